@@ -1,0 +1,88 @@
+#include "engine/core/Files.h"
+
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+
+namespace pellora {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string asAbsoluteFolder(const std::string& folder) {
+    std::error_code ignored;
+    return (fs::absolute(folder, ignored) / "").lexically_normal().string();
+}
+
+bool isFile(const fs::path& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+}  // namespace
+
+Files& Files::instance() {
+    // Never destroyed: loader threads may still be reading while the process exits.
+    static Files& files = *std::make_unique<Files>().release();
+    return files;
+}
+
+void Files::setAssetRoot(const std::string& folder) {
+    const std::unique_lock lock(mutex_);
+    assetRoot_ = asAbsoluteFolder(folder);
+    searchPaths_.clear();
+}
+
+std::string Files::getAssetRoot() const {
+    const std::shared_lock lock(mutex_);
+    return assetRoot_;
+}
+
+void Files::setSearchPaths(std::vector<std::string> folders) {
+    const std::unique_lock lock(mutex_);
+    searchPaths_ = std::move(folders);
+}
+
+std::vector<std::string> Files::getSearchPaths() const {
+    const std::shared_lock lock(mutex_);
+    return searchPaths_;
+}
+
+bool Files::setWritablePath(const std::string& folder) {
+    const std::unique_lock lock(mutex_);
+    writablePath_ = asAbsoluteFolder(folder);
+    std::error_code error;
+    fs::create_directories(writablePath_, error);
+    return !error;
+}
+
+std::string Files::getWritablePath() const {
+    const std::shared_lock lock(mutex_);
+    return writablePath_;
+}
+
+std::string Files::findFullPath(const std::string& name) const {
+    const std::shared_lock lock(mutex_);
+    // Appending an absolute path replaces what stands before it, which is just what absolute names and folders need.
+    const fs::path root = assetRoot_;
+    for (const std::string& folder : searchPaths_) {
+        if (const fs::path path = root / folder / name; isFile(path)) return path.lexically_normal().string();
+    }
+    const fs::path path = root / name;
+    return isFile(path) ? path.lexically_normal().string() : "";
+}
+
+std::optional<std::string> Files::read(const std::string& name) const {
+    std::ifstream stream(findFullPath(name), std::ios::binary | std::ios::ate);
+    const std::streamoff size = stream.tellg();
+    if (size < 0) return std::nullopt;
+    std::string bytes(static_cast<size_t>(size), '\0');
+    if (!stream.seekg(0).read(bytes.data(), size)) return std::nullopt;
+    return bytes;
+}
+
+std::string Files::siblingOf(const std::string& file, std::string_view name) {
+    return (fs::path(file).parent_path() / name).string();
+}
+
+}  // namespace pellora

@@ -1,0 +1,47 @@
+// Finds and reads the game's files: relative names are looked up along the search paths under the asset root.
+// Every operation may be called from any thread.
+#pragma once
+
+#include <optional>
+#include <shared_mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pellora {
+
+class Files {
+public:
+    static Files& instance();
+
+    /** The folder that holds the assets. Also forgets the search paths, which belong to the old root. */
+    void setAssetRoot(const std::string& folder);
+    std::string getAssetRoot() const;
+
+    /** Folders tried in order before the asset root itself; relative ones lie under the root. */
+    void setSearchPaths(std::vector<std::string> folders);
+    std::vector<std::string> getSearchPaths() const;
+
+    /** Creates the folder if need be; false when that fails. */
+    bool setWritablePath(const std::string& folder);
+    /** Ends with "/". */
+    std::string getWritablePath() const;
+
+    /** The absolute path of an existing file, or "". An absolute name is not searched for. */
+    std::string findFullPath(const std::string& name) const;
+    bool exists(const std::string& name) const { return !findFullPath(name).empty(); }
+
+    /** The file's bytes, or nothing when it cannot be read. Logs nothing: the caller knows what was wanted. */
+    std::optional<std::string> read(const std::string& name) const;
+
+    /** The name of `name` when it lies in the same folder as `file`. */
+    static std::string siblingOf(const std::string& file, std::string_view name);
+
+private:
+    mutable std::shared_mutex mutex_;
+    std::string assetRoot_;
+    std::vector<std::string> searchPaths_;
+    std::string writablePath_;
+};
+
+}  // namespace pellora

@@ -1,0 +1,48 @@
+// The player's saved progress: a key-value store that is read from memory and saved to SQLite. Whatever one frame
+// sets is committed as one transaction at the frame's end, so a purchase is never half saved.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace pellora {
+
+class Settings {
+public:
+    static Settings& instance();
+
+    Settings();
+    ~Settings();
+
+    /**
+     * Replaces all values by those of the file, which is created if need be. A damaged file is set aside and the store
+     * starts empty. False, and a line in the log, when nothing can be saved: the values then live in memory only.
+     */
+    bool open(const std::string& file);
+    /** Flushes and forgets everything. Until the next `open`, values live in memory only. */
+    void close();
+    /** Commits what changed since the last flush; free when nothing did. Never call it between writes that belong
+     * together. */
+    void flush();
+
+    int getInt(const std::string& key, int fallback = 0) const;
+    bool getBool(const std::string& key, bool fallback = false) const { return getInt(key, fallback) != 0; }
+    std::string getString(const std::string& key, std::string_view fallback = {}) const;
+
+    void setInt(const std::string& key, int value) { setString(key, std::to_string(value)); }
+    void setBool(const std::string& key, bool value) { setInt(key, value); }
+    void setString(const std::string& key, std::string value);
+
+private:
+    class Database;
+
+    std::unique_ptr<Database> database_;
+    std::map<std::string, std::string> values_;
+    std::set<std::string> unsavedKeys_;
+    bool changed_ = false;
+};
+
+}  // namespace pellora
