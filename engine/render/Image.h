@@ -1,0 +1,62 @@
+// A picture in memory: four bytes a pixel (red, green, blue, alpha), top row first. Reads and writes PNG and JPEG.
+// Needs no GL context, and different images may be used on different threads.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Object.h"
+
+namespace pellora {
+
+class Image : public Object {
+public:
+    static constexpr int kBytesPerPixel = 4;
+
+    /** An image of one colour, which counts as premultiplied. */
+    Image(int width, int height, Color4 fill = {0, 0, 0, 0});
+
+    /** Null when the file is missing or malformed, which is logged once. Alpha is premultiplied. */
+    static RefPtr<Image> load(const std::string& file);
+
+    /** Between Off and On, images that this thread loads keep straight alpha, yet count as premultiplied. */
+    static void setPremultiplyAlphaOff();
+    static void setPremultiplyAlphaOn();
+
+    /**
+     * Writes JPEG for ".jpg" and ".jpeg", PNG with straight alpha for ".png"; false for another ending or a failed
+     * write. Without alpha (`toRGB`, and every JPEG) the colours are written as they are held.
+     */
+    bool saveToFile(const std::string& path, bool toRGB = false) const;
+
+    int getWidth() const { return width_; }
+    int getHeight() const { return height_; }
+    uint8_t* getData() { return reinterpret_cast<uint8_t*>(pixels_.data()); }
+    const uint8_t* getData() const { return reinterpret_cast<const uint8_t*>(pixels_.data()); }
+    std::span<Color4> getPixels() { return pixels_; }
+    std::span<const Color4> getPixels() const { return pixels_; }
+
+    /** y counts from the top. Outside the image the answer is (0, 0, 0, 0), and nothing is written. */
+    Color4 getPixel(int x, int y) const;
+    void setPixel(int x, int y, Color4 color);
+
+    bool hasPremultipliedAlpha() const { return premultiplied_; }
+    /** For code that converts the pixels itself, so that saving does not convert them again. */
+    void setPremultipliedAlpha(bool premultiplied) { premultiplied_ = premultiplied; }
+
+    bool isOpaque() const;
+    void flipRows();
+
+private:
+    bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+
+    int width_;
+    int height_;
+    std::vector<Color4> pixels_;
+    bool premultiplied_ = true;
+};
+
+}  // namespace pellora

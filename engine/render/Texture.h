@@ -1,0 +1,49 @@
+// A picture that the renderer can draw, one unit a pixel, with smooth filtering.
+// Its pixels go to the GL when it is first drawn, so making one needs no context and is safe on any thread.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Object.h"
+#include "engine/render/Image.h"
+
+namespace pellora {
+
+class Texture : public Object {
+public:
+    /** With the `path` of the image's file, the image is let go once the GL has it. */
+    explicit Texture(RefPtr<Image> image, std::string path = {});
+    /** A transparent texture to draw into. */
+    Texture(int width, int height);
+    ~Texture() override;
+
+    int getWidth() const { return width_; }
+    int getHeight() const { return height_; }
+    Size getContentSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+    /** The full path of the file it was loaded from, or "". */
+    const std::string& getPath() const { return path_; }
+    bool isOpaque() const { return opaque_; }
+
+    /** The picture for pixel tests: decoded at most once more, then kept. Null for a texture that is drawn into. */
+    const Image* getImage();
+
+    /** Gives the texture a new GL object filled from an image of its own size. */
+    void qo_replaceTextureFromImage(const Image& image);
+
+    /** The GL's name for it; uploads the pixels if they are still waiting. Main thread only. */
+    unsigned getName();
+
+private:
+    void upload(const Image* image);
+
+    int width_;
+    int height_;
+    std::string path_;
+    RefPtr<Image> image_;
+    bool keepsImage_ = true;
+    bool opaque_ = false;
+    unsigned name_ = 0;
+};
+
+}  // namespace pellora

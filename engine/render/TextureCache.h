@@ -1,0 +1,60 @@
+// Holds one texture for each picture file, and loads files in the background on a thread of its own.
+// Looking up and `addImage` are safe on any thread; the rest, and every callback, belongs to the main thread.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/Texture.h"
+
+namespace pellora {
+
+class TextureCache {
+public:
+    using Loaded = std::function<void(Texture*)>;
+    using Failed = std::function<void()>;
+
+    static TextureCache& instance();
+    ~TextureCache();
+
+    /** The file's texture, loaded now unless it is cached. Null when it is missing or malformed (logged once). */
+    RefPtr<Texture> addImage(const std::string& file);
+    /** Caches a texture of the image under `key`, in place of any earlier one. */
+    RefPtr<Texture> addImage(RefPtr<Image> image, const std::string& key);
+
+    /**
+     * Calls exactly one of the two: at once for a cached or missing file, otherwise in a later frame, one request a
+     * frame in the order they were made.
+     */
+    void addImageAsync(const std::string& file, Loaded loaded, Failed failed = {});
+    /** Blocks until every requested file is decoded, so that the frames in which they are answered are repeatable. */
+    void waitUntilDecoded();
+
+    /** By key or by file name; null when it is not cached. */
+    RefPtr<Texture> getTextureForKey(const std::string& key) const;
+
+    /** Those who hold a removed texture go on using it. */
+    void removeTextureForKey(const std::string& key);
+    void removeTexture(const Texture* texture);
+    /** Drops the textures that nothing else holds. */
+    void removeUnusedTextures();
+    /** Drops every texture, and every request without an answer. */
+    void reset();
+
+private:
+    class Loader;
+
+    TextureCache();
+    RefPtr<Texture> find(const std::string& key) const;
+    RefPtr<Texture> store(const std::string& path, RefPtr<Texture> texture);
+    void answerNextRequest();
+
+    mutable std::mutex mutex_;
+    std::unordered_map<std::string, RefPtr<Texture>> textures_;
+    std::unique_ptr<Loader> loader_;
+};
+
+}  // namespace pellora
