@@ -30,10 +30,12 @@ public:
 
     int getInt(const std::string& key, int fallback = 0) const;
     bool getBool(const std::string& key, bool fallback = false) const { return getInt(key, fallback) != 0; }
+    double getDouble(const std::string& key, double fallback = 0) const;
     std::string getString(const std::string& key, std::string_view fallback = {}) const;
 
     void setInt(const std::string& key, int value) { setString(key, std::to_string(value)); }
     void setBool(const std::string& key, bool value) { setInt(key, value); }
+    void setDouble(const std::string& key, double value);
     void setString(const std::string& key, std::string value);
 
 private:
