@@ -1,0 +1,31 @@
+// Random numbers. One seed feeds every generator, so a run with a fixed seed repeats exactly, on any machine.
+#pragma once
+
+#include <cstdint>
+
+namespace pellora {
+
+class Random {
+public:
+    /// A generator of its own, derived from the seed of the run; `salt` tells such generators apart.
+    explicit Random(std::uint64_t salt) { reseed(salt); }
+
+    /// The engine's shared generator.
+    static Random& shared();
+    /// The generator that the game reseeds from the time.
+    static Random& standard();
+    /// Sets the seed of the run (by default it comes from the system) and restarts the two generators above.
+    static void setSeed(std::uint64_t seed);
+
+    void reseed(std::uint64_t salt);
+    std::uint32_t next();
+    /// Both ends included.
+    int between(int low, int high);
+    /// In [low, high).
+    float between(float low, float high);
+
+private:
+    std::uint64_t state_ = 0;
+};
+
+}

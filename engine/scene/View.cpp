@@ -1,0 +1,47 @@
+#include "engine/scene/View.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pellora {
+
+View& View::instance() {
+    static View view;
+    return view;
+}
+
+void View::open(Size framePixels) {
+    frame_ = winSize_ = framePixels;
+    visible_ = Rect::of({}, framePixels);
+}
+
+void View::setDesignResolution(Size design, ResolutionPolicy policy) {
+    if (policy == ResolutionPolicy::FixedHeight) {
+        winSize_ = {std::ceil(frame_.width * design.height / frame_.height), design.height};
+        visible_ = Rect::of({}, winSize_);
+        return;
+    }
+    const float scale = std::max(frame_.width / design.width, frame_.height / design.height);
+    const Size shown{frame_.width / scale, frame_.height / scale};
+    winSize_ = design;
+    visible_ = Rect::of(design.center() - shown.center(), shown);
+}
+
+void View::resize(Size framePixels) {
+    frame_ = framePixels;
+}
+
+float View::getScale() const {
+    return std::min(frame_.width / visible_.width, frame_.height / visible_.height);
+}
+
+Affine View::getPointsToPixels() const {
+    const float scale = getScale();
+    return {{scale, 0}, {0, scale}, frame_.center() - visible_.center() * scale};
+}
+
+Vec2 View::convertFromWindow(Vec2 pixel) const {
+    return getPointsToPixels().inverse().apply(Vec2{pixel.x, frame_.height - pixel.y});
+}
+
+}

@@ -1,0 +1,45 @@
+// How the game's units (points) map to the window's pixels. Pixel rectangles have their origin bottom left.
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+namespace pellora {
+
+enum class ResolutionPolicy {
+    /// The window size grows or shrinks in width to the frame's shape.
+    FixedHeight,
+    /// The window size is the design size, and what does not fit the frame is cut off on both sides.
+    NoBorder,
+};
+
+class View {
+public:
+    static View& instance();
+
+    /// Starts afresh with a frame of that many pixels, one point a pixel.
+    void open(Size framePixels);
+    void setDesignResolution(Size design, ResolutionPolicy policy);
+    /// Scenes have read their geometry, so the visible area stays, and is fitted into the new frame.
+    void resize(Size framePixels);
+
+    Size getFrameSize() const { return frame_; }
+    Size getWinSize() const { return winSize_; }
+    Rect getVisibleRect() const { return visible_; }
+    Vec2 getVisibleOrigin() const { return visible_.origin(); }
+    Size getVisibleSize() const { return visible_.size(); }
+
+    /// Pixels a point, alike on both axes.
+    float getScale() const;
+    Affine getPointsToPixels() const;
+    /// The pixels that show the visible area: the whole frame, until it is resized to another shape.
+    Rect getViewport() const { return getPointsToPixels().apply(visible_); }
+    /// For a pointer's position, which windows count from the top left.
+    Vec2 convertFromWindow(Vec2 pixel) const;
+
+private:
+    Size frame_;
+    Size winSize_;
+    Rect visible_;
+};
+
+}

@@ -1,0 +1,72 @@
+#include "tests/support/EngineTest.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+
+namespace pellora {
+namespace {
+
+constexpr std::int64_t kNoonOfSomeDay = 1'750'075'200'000;
+constexpr int kFramesASecond = 60;
+
+}
+
+EngineTest::EngineTest() {
+    setLogSink([this](const LogLine& line) { log_.push_back(line); });
+    Clock::freeze(kNoonOfSomeDay);
+    Random::setSeed(1);
+    View::instance().open(kDesignSize);
+    Director::instance().replaceScene(make<Scene>());
+    step();
+}
+
+EngineTest::~EngineTest() {
+    Director::instance().reset();
+    setLogSink({});
+}
+
+void EngineTest::step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        Clock::advance(1.0 / kFramesASecond);
+        Director::instance().runFrame(false);
+    }
+}
+
+void EngineTest::wait(float seconds) {
+    step(static_cast<int>(std::lround(seconds * kFramesASecond)));
+}
+
+void EngineTest::press(Vec2 at, Input::Finger finger) {
+    Input::instance().press(finger, at);
+    step();
+}
+
+void EngineTest::moveFinger(Vec2 to, Input::Finger finger) {
+    Input::instance().move(finger, to);
+    step();
+}
+
+void EngineTest::lift(Vec2 at, Input::Finger finger) {
+    Input::instance().lift(finger, at);
+    step();
+}
+
+void EngineTest::releaseKey(KeyCode key) {
+    Input::instance().releaseKey(key);
+    step();
+}
+
+void EngineTest::tap(Vec2 at) {
+    Input::instance().press(0, at);
+    lift(at);
+}
+
+int EngineTest::countLogged(std::string_view text) const {
+    return static_cast<int>(
+        std::ranges::count_if(log_, [text](const LogLine& line) { return line.text.find(text) != std::string::npos; }));
+}
+
+}
