@@ -2,8 +2,11 @@
 // offscreen, where the renderer's screen is a texture of the view's size.
 #pragma once
 
+#include <mutex>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 struct SDL_Window;
 
@@ -23,14 +26,19 @@ public:
         bool fullscreen = false;
     };
 
+    enum class ObjectKind { Texture, Framebuffer, Renderbuffer, Program };
+
     static GlContext& instance();
 
     /** Before anything is drawn. Throws `GlError`. */
     void openWindow(const WindowOptions& options);
     /** Opens the offscreen context unless one is open. Throws `GlError`. */
     void require();
-    /** At the end of the process: GL objects that are destroyed later go quietly. */
+    /** For good: nothing is drawn afterwards. */
     void close();
+
+    /** Has a GL object deleted by the next `require`. Safe on any thread, and while the process ends. */
+    void discard(ObjectKind kind, unsigned name);
 
     bool isOpen() const { return context_ != nullptr; }
     /** Null when offscreen. */
@@ -38,10 +46,14 @@ public:
 
 private:
     void open(const WindowOptions& options, unsigned flags);
+    void deleteDiscarded();
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool offscreen_ = false;
+
+    std::mutex mutex_;
+    std::vector<std::pair<ObjectKind, unsigned>> discarded_;
 };
 
 }  // namespace pellora

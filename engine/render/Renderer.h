@@ -76,18 +76,15 @@ private:
     struct PixelBox {
         int x, y, width, height;
     };
-    struct Scissor {
-        Rect area;
-        PixelBox box;
-    };
     /** A target with the clipping that is in force on it. */
     struct Pass {
         RefPtr<RenderTarget> target;  // null: the window
         PixelBox viewport{};
         Size worldSize;
         bool batched = true;
-        std::vector<Scissor> scissors;
+        std::vector<Rect> scissors;
         int stencilDepth = 0;
+        bool depthCleared = false;
         /** Set while a stencil's shape is drawn. */
         std::optional<float> shapeThreshold;
     };
@@ -101,13 +98,15 @@ private:
     Renderer();
     ~Renderer();
 
+    static PixelBox toPixels(const Rect& area);
     Rect getVisibleArea() const;
     Affine getWorldToClip() const;
     bool hidesWhatIsBehind(const Material& material, const Quad& quad, const Rect& bounds) const;
+    Program* chooseProgram(const Material& material) const;
     void startDraw(const Material& material, size_t vertexCount);
     void finishDraw(const Material& material);
+    void appendQuad(const Quad& quad);
     void submit(ProgramState* uniforms);
-    void uploadGeometry();
     void applyPass();
     void applyScissor();
     void applyStencil();
@@ -126,8 +125,6 @@ private:
     RefPtr<Program> plainProgram_;
     RefPtr<Program> shapeProgram_;
     RefPtr<Texture> white_;
-    unsigned vertexBuffer_ = 0;
-    unsigned indexBuffer_ = 0;
 
     int drawCalls_ = 0;
     int verticesDrawn_ = 0;

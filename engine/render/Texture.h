@@ -35,7 +35,7 @@ public:
     unsigned getName();
 
 private:
-    void upload(const Image* image);
+    void upload(const Image& image);
 
     int width_;
     int height_;

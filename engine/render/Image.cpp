@@ -1,0 +1,124 @@
+#include "engine/render/Image.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/render/Blend.h"
+
+namespace pellora {
+namespace {
+
+static_assert(sizeof(Color4) == Image::kBytesPerPixel);
+
+constexpr int kJpegQuality = 90;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+thread_local int premultiplyOffDepth = 0;
+
+Surface own(SDL_Surface* surface) {
+    return {surface, SDL_FreeSurface};
+}
+
+/** The codecs would otherwise set themselves up on first use, which two threads must not do at once. */
+void initCodecs() {
+    static std::once_flag once;
+    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+}
+
+Surface decode(const std::string& bytes) {
+    initCodecs();
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Surface surface = own(source ? IMG_Load_RW(source, SDL_TRUE) : nullptr);
+    if (!surface || surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
+    return own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+}
+
+Color4 unpremultiply(Color4 color) {
+    if (color.a == 0) return color;
+    const auto divide = [&](int channel) {
+        return static_cast<uint8_t>(std::min(255, (channel * 255 + color.a / 2) / color.a));
+    };
+    return {divide(color.r), divide(color.g), divide(color.b), color.a};
+}
+
+std::string lowerCaseExtension(const std::string& path) {
+    std::string extension = std::filesystem::path(path).extension().string();
+    for (char& letter : extension) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return extension;
+}
+
+}  // namespace
+
+Image::Image(int width, int height, Color4 fill)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), pixels_(static_cast<size_t>(width_) * height_, fill) {}
+
+RefPtr<Image> Image::load(const std::string& file) {
+    const auto bytes = Files::instance().read(file);
+    const Surface surface = bytes ? decode(*bytes) : own(nullptr);
+    if (!surface) {
+        logMissing("picture", file);
+        return nullptr;
+    }
+    auto image = make<Image>(surface->w, surface->h);
+    SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_RGBA32, image->getData(), surface->w * kBytesPerPixel);
+    if (premultiplyOffDepth == 0) {
+        for (Color4& pixel : image->pixels_) {
+            if (pixel.a != 255) pixel = premultiply(pixel);
+        }
+    }
+    return image;
+}
+
+void Image::setPremultiplyAlphaOff() {
+    ++premultiplyOffDepth;
+}
+
+void Image::setPremultiplyAlphaOn() {
+    premultiplyOffDepth = std::max(premultiplyOffDepth - 1, 0);
+}
+
+bool Image::saveToFile(const std::string& path, bool toRGB) const {
+    const std::string extension = lowerCaseExtension(path);
+    const bool jpeg = extension == ".jpg" || extension == ".jpeg";
+    if (!jpeg && extension != ".png") return false;
+
+    const bool withAlpha = !jpeg && !toRGB;
+    std::vector<Color4> pixels = pixels_;
+    if (withAlpha && premultiplied_) std::ranges::transform(pixels, pixels.begin(), unpremultiply);
+    Surface surface = own(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width_, height_, 8 * kBytesPerPixel,
+                                                             width_ * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32));
+    if (surface && !withAlpha) surface = own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0));
+    if (!surface) return false;
+
+    initCodecs();
+    return (jpeg ? IMG_SaveJPG(surface.get(), path.c_str(), kJpegQuality) : IMG_SavePNG(surface.get(), path.c_str())) ==
+           0;
+}
+
+Color4 Image::getPixel(int x, int y) const {
+    return contains(x, y) ? pixels_[static_cast<size_t>(y) * width_ + x] : Color4{0, 0, 0, 0};
+}
+
+void Image::setPixel(int x, int y, Color4 color) {
+    if (contains(x, y)) pixels_[static_cast<size_t>(y) * width_ + x] = color;
+}
+
+bool Image::isOpaque() const {
+    return std::ranges::all_of(pixels_, [](Color4 pixel) { return pixel.a == 255; });
+}
+
+void Image::flipRows() {
+    const auto row = [&](int y) { return pixels_.begin() + static_cast<ptrdiff_t>(y) * width_; };
+    for (int y = 0; y < height_ / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(height_ - 1 - y));
+}
+
+}  // namespace pellora

@@ -1,0 +1,59 @@
+#include "engine/render/Texture.h"
+
+#include <GLES2/gl2.h>
+
+#include "engine/render/GlContext.h"
+#include "engine/render/Renderer.h"
+
+namespace pellora {
+
+Texture::Texture(RefPtr<Image> image, std::string path)
+    : width_(image->getWidth()),
+      height_(image->getHeight()),
+      path_(std::move(path)),
+      image_(std::move(image)),
+      keepsImage_(path_.empty()),
+      opaque_(image_->isOpaque()) {}
+
+Texture::Texture(int width, int height) : width_(width), height_(height) {}
+
+Texture::~Texture() {
+    GlContext::instance().discard(GlContext::ObjectKind::Texture, name_);
+}
+
+const Image* Texture::getImage() {
+    if (!image_ && !keepsImage_) image_ = Image::load(path_);
+    keepsImage_ = true;
+    return image_.get();
+}
+
+void Texture::qo_replaceTextureFromImage(const Image& image) {
+    if (image.getWidth() != width_ || image.getHeight() != height_) return;
+    Renderer::instance().flush();  // what was drawn with the old pixels keeps them
+    GlContext::instance().discard(GlContext::ObjectKind::Texture, name_);
+    upload(image);
+    image_ = nullptr;
+    keepsImage_ = true;
+    opaque_ = false;
+}
+
+unsigned Texture::getName() {
+    if (name_ == 0) {
+        upload(image_ ? *image_ : *make<Image>(width_, height_));
+        if (!keepsImage_) image_ = nullptr;
+    }
+    return name_;
+}
+
+void Texture::upload(const Image& image) {
+    GlContext::instance().require();
+    glGenTextures(1, &name_);
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.getData());
+}
+
+}  // namespace pellora
