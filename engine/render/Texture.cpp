@@ -21,6 +21,12 @@ Texture::~Texture() {
     GlContext::instance().discard(GlContext::ObjectKind::Texture, name_);
 }
 
+RefPtr<Texture> Texture::load(const std::string& path) {
+    RefPtr<Image> image = Image::load(path);
+    if (!image) return nullptr;
+    return make<Texture>(std::move(image), path);
+}
+
 const Image* Texture::getImage() {
     if (!image_ && !keepsImage_) image_ = Image::load(path_);
     keepsImage_ = true;

@@ -18,6 +18,9 @@ public:
     Texture(int width, int height);
     ~Texture() override;
 
+    /** Past the cache, from a full path. Null when the file is malformed. */
+    static RefPtr<Texture> load(const std::string& path);
+
     int getWidth() const { return width_; }
     int getHeight() const { return height_; }
     Size getContentSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }

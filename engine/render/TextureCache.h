@@ -12,6 +12,8 @@
 
 namespace pellora {
 
+class TextureLoader;
+
 class TextureCache {
 public:
     using Loaded = std::function<void(Texture*)>;
@@ -45,8 +47,6 @@ public:
     void reset();
 
 private:
-    class Loader;
-
     TextureCache();
     RefPtr<Texture> find(const std::string& key) const;
     RefPtr<Texture> store(const std::string& path, RefPtr<Texture> texture);
@@ -54,7 +54,7 @@ private:
 
     mutable std::mutex mutex_;
     std::unordered_map<std::string, RefPtr<Texture>> textures_;
-    std::unique_ptr<Loader> loader_;
+    std::unique_ptr<TextureLoader> loader_;
 };
 
 }  // namespace pellora

@@ -1,0 +1,62 @@
+#include "engine/scene/RenderTexture.h"
+
+#include "engine/core/Files.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+
+namespace pellora {
+
+RenderTexture::RenderTexture(int width, int height)
+    : target_(make<RenderTarget>(width, height)), sprite_(Sprite::createWithTexture(target_->getTexture())) {
+    sprite_->setFlippedY(true);
+    addChild(sprite_);
+}
+
+void RenderTexture::begin() {
+    Renderer::instance().pushTarget(*target_, queued_);
+}
+
+void RenderTexture::beginWithClear(Color4F color) {
+    begin();
+    Renderer::instance().clear(color);
+}
+
+void RenderTexture::end() {
+    Renderer::instance().popTarget();
+}
+
+void RenderTexture::clear(Color4F color) {
+    beginWithClear(color);
+    end();
+}
+
+RefPtr<Image> RenderTexture::newImage(bool flip) {
+    auto image = make<Image>(getTexture()->getWidth(), getTexture()->getHeight());
+    readImage(*image);
+    if (flip) image->flipRows();
+    return image;
+}
+
+void RenderTexture::readImage(Image& image) {
+    begin();
+    Renderer::instance().readPixels(image);
+    end();
+}
+
+bool RenderTexture::saveToFile(const std::string& name, bool withAlpha) {
+    const std::string path = Files::instance().getWritablePath() + name;
+    const bool saved = newImage()->saveToFile(path, !withAlpha);
+    TextureCache::instance().removeTextureForKey(path);
+    return saved;
+}
+
+void RenderTexture::replaceWithImage(const Image& image) {
+    getTexture()->qo_replaceTextureFromImage(image);
+    qo_renderTextureChanged();
+}
+
+void RenderTexture::qo_renderTextureChanged() {
+    target_->detach();
+}
+
+}  // namespace pellora

@@ -1,0 +1,61 @@
+#include "engine/scene/SpriteFrame.h"
+
+#include <filesystem>
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/PropertyList.h"
+#include "engine/render/TextureCache.h"
+
+namespace pellora {
+namespace {
+
+/** "{{x, y}, {width, height}}" */
+Rect parseRect(std::string_view text) {
+    const size_t second = text.rfind('{');
+    if (second == std::string_view::npos || second == 0) return {};
+    const Vec2 origin = parsePoint(text.substr(1, text.find('}')));
+    const Vec2 size = parsePoint(text.substr(second, text.find('}', second) - second + 1));
+    return {origin.x, origin.y, size.x, size.y};
+}
+
+RefPtr<SpriteFrame> readFrame(const Value& entry, const RefPtr<Texture>& sheet) {
+    auto frame = make<SpriteFrame>();
+    frame->texture = sheet;
+    frame->rect = parseRect(entry["frame"].asString());
+    frame->rotated = entry["rotated"].asBool();
+    frame->offset = parsePoint(entry["offset"].asString());
+    const Vec2 untrimmed = parsePoint(entry["sourceSize"].asString());
+    frame->originalSize = entry["sourceSize"] ? Size{untrimmed.x, untrimmed.y} : frame->rect.size;
+    return frame;
+}
+
+std::string sheetOf(const Value& list, const std::string& listFile) {
+    const std::string named = list["metadata"]["textureFileName"].asString();
+    return named.empty() ? std::filesystem::path(listFile).replace_extension(".png").string()
+                         : Files::siblingOf(listFile, named);
+}
+
+}  // namespace
+
+SpriteFrameCache& SpriteFrameCache::instance() {
+    static SpriteFrameCache cache;
+    return cache;
+}
+
+void SpriteFrameCache::addSpriteFramesWithFile(const std::string& listFile, const std::string& imageFile) {
+    const Value list = readPropertyList(listFile);
+    if (!list) return;
+    const auto sheet = TextureCache::instance().addImage(imageFile.empty() ? sheetOf(list, listFile) : imageFile);
+    if (!sheet) return;
+    for (const Value& entry : list["frames"]) frames_.try_emplace(entry.getKey(), readFrame(entry, sheet));
+}
+
+SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
+    const auto entry = frames_.find(name);
+    if (entry != frames_.end()) return entry->second.get();
+    logMissing("sprite frame", name);
+    return nullptr;
+}
+
+}  // namespace pellora
