@@ -4,7 +4,7 @@
 
 namespace pellora {
 
-/** The values are OpenGL's, which is also how layout and particle files write them. */
+/// The values are OpenGL's, which is also how layout and particle files write them.
 enum class BlendFactor {
     Zero = 0,
     One = 1,
@@ -29,9 +29,9 @@ inline constexpr BlendFunc kBlendPremultiplied{BlendFactor::One, BlendFactor::On
 inline constexpr BlendFunc kBlendStraight{BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha};
 inline constexpr BlendFunc kBlendAdditive{BlendFactor::SrcAlpha, BlendFactor::One};
 inline constexpr BlendFunc kBlendReplace{BlendFactor::One, BlendFactor::Zero};
-/** Removes the target where the picture is opaque. */
+/// Removes the target where the picture is opaque.
 inline constexpr BlendFunc kBlendErase{BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha};
-/** Keeps the target only where the picture is opaque. */
+/// Keeps the target only where the picture is opaque.
 inline constexpr BlendFunc kBlendMask{BlendFactor::Zero, BlendFactor::SrcAlpha};
 
 enum class BlendEquation { Add, Subtract, ReverseSubtract };

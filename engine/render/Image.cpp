@@ -10,12 +10,11 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
-#include "engine/render/Blend.h"
 
 namespace pellora {
 namespace {
 
-static_assert(sizeof(Color4) == Image::kBytesPerPixel);
+static_assert(sizeof(Rgba) == Image::kBytesPerPixel);
 
 constexpr int kJpegQuality = 90;
 
@@ -27,13 +26,13 @@ Surface own(SDL_Surface* surface) {
     return {surface, SDL_FreeSurface};
 }
 
-/** The codecs would otherwise set themselves up on first use, which two threads must not do at once. */
+/// The codecs would otherwise set themselves up on first use, which two threads must not do at once.
 void initCodecs() {
     static std::once_flag once;
     std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
 }
 
-Surface decode(const std::string& bytes) {
+Surface readSurface(const std::string& bytes) {
     initCodecs();
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Surface surface = own(source ? IMG_Load_RW(source, SDL_TRUE) : nullptr);
@@ -41,7 +40,7 @@ Surface decode(const std::string& bytes) {
     return own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
 }
 
-Color4 unpremultiply(Color4 color) {
+Rgba unpremultiply(Rgba color) {
     if (color.a == 0) return color;
     const auto divide = [&](int channel) {
         return static_cast<uint8_t>(std::min(255, (channel * 255 + color.a / 2) / color.a));
@@ -57,25 +56,32 @@ std::string lowerCaseExtension(const std::string& path) {
 
 }  // namespace
 
-Image::Image(int width, int height, Color4 fill)
+Image::Image(int width, int height, Rgba fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), pixels_(static_cast<size_t>(width_) * height_, fill) {}
 
-RefPtr<Image> Image::load(const std::string& file) {
+Image::Image(DecodedPicture picture)
+    : width_(picture.width), height_(picture.height), pixels_(std::move(picture.pixels)) {}
+
+Image* Image::load(const std::string& file) {
+    if (auto picture = decode(file)) return make<Image>(std::move(*picture));
+    logMissing("picture", file);
+    return nullptr;
+}
+
+std::optional<DecodedPicture> Image::decode(const std::string& file) {
     const auto bytes = Files::instance().read(file);
-    const Surface surface = bytes ? decode(*bytes) : own(nullptr);
-    if (!surface) {
-        logMissing("picture", file);
-        return nullptr;
-    }
-    auto image = make<Image>(surface->w, surface->h);
-    SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
-                      SDL_PIXELFORMAT_RGBA32, image->getData(), surface->w * kBytesPerPixel);
+    const Surface surface = bytes ? readSurface(*bytes) : own(nullptr);
+    if (!surface) return std::nullopt;
+
+    DecodedPicture picture{surface->w, surface->h, std::vector<Rgba>(static_cast<size_t>(surface->w) * surface->h)};
+    SDL_ConvertPixels(picture.width, picture.height, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), picture.width * kBytesPerPixel);
     if (premultiplyOffDepth == 0) {
-        for (Color4& pixel : image->pixels_) {
-            if (pixel.a != 255) pixel = premultiply(pixel);
+        for (Rgba& pixel : picture.pixels) {
+            if (pixel.a != kOpaque) pixel = Rgba::premultiplied(pixel.rgb(), pixel.a);
         }
     }
-    return image;
+    return picture;
 }
 
 void Image::setPremultiplyAlphaOff() {
@@ -92,7 +98,7 @@ bool Image::saveToFile(const std::string& path, bool toRGB) const {
     if (!jpeg && extension != ".png") return false;
 
     const bool withAlpha = !jpeg && !toRGB;
-    std::vector<Color4> pixels = pixels_;
+    std::vector<Rgba> pixels = pixels_;
     if (withAlpha && premultiplied_) std::ranges::transform(pixels, pixels.begin(), unpremultiply);
     Surface surface = own(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width_, height_, 8 * kBytesPerPixel,
                                                              width_ * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32));
@@ -104,16 +110,16 @@ bool Image::saveToFile(const std::string& path, bool toRGB) const {
            0;
 }
 
-Color4 Image::getPixel(int x, int y) const {
-    return contains(x, y) ? pixels_[static_cast<size_t>(y) * width_ + x] : Color4{0, 0, 0, 0};
+Rgba Image::getPixel(int x, int y) const {
+    return contains(x, y) ? pixels_[static_cast<size_t>(y) * width_ + x] : Rgba{0, 0, 0, 0};
 }
 
-void Image::setPixel(int x, int y, Color4 color) {
+void Image::setPixel(int x, int y, Rgba color) {
     if (contains(x, y)) pixels_[static_cast<size_t>(y) * width_ + x] = color;
 }
 
 bool Image::isOpaque() const {
-    return std::ranges::all_of(pixels_, [](Color4 pixel) { return pixel.a == 255; });
+    return std::ranges::all_of(pixels_, [](Rgba pixel) { return pixel.a == 255; });
 }
 
 void Image::flipRows() {

@@ -1,8 +1,8 @@
 // A picture in memory: four bytes a pixel (red, green, blue, alpha), top row first. Reads and writes PNG and JPEG.
-// Needs no GL context, and different images may be used on different threads.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -12,39 +12,47 @@
 
 namespace pellora {
 
+/// The pixels of a file, as a plain value that can cross threads.
+struct DecodedPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<Rgba> pixels;
+};
+
 class Image : public Object {
 public:
     static constexpr int kBytesPerPixel = 4;
 
-    /** An image of one colour, which counts as premultiplied. */
-    Image(int width, int height, Color4 fill = {0, 0, 0, 0});
+    /// An image of one colour, which counts as premultiplied.
+    Image(int width, int height, Rgba fill = {});
+    explicit Image(DecodedPicture picture);
 
-    /** Null when the file is missing or malformed, which is logged once. Alpha is premultiplied. */
-    static RefPtr<Image> load(const std::string& file);
+    /// Null when the file is missing or malformed, which is logged once. Alpha is premultiplied.
+    static Image* load(const std::string& file);
+    /// The part of `load` that is safe on any thread. Logs nothing.
+    static std::optional<DecodedPicture> decode(const std::string& file);
 
-    /** Between Off and On, images that this thread loads keep straight alpha, yet count as premultiplied. */
+    /// Between Off and On, images that this thread loads keep straight alpha, yet count as premultiplied.
     static void setPremultiplyAlphaOff();
     static void setPremultiplyAlphaOn();
 
-    /**
-     * Writes JPEG for ".jpg" and ".jpeg", PNG with straight alpha for ".png"; false for another ending or a failed
-     * write. Without alpha (`toRGB`, and every JPEG) the colours are written as they are held.
-     */
+    /// Writes JPEG for ".jpg" and ".jpeg", PNG with straight alpha for ".png"; false for another ending or a failed
+    /// write. Without alpha (`toRGB`, and every JPEG) the colours are written as they are held.
     bool saveToFile(const std::string& path, bool toRGB = false) const;
 
     int getWidth() const { return width_; }
     int getHeight() const { return height_; }
     uint8_t* getData() { return reinterpret_cast<uint8_t*>(pixels_.data()); }
     const uint8_t* getData() const { return reinterpret_cast<const uint8_t*>(pixels_.data()); }
-    std::span<Color4> getPixels() { return pixels_; }
-    std::span<const Color4> getPixels() const { return pixels_; }
+    std::span<Rgba> getPixels() { return pixels_; }
+    std::span<const Rgba> getPixels() const { return pixels_; }
 
-    /** y counts from the top. Outside the image the answer is (0, 0, 0, 0), and nothing is written. */
-    Color4 getPixel(int x, int y) const;
-    void setPixel(int x, int y, Color4 color);
+    /// y counts from the top. Outside the image the answer is (0, 0, 0, 0), and nothing is written.
+    Rgba getPixel(int x, int y) const;
+    void setPixel(int x, int y, Rgba color);
 
     bool hasPremultipliedAlpha() const { return premultiplied_; }
-    /** For code that converts the pixels itself, so that saving does not convert them again. */
+    /// For code that converts the pixels itself, so that saving does not convert them again.
     void setPremultipliedAlpha(bool premultiplied) { premultiplied_ = premultiplied; }
 
     bool isOpaque() const;
@@ -55,7 +63,7 @@ private:
 
     int width_;
     int height_;
-    std::vector<Color4> pixels_;
+    std::vector<Rgba> pixels_;
     bool premultiplied_ = true;
 };
 

@@ -14,11 +14,11 @@ constexpr const char* kStandardVertexSource = R"(
 attribute vec2 a_position;
 attribute vec4 a_color;
 attribute vec2 a_texCoord;
-uniform vec2 u_worldToClipScale;
+uniform vec4 u_worldToClip;  // scale, then offset
 varying vec4 v_color;
 varying vec2 v_texCoord;
 void main() {
-    gl_Position = vec4(a_position * u_worldToClipScale - 1.0, 0.0, 1.0);
+    gl_Position = vec4(a_position * u_worldToClip.xy + u_worldToClip.zw, 0.0, 1.0);
     v_color = a_color;
     v_texCoord = a_texCoord;
 })";
@@ -52,7 +52,7 @@ void attachShader(GLuint program, GLenum kind, const std::string& source) {
     if (!compiled) {
         std::array<char, 512> message{};
         glGetShaderInfoLog(shader, message.size(), nullptr, message.data());
-        logError("a shader does not compile: %s", message.data());
+        logError(std::string("a shader does not compile: ") + message.data());
     }
     glAttachShader(program, shader);
     glDeleteShader(shader);
@@ -81,12 +81,12 @@ Program::Program(std::string vertexSource, std::string fragmentSource)
     : vertexSource_(std::move(vertexSource)), fragmentSource_(std::move(fragmentSource)) {}
 
 Program::~Program() {
-    GlContext::instance().discard(GlContext::ObjectKind::Program, name_);
+    if (name_ != 0) glDeleteProgram(name_);
 }
 
 Program* Program::getGray() {
     static const RefPtr<Program> gray = make<Program>(kGraySource);
-    return gray.get();
+    return gray;
 }
 
 bool Program::isValid() {
@@ -121,7 +121,7 @@ void Program::link() {
     if (!linked_) {
         std::array<char, 512> message{};
         glGetProgramInfoLog(name_, message.size(), nullptr, message.data());
-        logError("a shader program does not link: %s", message.data());
+        logError(std::string("a shader program does not link: ") + message.data());
     }
 }
 

@@ -14,23 +14,23 @@ namespace pellora {
 
 class Program : public Object {
 public:
-    /** Where the attributes "a_position", "a_color" and "a_texCoord" are bound. */
+    /// Where the attributes "a_position", "a_color" and "a_texCoord" are bound.
     enum Attribute : unsigned { kPosition, kColor, kTexCoord };
 
-    /** With the standard vertex shader, which takes world positions. Compiled on first use. */
+    /// With the standard vertex shader, which takes world positions. Compiled on first use.
     explicit Program(std::string fragmentSource);
-    /** For custom drawing. The vertex source declares all that it uses. */
+    /// For custom drawing. The vertex source declares all that it uses.
     Program(std::string vertexSource, std::string fragmentSource);
     ~Program() override;
 
-    /** Draws in shades of grey. */
+    /// Draws in shades of grey.
     static Program* getGray();
 
-    /** False when it does not compile or link, which is logged; nothing is drawn with it then. */
+    /// False when it does not compile or link, which is logged; nothing is drawn with it then.
     bool isValid();
-    /** -1 when the program has no such uniform. */
+    /// -1 when the program has no such uniform.
     int getUniformLocation(const std::string& name);
-    /** Makes it the GL's current program. */
+    /// Makes it the GL's current program.
     void use();
 
 private:
@@ -50,15 +50,15 @@ public:
     };
     using Uniform = std::variant<float, Vec2, Vec3, RefPtr<Texture>>;
 
-    explicit ProgramState(RefPtr<Program> program) : program_(std::move(program)) {}
+    explicit ProgramState(Program* program) : program_(program) {}
 
-    Program* getProgram() const { return program_.get(); }
+    Program* getProgram() const { return program_; }
 
-    /** Holds for the draws that follow. A name that the program lacks is ignored. */
+    /// Holds for the draws that follow. A name that the program lacks is ignored.
     void setUniform(const std::string& name, Uniform value) { uniforms_[name] = std::move(value); }
     bool hasUniforms() const { return !uniforms_.empty(); }
 
-    /** Sends the values to the program, which is in use. Textures take the units from 1 on. */
+    /// Sends the values to the program, which is in use. Textures take the units from 1 on.
     void applyUniforms();
 
 private:

@@ -5,8 +5,6 @@
 
 #include <algorithm>
 
-#include "engine/render/GlContext.h"
-
 namespace pellora {
 
 RenderTarget::RenderTarget(int width, int height) : texture_(make<Texture>(std::max(width, 1), std::max(height, 1))) {}
@@ -36,8 +34,9 @@ void RenderTarget::requireDepthAndStencil() {
 }
 
 void RenderTarget::detach() {
-    GlContext::instance().discard(GlContext::ObjectKind::Framebuffer, std::exchange(framebuffer_, 0));
-    GlContext::instance().discard(GlContext::ObjectKind::Renderbuffer, std::exchange(depthAndStencil_, 0));
+    if (framebuffer_ != 0) glDeleteFramebuffers(1, &framebuffer_);
+    if (depthAndStencil_ != 0) glDeleteRenderbuffers(1, &depthAndStencil_);
+    framebuffer_ = depthAndStencil_ = 0;
 }
 
 }  // namespace pellora

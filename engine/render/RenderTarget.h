@@ -11,13 +11,13 @@ public:
     RenderTarget(int width, int height);
     ~RenderTarget() override;
 
-    Texture* getTexture() const { return texture_.get(); }
+    Texture* getTexture() const { return texture_; }
 
-    /** Makes it the GL's framebuffer. */
+    /// Makes it the GL's framebuffer.
     void bind();
-    /** The target is bound. */
+    /// The target is bound.
     void requireDepthAndStencil();
-    /** Drops the framebuffer, so that the next `bind` attaches the texture's present GL object. */
+    /// Drops the framebuffer, so that the next `bind` attaches the texture's present GL object.
     void detach();
 
 private:

@@ -12,10 +12,10 @@
 namespace pellora {
 namespace {
 
-/** What a 16-bit index can reach. */
+/// What a 16-bit index can reach.
 constexpr size_t kMaxVertices = 65536;
 
-/** The share of the target from which an opaque picture is worth a draw call of its own, without blending. */
+/// The share of the target from which an opaque picture is worth a draw call of its own, without blending.
 constexpr float kBackdropShare = 0.2f;
 
 constexpr const char* kTexturedSource = "void main() { gl_FragColor = v_color * texture2D(u_texture, v_texCoord); }";
@@ -33,15 +33,19 @@ Quad transformed(Quad quad, const Affine& toWorld) {
 }
 
 Rect boundsOf(const Quad& quad) {
-    const auto [left, right] = std::minmax({quad[0].position.x, quad[1].position.x, quad[2].position.x, quad[3].position.x});
-    const auto [bottom, top] = std::minmax({quad[0].position.y, quad[1].position.y, quad[2].position.y, quad[3].position.y});
+    const auto [left, right] =
+        std::minmax({quad[0].position.x, quad[1].position.x, quad[2].position.x, quad[3].position.x});
+    const auto [bottom, top] =
+        std::minmax({quad[0].position.y, quad[1].position.y, quad[2].position.y, quad[3].position.y});
     return {left, bottom, right - left, top - bottom};
 }
 
-/** Faded-out nodes stay in the scene, many of them as large as the screen. */
+/// Faded-out nodes stay in the scene, many of them as large as the screen.
 bool leavesNoTrace(const Material& material, const Quad& quad) {
     return material.blend == kBlendPremultiplied && !material.program &&
-           std::ranges::all_of(quad, [](const Vertex& vertex) { return vertex.color == Color4{0, 0, 0, 0}; });
+           std::ranges::all_of(quad, [](const Vertex& vertex) {
+               return vertex.color == Rgba{0, 0, 0, 0};
+           });
 }
 
 void applyBlend(BlendFunc blend, BlendEquation equation) {
@@ -71,7 +75,7 @@ Renderer::Renderer()
       texturedProgram_(make<Program>(kTexturedSource)),
       plainProgram_(make<Program>(kPlainSource)),
       shapeProgram_(make<Program>(kShapeSource)),
-      white_(make<Texture>(make<Image>(1, 1, Color4{255, 255, 255, 255}))) {}
+      white_(make<Texture>(make<Image>(1, 1, Rgba{255, 255, 255, 255}))) {}
 
 Renderer::~Renderer() = default;
 
@@ -102,7 +106,8 @@ void Renderer::drawTriangles(const Material& material, std::span<const Vertex> v
     if (indices.empty() || vertices.size() > kMaxVertices) return;
     startDraw(material, vertices.size());
     const size_t first = vertices_.size();
-    for (const Vertex& vertex : vertices) vertices_.push_back({toWorld.apply(vertex.position), vertex.color, vertex.uv});
+    for (const Vertex& vertex : vertices)
+        vertices_.push_back({toWorld.apply(vertex.position), vertex.color, vertex.uv});
     for (const uint16_t index : indices) indices_.push_back(static_cast<uint16_t>(first + index));
     finishDraw(material);
 }
@@ -141,27 +146,27 @@ void Renderer::countDrawCall(int vertices) {
 }
 
 bool Renderer::hidesWhatIsBehind(const Material& material, const Quad& quad, const Rect& bounds) const {
-    const Size& target = passes_.back().worldSize;
-    return bounds.size.width * bounds.size.height >= kBackdropShare * target.width * target.height &&
+    const Rect& target = passes_.back().world;
+    return bounds.width * bounds.height >= kBackdropShare * target.width * target.height &&
            material.blend == kBlendPremultiplied && equation_ == BlendEquation::Add && !material.program &&
            (!material.texture || material.texture->isOpaque()) &&
            std::ranges::all_of(quad, [](const Vertex& vertex) { return vertex.color.a == 255; });
 }
 
 Program* Renderer::chooseProgram(const Material& material) const {
-    if (passes_.back().shapeThreshold) return shapeProgram_.get();
+    if (passes_.back().shapeThreshold) return shapeProgram_;
     if (material.program) return material.program->getProgram();
-    return material.texture ? texturedProgram_.get() : plainProgram_.get();
+    return material.texture ? texturedProgram_ : plainProgram_;
 }
 
 void Renderer::startDraw(const Material& material, size_t vertexCount) {
     Program* program = chooseProgram(material);
     Texture* texture = material.texture ? material.texture : white_.get();
-    const bool fits = batch_.texture.get() == texture && batch_.program.get() == program &&
-                      batch_.blend == material.blend && vertices_.size() + vertexCount <= kMaxVertices;
+    const bool fits = batch_.texture == texture && batch_.program == program && batch_.blend == material.blend &&
+                      vertices_.size() + vertexCount <= kMaxVertices;
     if (fits) return;
     flush();
-    batch_ = {RefPtr<Texture>(texture), RefPtr<Program>(program), material.blend};
+    batch_ = {texture, program, material.blend};
 }
 
 void Renderer::finishDraw(const Material& material) {
@@ -183,7 +188,8 @@ void Renderer::submit(ProgramState* uniforms) {
     if (Program& program = *batch.program; program.isValid()) {
         program.use();
         const Affine toClip = getWorldToClip();
-        glUniform2f(program.getUniformLocation("u_worldToClipScale"), toClip.a, toClip.d);
+        glUniform4f(program.getUniformLocation("u_worldToClip"), toClip.xAxis.x, toClip.yAxis.y, toClip.origin.x,
+                    toClip.origin.y);
         if (pass.shapeThreshold) glUniform1f(program.getUniformLocation("u_threshold"), *pass.shapeThreshold);
         if (uniforms) uniforms->applyUniforms();
         glBindTexture(GL_TEXTURE_2D, batch.texture->getName());

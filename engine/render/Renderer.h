@@ -22,73 +22,70 @@ class Renderer {
 public:
     static Renderer& instance();
 
-    /** Clears the screen and fits world space to the view's viewport. */
+    /// Clears the screen and fits world space to the view's viewport.
     void beginFrame(const View& view);
     void endFrame();
-    /** The last frame, top row first. In a window, call it before the frame is shown. */
-    RefPtr<Image> readScreen();
+    /// The last frame, top row first. In a window, call it before the frame is shown.
+    Image* readScreen();
 
-    /** A quad that lies outside the target or the scissor is skipped. */
+    /// A quad that lies outside the target or the scissor is skipped.
     void drawQuad(const Material& material, const Quad& quad, const Affine& toWorld);
     void drawQuads(const Material& material, std::span<const Quad> quads, const Affine& toWorld);
     void drawTriangles(const Material& material, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
                        const Affine& toWorld);
-    /**
-     * Runs `draw` now, after all that came before, with no buffer bound. It gets the map from world space to clip
-     * space, and may use the depth buffer and change the program, textures, blending and vertex attributes.
-     */
+    /// Runs `draw` now, after all that came before, with no buffer bound. It gets the map from world space to clip
+    /// space, and may use the depth buffer and change the program, textures, blending and vertex attributes.
     void drawCustom(const std::function<void(const Affine& worldToClip)>& draw);
 
-    /** Hands what has been gathered to the GL. */
+    /// Hands what has been gathered to the GL.
     void flush();
 
-    /** Holds for the draws that follow. */
+    /// Holds for the draws that follow.
     void setBlendEquation(BlendEquation equation);
     BlendEquation getBlendEquation() const { return equation_; }
 
-    /** Limits drawing to a rectangle of world space, within the scissor that the target already has. */
+    /// Limits drawing to a rectangle of world space, within the scissor that the target already has.
     void pushScissor(const Rect& area);
     void popScissor();
 
-    /**
-     * Limits drawing to what `drawShape` covers, or with `inverted` to what it leaves free. Pixels whose alpha is at
-     * most `alphaThreshold` cover nothing, except that a threshold of 1 switches this test off. Nests eight deep.
-     */
+    /// Limits drawing to what `drawShape` covers, or with `inverted` to what it leaves free. Pixels whose alpha is at
+    /// most `alphaThreshold` cover nothing, except that a threshold of 1 switches this test off. Nests eight deep.
     void pushStencil(const std::function<void()>& drawShape, bool inverted, float alphaThreshold);
     void popStencil();
 
-    /** Draws into the target from now on, one unit a texel, with no scissor or stencil. Works outside a frame too. */
+    /// Draws into the target from now on, one unit a texel, with no scissor or stencil. Works outside a frame too.
     void pushTarget(RenderTarget& target, bool batched = true);
     void popTarget();
-    /** Fills the present target, within its scissor, with a premultiplied colour. */
-    void clear(Color4F color);
-    /** Copies the present target's bottom left corner into the image, bottom row first. */
+    /// Fills the present target, within its scissor, with a premultiplied colour.
+    void clear(Rgba color);
+    /// Copies the present target's bottom left corner into the image, bottom row first.
     void readPixels(Image& image);
 
-    /** Counted from `beginFrame` on. */
+    /// Counted from `beginFrame` on.
     int getDrawCallCount() const { return drawCalls_; }
     int getVertexCount() const { return verticesDrawn_; }
-    /** For custom drawing. */
+    /// For custom drawing.
     void countDrawCall(int vertices);
 
 private:
-    /** Pixels of the target, from its bottom left. */
+    /// Pixels of the target, from its bottom left.
     struct PixelBox {
         int x, y, width, height;
     };
-    /** A target with the clipping that is in force on it. */
+    /// A target with the clipping that is in force on it.
     struct Pass {
         RefPtr<RenderTarget> target;  // null: the window
-        PixelBox viewport{};
-        Size worldSize;
+        Rect viewport;
+        /// The part of world space that fills the viewport.
+        Rect world;
         bool batched = true;
         std::vector<Rect> scissors;
         int stencilDepth = 0;
         bool depthCleared = false;
-        /** Set while a stencil's shape is drawn. */
+        /// Set while a stencil's shape is drawn.
         std::optional<float> shapeThreshold;
     };
-    /** What the gathered triangles are drawn with. */
+    /// What the gathered triangles are drawn with.
     struct Batch {
         RefPtr<Texture> texture;
         RefPtr<Program> program;

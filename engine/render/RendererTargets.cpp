@@ -13,35 +13,34 @@
 namespace pellora {
 namespace {
 
-/** Each level of nesting owns one bit of the stencil buffer. */
+/// Each level of nesting owns one bit of the stencil buffer.
 constexpr int kStencilBits = 8;
 
-/** No alpha is at or below it. */
+/// No alpha is at or below it.
 constexpr float kNoAlphaTest = -1;
 
 int nearestPixel(float coordinate) {
     return static_cast<int>(std::lround(coordinate));
 }
 
-Rect overlapOf(const Rect& one, const Rect& other) {
-    const float left = std::max(one.getMinX(), other.getMinX());
-    const float bottom = std::max(one.getMinY(), other.getMinY());
-    return {left, bottom, std::max(0.f, std::min(one.getMaxX(), other.getMaxX()) - left),
-            std::max(0.f, std::min(one.getMaxY(), other.getMaxY()) - bottom)};
+/// The upright map that lays `from` onto `to`.
+Affine mapBetween(const Rect& from, const Rect& to) {
+    const Vec2 scale = to.size().toVec2() / from.size().toVec2();
+    return {{scale.x, 0}, {0, scale.y}, to.origin() - from.origin() * scale};
 }
 
 }  // namespace
 
 Renderer::PixelBox Renderer::toPixels(const Rect& area) {
-    const int left = nearestPixel(area.getMinX());
-    const int bottom = nearestPixel(area.getMinY());
-    return {left, bottom, nearestPixel(area.getMaxX()) - left, nearestPixel(area.getMaxY()) - bottom};
+    const int left = nearestPixel(area.x);
+    const int bottom = nearestPixel(area.y);
+    return {left, bottom, nearestPixel(area.right()) - left, nearestPixel(area.top()) - bottom};
 }
 
 void Renderer::beginFrame(const View& view) {
     flush();
     GlContext::instance().require();
-    screen_ = toPixels({0, 0, view.getFrameSize().width, view.getFrameSize().height});
+    screen_ = toPixels(Rect::of({}, view.getFrameSize()));
     if (!GlContext::instance().getWindow()) {
         const bool fits = offscreen_ && offscreen_->getTexture()->getWidth() == screen_.width &&
                           offscreen_->getTexture()->getHeight() == screen_.height;
@@ -50,24 +49,24 @@ void Renderer::beginFrame(const View& view) {
 
     Pass pass;
     pass.target = offscreen_;
-    pass.viewport = toPixels(view.getViewport());
-    pass.worldSize = view.getWinSize();
+    pass.viewport = view.getViewport();
+    pass.world = view.getVisibleRect();
     passes_.assign(1, pass);
     drawCalls_ = 0;
     verticesDrawn_ = 0;
     applyPass();
-    clear({0, 0, 0, 1});
+    clear({0, 0, 0, kOpaque});
 }
 
 void Renderer::endFrame() {
     flush();
 }
 
-RefPtr<Image> Renderer::readScreen() {
-    auto image = make<Image>(screen_.width, screen_.height);
+Image* Renderer::readScreen() {
+    auto* image = make<Image>(screen_.width, screen_.height);
     readPixels(*image);
     image->flipRows();
-    for (Color4& pixel : image->getPixels()) pixel.a = 255;  // as a display shows it, whatever blending left there
+    for (Rgba& pixel : image->getPixels()) pixel.a = 255;  // as a display shows it, whatever blending left there
     return image;
 }
 
@@ -75,9 +74,8 @@ void Renderer::pushTarget(RenderTarget& target, bool batched) {
     flush();
     GlContext::instance().require();
     Pass& pass = passes_.emplace_back();
-    pass.target = RefPtr<RenderTarget>(&target);
-    pass.viewport = {0, 0, target.getTexture()->getWidth(), target.getTexture()->getHeight()};
-    pass.worldSize = target.getTexture()->getContentSize();
+    pass.target = &target;
+    pass.world = pass.viewport = Rect::of({}, target.getTexture()->getContentSize());
     pass.batched = batched;
     applyPass();
 }
@@ -89,9 +87,9 @@ void Renderer::popTarget() {
     applyPass();
 }
 
-void Renderer::clear(Color4F color) {
+void Renderer::clear(Rgba color) {
     flush();
-    glClearColor(color.r, color.g, color.b, color.a);
+    glClearColor(color.r / 255.f, color.g / 255.f, color.b / 255.f, color.a / 255.f);
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
@@ -102,7 +100,7 @@ void Renderer::readPixels(Image& image) {
 
 void Renderer::pushScissor(const Rect& area) {
     flush();
-    passes_.back().scissors.push_back(overlapOf(area, getVisibleArea()));
+    passes_.back().scissors.push_back(area.intersection(getVisibleArea()));
     applyScissor();
 }
 
@@ -141,12 +139,11 @@ void Renderer::popStencil() {
 
 Rect Renderer::getVisibleArea() const {
     const Pass& pass = passes_.back();
-    return pass.scissors.empty() ? Rect{0, 0, pass.worldSize.width, pass.worldSize.height} : pass.scissors.back();
+    return pass.scissors.empty() ? pass.world : pass.scissors.back();
 }
 
 Affine Renderer::getWorldToClip() const {
-    const Size& world = passes_.back().worldSize;
-    return {2 / world.width, 0, 0, 2 / world.height, -1, -1};
+    return mapBetween(passes_.back().world, {-1, -1, 2, 2});
 }
 
 void Renderer::applyPass() {
@@ -156,7 +153,8 @@ void Renderer::applyPass() {
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
-    glViewport(pass.viewport.x, pass.viewport.y, pass.viewport.width, pass.viewport.height);
+    const PixelBox viewport = toPixels(pass.viewport);
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     applyScissor();
     applyStencil();
 }
@@ -167,11 +165,9 @@ void Renderer::applyScissor() {
         glDisable(GL_SCISSOR_TEST);
         return;
     }
-    const Affine worldToPixels{static_cast<float>(pass.viewport.width) / pass.worldSize.width,   0, 0,
-                               static_cast<float>(pass.viewport.height) / pass.worldSize.height, 0, 0};
-    const PixelBox box = toPixels(worldToPixels.apply(pass.scissors.back()));
+    const PixelBox box = toPixels(mapBetween(pass.world, pass.viewport).apply(pass.scissors.back()));
     glEnable(GL_SCISSOR_TEST);
-    glScissor(pass.viewport.x + box.x, pass.viewport.y + box.y, box.width, box.height);
+    glScissor(box.x, box.y, box.width, box.height);
 }
 
 void Renderer::applyStencil() {

@@ -7,36 +7,30 @@
 
 namespace pellora {
 
-Texture::Texture(RefPtr<Image> image, std::string path)
+Texture::Texture(Image* image, std::string path)
     : width_(image->getWidth()),
       height_(image->getHeight()),
       path_(std::move(path)),
-      image_(std::move(image)),
+      image_(image),
       keepsImage_(path_.empty()),
       opaque_(image_->isOpaque()) {}
 
 Texture::Texture(int width, int height) : width_(width), height_(height) {}
 
 Texture::~Texture() {
-    GlContext::instance().discard(GlContext::ObjectKind::Texture, name_);
-}
-
-RefPtr<Texture> Texture::load(const std::string& path) {
-    RefPtr<Image> image = Image::load(path);
-    if (!image) return nullptr;
-    return make<Texture>(std::move(image), path);
+    if (name_ != 0) glDeleteTextures(1, &name_);
 }
 
 const Image* Texture::getImage() {
     if (!image_ && !keepsImage_) image_ = Image::load(path_);
     keepsImage_ = true;
-    return image_.get();
+    return image_;
 }
 
 void Texture::qo_replaceTextureFromImage(const Image& image) {
     if (image.getWidth() != width_ || image.getHeight() != height_) return;
     Renderer::instance().flush();  // what was drawn with the old pixels keeps them
-    GlContext::instance().discard(GlContext::ObjectKind::Texture, name_);
+    if (name_ != 0) glDeleteTextures(1, &name_);
     upload(image);
     image_ = nullptr;
     keepsImage_ = true;

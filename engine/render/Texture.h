@@ -1,5 +1,5 @@
 // A picture that the renderer can draw, one unit a pixel, with smooth filtering.
-// Its pixels go to the GL when it is first drawn, so making one needs no context and is safe on any thread.
+// Its pixels go to the GL when it is first drawn, so making one needs no context.
 #pragma once
 
 #include <string>
@@ -12,29 +12,26 @@ namespace pellora {
 
 class Texture : public Object {
 public:
-    /** With the `path` of the image's file, the image is let go once the GL has it. */
-    explicit Texture(RefPtr<Image> image, std::string path = {});
-    /** A transparent texture to draw into. */
+    /// With the `path` of the image's file, the image is let go once the GL has it.
+    explicit Texture(Image* image, std::string path = {});
+    /// A transparent texture to draw into.
     Texture(int width, int height);
     ~Texture() override;
-
-    /** Past the cache, from a full path. Null when the file is malformed. */
-    static RefPtr<Texture> load(const std::string& path);
 
     int getWidth() const { return width_; }
     int getHeight() const { return height_; }
     Size getContentSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
-    /** The full path of the file it was loaded from, or "". */
+    /// The full path of the file it was loaded from, or "".
     const std::string& getPath() const { return path_; }
     bool isOpaque() const { return opaque_; }
 
-    /** The picture for pixel tests: decoded at most once more, then kept. Null for a texture that is drawn into. */
+    /// The picture for pixel tests: decoded at most once more, then kept. Null for a texture that is drawn into.
     const Image* getImage();
 
-    /** Gives the texture a new GL object filled from an image of its own size. */
+    /// Gives the texture a new GL object filled from an image of its own size.
     void qo_replaceTextureFromImage(const Image& image);
 
-    /** The GL's name for it; uploads the pixels if they are still waiting. Main thread only. */
+    /// The GL's name for it; uploads the pixels if they are still waiting.
     unsigned getName();
 
 private:

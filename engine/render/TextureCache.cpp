@@ -26,18 +26,16 @@ TextureCache& TextureCache::instance() {
     return cache;
 }
 
-RefPtr<Texture> TextureCache::addImage(const std::string& file) {
+Texture* TextureCache::addImage(const std::string& file) {
     const std::string path = findPicture(file);
     if (path.empty()) return nullptr;
-    if (RefPtr<Texture> cached = find(path)) return cached;
-    return store(path, Texture::load(path));
+    if (Texture* cached = find(path)) return cached;
+    return store(path, Image::load(path));
 }
 
-RefPtr<Texture> TextureCache::addImage(RefPtr<Image> image, const std::string& key) {
+Texture* TextureCache::addImage(Image* image, const std::string& key) {
     if (!image) return nullptr;
-    auto texture = make<Texture>(std::move(image));
-    const std::lock_guard lock(mutex_);
-    return textures_[key] = texture;
+    return textures_[key] = make<Texture>(image);
 }
 
 void TextureCache::addImageAsync(const std::string& file, Loaded loaded, Failed failed) {
@@ -46,22 +44,25 @@ void TextureCache::addImageAsync(const std::string& file, Loaded loaded, Failed 
         if (failed) failed();
         return;
     }
-    if (const RefPtr<Texture> cached = find(path)) {
-        if (loaded) loaded(cached.get());
+    if (Texture* cached = find(path)) {
+        if (loaded) loaded(cached);
         return;
     }
     if (!loader_) loader_ = std::make_unique<TextureLoader>();
-    if (loader_->isIdle()) Scheduler::instance().schedule(this, kAnswerKey, [this](float) { answerNextRequest(); });
-    loader_->add({std::move(path), std::move(loaded), std::move(failed), nullptr});
+    if (loader_->isIdle()) Scheduler::instance().schedule(this, kAnswerKey, 0, [this](float) { answerNextRequest(); });
+    loader_->add({std::move(path), std::move(loaded), std::move(failed)});
 }
 
 void TextureCache::answerNextRequest() {
-    const auto request = loader_->takeDecoded();
+    auto request = loader_->takeDecoded();
     if (!request) return;
     if (loader_->isIdle()) Scheduler::instance().unschedule(this, kAnswerKey);
 
-    const RefPtr<Texture> texture = request->texture ? store(request->path, request->texture) : addImage(request->path);
-    if (texture && request->loaded) request->loaded(texture.get());
+    Texture* texture = find(request->path);
+    if (!texture)
+        texture = store(request->path,
+                        request->picture ? make<Image>(std::move(*request->picture)) : Image::load(request->path));
+    if (texture && request->loaded) request->loaded(texture);
     if (!texture && request->failed) request->failed();
 }
 
@@ -69,43 +70,37 @@ void TextureCache::waitUntilDecoded() {
     if (loader_) loader_->waitUntilDecoded();
 }
 
-RefPtr<Texture> TextureCache::getTextureForKey(const std::string& key) const {
-    const RefPtr<Texture> texture = find(key);
+Texture* TextureCache::getTextureForKey(const std::string& key) const {
+    Texture* texture = find(key);
     return texture ? texture : find(Files::instance().findFullPath(key));
 }
 
 void TextureCache::removeTextureForKey(const std::string& key) {
-    removeTexture(getTextureForKey(key).get());
+    removeTexture(getTextureForKey(key));
 }
 
 void TextureCache::removeTexture(const Texture* texture) {
-    const std::lock_guard lock(mutex_);
-    std::erase_if(textures_, [&](const auto& entry) { return entry.second.get() == texture; });
+    std::erase_if(textures_, [&](const auto& entry) { return entry.second == texture; });
 }
 
 void TextureCache::removeUnusedTextures() {
-    const std::lock_guard lock(mutex_);
     std::erase_if(textures_, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
 }
 
 void TextureCache::reset() {
     Scheduler::instance().unschedule(this, kAnswerKey);
     loader_.reset();
-    const std::lock_guard lock(mutex_);
     textures_.clear();
 }
 
-RefPtr<Texture> TextureCache::find(const std::string& key) const {
-    const std::lock_guard lock(mutex_);
+Texture* TextureCache::find(const std::string& key) const {
     const auto entry = textures_.find(key);
-    return entry == textures_.end() ? nullptr : entry->second;
+    return entry == textures_.end() ? nullptr : entry->second.get();
 }
 
-/** When two loads of one file race, the first to arrive is the one that everybody gets. */
-RefPtr<Texture> TextureCache::store(const std::string& path, RefPtr<Texture> texture) {
-    if (!texture) return nullptr;
-    const std::lock_guard lock(mutex_);
-    return textures_.try_emplace(path, std::move(texture)).first->second;
+Texture* TextureCache::store(const std::string& path, Image* image) {
+    if (!image) return nullptr;
+    return textures_[path] = make<Texture>(image, path);
 }
 
 }  // namespace pellora

@@ -1,10 +1,9 @@
 // Holds one texture for each picture file, and loads files in the background on a thread of its own.
-// Looking up and `addImage` are safe on any thread; the rest, and every callback, belongs to the main thread.
+// Every operation and every callback belongs to the main thread.
 #pragma once
 
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <unordered_map>
 
@@ -22,37 +21,34 @@ public:
     static TextureCache& instance();
     ~TextureCache();
 
-    /** The file's texture, loaded now unless it is cached. Null when it is missing or malformed (logged once). */
-    RefPtr<Texture> addImage(const std::string& file);
-    /** Caches a texture of the image under `key`, in place of any earlier one. */
-    RefPtr<Texture> addImage(RefPtr<Image> image, const std::string& key);
+    /// The file's texture, loaded now unless it is cached. Null when it is missing or malformed (logged once).
+    Texture* addImage(const std::string& file);
+    /// Caches a texture of the image under `key`, in place of any earlier one.
+    Texture* addImage(Image* image, const std::string& key);
 
-    /**
-     * Calls exactly one of the two: at once for a cached or missing file, otherwise in a later frame, one request a
-     * frame in the order they were made.
-     */
+    /// Calls exactly one of the two: at once for a cached or missing file, otherwise in a later frame, one request a
+    /// frame in the order they were made.
     void addImageAsync(const std::string& file, Loaded loaded, Failed failed = {});
-    /** Blocks until every requested file is decoded, so that the frames in which they are answered are repeatable. */
+    /// Blocks until every requested file is decoded, so that the frames in which they are answered are repeatable.
     void waitUntilDecoded();
 
-    /** By key or by file name; null when it is not cached. */
-    RefPtr<Texture> getTextureForKey(const std::string& key) const;
+    /// By key or by file name; null when it is not cached.
+    Texture* getTextureForKey(const std::string& key) const;
 
-    /** Those who hold a removed texture go on using it. */
+    /// Those who hold a removed texture go on using it.
     void removeTextureForKey(const std::string& key);
     void removeTexture(const Texture* texture);
-    /** Drops the textures that nothing else holds. */
+    /// Drops the textures that nothing else holds.
     void removeUnusedTextures();
-    /** Drops every texture, and every request without an answer. */
+    /// Drops every texture, and every request without an answer.
     void reset();
 
 private:
     TextureCache();
-    RefPtr<Texture> find(const std::string& key) const;
-    RefPtr<Texture> store(const std::string& path, RefPtr<Texture> texture);
+    Texture* find(const std::string& key) const;
+    Texture* store(const std::string& path, Image* image);
     void answerNextRequest();
 
-    mutable std::mutex mutex_;
     std::unordered_map<std::string, RefPtr<Texture>> textures_;
     std::unique_ptr<TextureLoader> loader_;
 };

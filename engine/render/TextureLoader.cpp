@@ -31,9 +31,9 @@ void TextureLoader::work(std::stop_token stop) {
         const std::string path = next->path;
         if (std::ranges::find(requests_.begin(), next, path, &Request::path) == next) {
             lock.unlock();
-            RefPtr<Texture> texture = Texture::load(path);
+            auto picture = Image::decode(path);
             lock.lock();
-            requests_[decoded_].texture = std::move(texture);
+            requests_[decoded_].picture = std::move(picture);
         }
         ++decoded_;
         changed_.notify_all();

@@ -20,12 +20,12 @@ public:
         std::string path;
         std::function<void(Texture*)> loaded;
         std::function<void()> failed;
-        /** Null when decoding failed, or was left to an earlier request for the same file. */
-        RefPtr<Texture> texture;
+        /// Empty when decoding failed, or was left to an earlier request for the same file.
+        std::optional<DecodedPicture> picture{};
     };
 
     void add(Request request);
-    /** The oldest request, once it is decoded. */
+    /// The oldest request, once it is decoded.
     std::optional<Request> takeDecoded();
     void waitUntilDecoded();
     bool isIdle() const { return requests_.empty(); }
@@ -36,7 +36,7 @@ private:
     std::mutex mutex_;
     std::condition_variable_any changed_;
     std::deque<Request> requests_;
-    /** How many of the oldest requests are done. */
+    /// How many of the oldest requests are done.
     size_t decoded_ = 0;
     std::jthread thread_{[this](std::stop_token stop) { work(stop); }};
 };

@@ -2,16 +2,16 @@
 
 namespace pellora {
 
-Color4 vertexColor(Color color, uint8_t opacity, BlendFunc blend) {
-    const Color4 straight{color.r, color.g, color.b, opacity};
-    return blend.src == BlendFactor::SrcAlpha ? straight : premultiply(straight);
+Rgba vertexColor(Color color, uint8_t opacity, BlendFunc blend) {
+    if (blend.src == BlendFactor::SrcAlpha) return {color.r, color.g, color.b, opacity};
+    return Rgba::premultiplied(color, opacity);
 }
 
-Quad makeQuad(const Rect& area, Color4 color, const Rect& uv) {
+Quad makeQuad(const Rect& area, Rgba color, const Rect& uv) {
     const auto corner = [&](float x, float y) {
-        return Vertex{{area.origin.x + x * area.size.width, area.origin.y + y * area.size.height},
+        return Vertex{{area.x + x * area.width, area.y + y * area.height},
                       color,
-                      {uv.origin.x + x * uv.size.width, uv.origin.y + (1 - y) * uv.size.height}};
+                      {uv.x + x * uv.width, uv.y + (1 - y) * uv.height}};
     };
     return {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
 }

@@ -15,27 +15,27 @@ class Texture;
 
 struct Vertex {
     Vec2 position;
-    Color4 color;
-    /** (0, 0) is the first pixel of the texture's image: its top left corner. */
+    Rgba color;
+    /// (0, 0) is the first pixel of the texture's image: its top left corner.
     Vec2 uv;
 };
 
-/** Corners in order round the edge: bottom left, bottom right, top right, top left. */
+/// Corners in order round the edge: bottom left, bottom right, top right, top left.
 using Quad = std::array<Vertex, 4>;
 
-/** Draws that follow one another with equal materials go out in one draw call. */
+/// Draws that follow one another with equal materials go out in one draw call.
 struct Material {
-    /** Null draws the vertex colours alone. */
+    /// Null draws the vertex colours alone.
     Texture* texture = nullptr;
     BlendFunc blend = kBlendPremultiplied;
-    /** Null is the standard program: texel times vertex colour. */
+    /// Null is the standard program: texel times vertex colour.
     ProgramState* program = nullptr;
 };
 
-/** The vertex colour that tints and fades a picture: premultiplied, unless the blend itself multiplies by alpha. */
-Color4 vertexColor(Color color, uint8_t opacity, BlendFunc blend = kBlendPremultiplied);
+/// The vertex colour that tints and fades a picture: premultiplied, unless the blend itself multiplies by alpha.
+Rgba vertexColor(Color color, uint8_t opacity, BlendFunc blend = kBlendPremultiplied);
 
-/** An upright quad over `area`. `uv` has its origin at the picture's top left; a negative side mirrors. */
-Quad makeQuad(const Rect& area, Color4 color, const Rect& uv = {0, 0, 1, 1});
+/// An upright quad over `area`. `uv` has its origin at the picture's top left; a negative side mirrors.
+Quad makeQuad(const Rect& area, Rgba color, const Rect& uv = {0, 0, 1, 1});
 
 }  // namespace pellora

@@ -4,7 +4,7 @@
 
 namespace pellora {
 
-ClippingNode::ClippingNode(RefPtr<Node> stencil) : stencil_(std::move(stencil)) {}
+ClippingNode::ClippingNode(Node* stencil) : stencil_(stencil) {}
 
 void ClippingNode::visit(Renderer& renderer, const Affine& parentToWorld) {
     if (!isVisible()) return;

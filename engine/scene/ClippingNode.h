@@ -8,14 +8,14 @@ namespace pellora {
 
 class ClippingNode : public Node {
 public:
-    explicit ClippingNode(RefPtr<Node> stencil);
+    explicit ClippingNode(Node* stencil);
 
-    Node* getStencil() const { return stencil_.get(); }
+    Node* getStencil() const { return stencil_; }
 
     void setInverted(bool inverted) { inverted_ = inverted; }
     bool isInverted() const { return inverted_; }
 
-    /** Stencil pixels with at most this alpha do not count. The default, 1, counts every pixel of its triangles. */
+    /// Stencil pixels with at most this alpha do not count. The default, 1, counts every pixel of its triangles.
     void setAlphaThreshold(float threshold) { alphaThreshold_ = threshold; }
     float getAlphaThreshold() const { return alphaThreshold_; }
 

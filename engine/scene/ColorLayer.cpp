@@ -1,5 +1,6 @@
 #include "engine/scene/ColorLayer.h"
 
+#include "engine/render/Program.h"
 #include "engine/render/Renderer.h"
 
 namespace pellora {
@@ -14,8 +15,8 @@ ColorLayer::ColorLayer(Color color, uint8_t opacity, Size size) : ColorLayer(col
 }
 
 void ColorLayer::draw(Renderer& renderer, const Affine& toWorld) {
-    const Color4 color = vertexColor(getDisplayedColor(), getDisplayedOpacity());
-    renderer.drawQuad({.program = getProgramState()}, makeQuad({Vec2{}, getContentSize()}, color), toWorld);
+    const Rgba color = vertexColor(getDisplayedColor(), getDisplayedOpacity());
+    renderer.drawQuad({.program = getProgramState()}, makeQuad(Rect::of({}, getContentSize()), color), toWorld);
 }
 
 }  // namespace pellora

@@ -1,5 +1,6 @@
 #include "engine/scene/Director.h"
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 
@@ -7,6 +8,9 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Scheduler.h"
 #include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/SpriteFrame.h"
 
 namespace pellora {
 namespace {
@@ -99,11 +103,28 @@ void Director::finishSceneChange() {
     running_->onEnterTransitionDidFinish();
 }
 
-void Director::drawScene() {}
+void Director::drawScene() {
+    Renderer& renderer = Renderer::instance();
+    renderer.beginFrame(View::instance());
+    if (leaving_) {
+        drawFade(renderer);
+    } else if (running_) {
+        running_->visit(renderer, {});
+    }
+    renderer.endFrame();
+}
 
-void Director::drawFade(Renderer& /*renderer*/) {}
+void Director::drawFade(Renderer& renderer) {
+    const float progress = std::min(fadeElapsed_ / fade_.seconds, 1.f);
+    (progress < 0.5f ? leaving_ : running_)->visit(renderer, {});
+    const auto cover = static_cast<std::uint8_t>(std::lround(kOpaque * (1 - std::abs(2 * progress - 1))));
+    renderer.drawQuad({}, makeQuad(View::instance().getVisibleRect(), vertexColor(fade_.color, cover)), {});
+}
 
-void Director::purgeCachedData() {}
+void Director::purgeCachedData() {
+    SpriteFrameCache::instance().removeUnusedSpriteFrames();
+    TextureCache::instance().removeUnusedTextures();
+}
 
 void Director::reset() {
     retire(std::exchange(leaving_, nullptr));
@@ -113,6 +134,8 @@ void Director::reset() {
     Input::instance().reset();
     ActionRunner::instance().stopAll();
     Scheduler::instance().clear();
+    SpriteFrameCache::instance().removeSpriteFrames();
+    TextureCache::instance().reset();
     Object::deleteUnheld();
     loopRunning_ = true;
     ended_ = false;

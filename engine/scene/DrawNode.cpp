@@ -1,8 +1,6 @@
 #include "engine/scene/DrawNode.h"
 
-#include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "engine/render/Renderer.h"
 #include "engine/scene/PolygonSprite.h"
@@ -12,32 +10,28 @@ namespace {
 
 constexpr size_t kDotCorners = 24;
 
-uint8_t toByte(float channel) {
-    return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.f, 1.f) * 255));
-}
-
 }  // namespace
 
-void DrawNode::drawLine(Vec2 from, Vec2 to, Color4F color, float width) {
+void DrawNode::drawLine(Vec2 from, Vec2 to, Rgba color, float width) {
     const Vec2 along = to - from;
-    if (along.length() == 0) return;
-    const Vec2 side = Vec2{-along.y, along.x} * (width / 2 / along.length());
+    if (glm::length(along) == 0) return;
+    const Vec2 side = Vec2{-along.y, along.x} * (width / 2 / glm::length(along));
     drawSolidPolygon(std::array{from - side, to - side, to + side, from + side}, color);
 }
 
-void DrawNode::drawDot(Vec2 centre, float radius, Color4F color) {
+void DrawNode::drawDot(Vec2 centre, float radius, Rgba color) {
     std::array<Vec2, kDotCorners> outline;
     for (size_t i = 0; i < kDotCorners; ++i) {
-        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kDotCorners;
+        const float angle = 2 * kPi * static_cast<float>(i) / kDotCorners;
         outline[i] = centre + Vec2{std::cos(angle), std::sin(angle)} * radius;
     }
     drawSolidPolygon(outline, color);
 }
 
-void DrawNode::drawSolidPolygon(std::span<const Vec2> outline, Color4F color) {
-    const Color4 fill = vertexColor({toByte(color.r), toByte(color.g), toByte(color.b)}, toByte(color.a));
+void DrawNode::drawSolidPolygon(std::span<const Vec2> outline, Rgba color) {
+    const Rgba fill = vertexColor(color.rgb(), color.a);
     Shape& shape = shapes_.emplace_back();
-    for (const Vec2 corner : outline) shape.vertices.push_back({corner, fill, {}});
+    for (const Vec2& corner : outline) shape.vertices.push_back({corner, fill, {}});
     shape.indices = triangulate(outline);
 }
 

@@ -11,10 +11,10 @@ namespace pellora {
 
 class DrawNode : public Node {
 public:
-    void drawLine(Vec2 from, Vec2 to, Color4F color, float width = 1);
-    void drawDot(Vec2 centre, float radius, Color4F color);
-    /** Fills a simple polygon. */
-    void drawSolidPolygon(std::span<const Vec2> outline, Color4F color);
+    void drawLine(Vec2 from, Vec2 to, Rgba color, float width = 1);
+    void drawDot(Vec2 centre, float radius, Rgba color);
+    /// Fills a simple polygon.
+    void drawSolidPolygon(std::span<const Vec2> outline, Rgba color);
     void clear() { shapes_.clear(); }
 
     void draw(Renderer& renderer, const Affine& toWorld) override;

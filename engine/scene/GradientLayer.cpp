@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/Program.h"
 #include "engine/render/Renderer.h"
 
 namespace pellora {
@@ -13,10 +14,10 @@ uint8_t mix(uint8_t from, uint8_t to, float share) {
 
 }  // namespace
 
-GradientLayer::GradientLayer(Color4 start, Color4 end, Vec2 direction)
+GradientLayer::GradientLayer(Rgba start, Rgba end, Vec2 direction)
     : ColorLayer({start.r, start.g, start.b}), startOpacity_(start.a), end_(end), direction_(direction) {}
 
-Color4 GradientLayer::getStartColor() const {
+Rgba GradientLayer::getStartColor() const {
     const Color color = getColor();
     return {color.r, color.g, color.b, startOpacity_};
 }
@@ -24,7 +25,7 @@ Color4 GradientLayer::getStartColor() const {
 void GradientLayer::draw(Renderer& renderer, const Affine& toWorld) {
     const Color start = getDisplayedColor();
     const float reach = std::abs(direction_.x) + std::abs(direction_.y);
-    Quad quad = makeQuad({Vec2{}, getContentSize()}, {});
+    Quad quad = makeQuad(Rect::of({}, getContentSize()), {});
     for (Vertex& corner : quad) {
         // 0 at the corner that the direction points away from, 1 at the one it points to.
         const float along = direction_.x * (corner.uv.x - 0.5f) + direction_.y * (0.5f - corner.uv.y);

@@ -7,18 +7,18 @@ namespace pellora {
 
 class GradientLayer : public ColorLayer {
 public:
-    /** The alphas are the start and end opacities. The default direction is from top to bottom. */
-    GradientLayer(Color4 start, Color4 end, Vec2 direction = {0, -1});
+    /// The alphas are the start and end opacities. The default direction is from top to bottom.
+    GradientLayer(Rgba start, Rgba end, Vec2 direction = {0, -1});
 
-    Color4 getStartColor() const;
-    Color4 getEndColor() const { return end_; }
+    Rgba getStartColor() const;
+    Rgba getEndColor() const { return end_; }
     Vec2 getVector() const { return direction_; }
 
     void draw(Renderer& renderer, const Affine& toWorld) override;
 
 private:
     uint8_t startOpacity_;
-    Color4 end_;
+    Rgba end_;
     Vec2 direction_;
 };
 

@@ -8,9 +8,9 @@
 namespace pellora {
 namespace {
 
-/** Twice the triangle's area; positive when its corners run counter-clockwise. */
+/// Twice the triangle's area; positive when its corners run counter-clockwise.
 float turn(Vec2 a, Vec2 b, Vec2 c) {
-    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    return cross(b - a, c - a);
 }
 
 bool runsClockwise(std::span<const Vec2> outline) {
@@ -19,7 +19,7 @@ bool runsClockwise(std::span<const Vec2> outline) {
     return area < 0;
 }
 
-/** Whether the counter-clockwise corner a, b, c can be cut off: it is convex and holds no other corner of the ring. */
+/// Whether the counter-clockwise corner a, b, c can be cut off: it is convex and holds no other corner of the ring.
 bool isEar(Vec2 a, Vec2 b, Vec2 c, std::span<const Vec2> outline, std::span<const uint16_t> ring) {
     return turn(a, b, c) > 0 && std::ranges::none_of(ring, [&](uint16_t index) {
                const Vec2 point = outline[index];
@@ -55,15 +55,15 @@ std::vector<uint16_t> triangulate(std::span<const Vec2> outline) {
 
 void PolygonSprite::setPolygonInfo(PolygonInfo polygon) {
     polygon_ = std::move(polygon);
-    if (polygon_.rect.size.width > 0 && polygon_.rect.size.height > 0) initWithTexture(getTexture(), polygon_.rect, false);
+    if (polygon_.rect.width > 0 && polygon_.rect.height > 0) initWithTexture(getTexture(), polygon_.rect, false);
 }
 
 void PolygonSprite::draw(Renderer& renderer, const Affine& toWorld) {
     if (!getTexture()) return;
-    const Color4 color = getVertexColor();
+    const Rgba color = getVertexColor();
     std::vector<Vertex> vertices;
     vertices.reserve(polygon_.vertices.size());
-    for (const Vec2 point : polygon_.vertices) vertices.push_back({point, color, getUv(point)});
+    for (const Vec2& point : polygon_.vertices) vertices.push_back({point, color, getUv(point)});
     renderer.drawTriangles(getMaterial(), vertices, polygon_.indices, toWorld);
 }
 

@@ -10,20 +10,20 @@
 namespace pellora {
 
 struct PolygonInfo {
-    /** The part of the texture that is the picture; an empty one is all of it. */
+    /// The part of the texture that is the picture; an empty one is all of it.
     Rect rect;
-    /** In pixels from the picture's bottom left. */
+    /// In pixels from the picture's bottom left.
     std::vector<Vec2> vertices;
-    /** Three for each triangle. */
+    /// Three for each triangle.
     std::vector<uint16_t> indices;
 };
 
-/** The triangles of a simple polygon of either winding, as indices into it. None when it has no area. */
+/// The triangles of a simple polygon of either winding, as indices into it. None when it has no area.
 std::vector<uint16_t> triangulate(std::span<const Vec2> outline);
 
 class PolygonSprite : public Sprite {
 public:
-    /** After the picture has been given. */
+    /// After the picture has been given.
     void setPolygonInfo(PolygonInfo polygon);
     const PolygonInfo& getPolygonInfo() const { return polygon_; }
 

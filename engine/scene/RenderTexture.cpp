@@ -16,7 +16,7 @@ void RenderTexture::begin() {
     Renderer::instance().pushTarget(*target_, queued_);
 }
 
-void RenderTexture::beginWithClear(Color4F color) {
+void RenderTexture::beginWithClear(Rgba color) {
     begin();
     Renderer::instance().clear(color);
 }
@@ -25,13 +25,13 @@ void RenderTexture::end() {
     Renderer::instance().popTarget();
 }
 
-void RenderTexture::clear(Color4F color) {
+void RenderTexture::clear(Rgba color) {
     beginWithClear(color);
     end();
 }
 
-RefPtr<Image> RenderTexture::newImage(bool flip) {
-    auto image = make<Image>(getTexture()->getWidth(), getTexture()->getHeight());
+Image* RenderTexture::newImage(bool flip) {
+    auto* image = make<Image>(getTexture()->getWidth(), getTexture()->getHeight());
     readImage(*image);
     if (flip) image->flipRows();
     return image;

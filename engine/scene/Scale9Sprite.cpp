@@ -9,7 +9,7 @@
 namespace pellora {
 namespace {
 
-/** The four lines that cut one axis into three slices: where they are drawn, and where they lie in the picture. */
+/// The four lines that cut one axis into three slices: where they are drawn, and where they lie in the picture.
 struct Cuts {
     std::array<float, 4> drawn;
     std::array<float, 4> picture;
@@ -25,34 +25,34 @@ Cuts cut(float pictureLength, float stretchStart, float stretchLength, float dra
 }
 
 bool isEmpty(const Rect& rect) {
-    return rect.size.width <= 0 && rect.size.height <= 0;
+    return rect.width <= 0 && rect.height <= 0;
 }
 
 }  // namespace
 
 Scale9Sprite::Scale9Sprite() {
-    setAnchorPoint({0.5f, 0.5f});
+    setAnchorPoint(kAnchorCenter);
 }
 
-RefPtr<Scale9Sprite> Scale9Sprite::create(const std::string& file) {
-    auto sprite = make<Scale9Sprite>();
+Scale9Sprite* Scale9Sprite::create(const std::string& file) {
+    auto* sprite = make<Scale9Sprite>();
     return sprite->initWithFile(file) ? sprite : nullptr;
 }
 
 bool Scale9Sprite::initWithFile(const std::string& file, const Rect& rect) {
-    return initWithTexture(TextureCache::instance().addImage(file).get(), rect);
+    return initWithTexture(TextureCache::instance().addImage(file), rect);
 }
 
 bool Scale9Sprite::initWithTexture(Texture* texture, const Rect& rect) {
     if (!texture) return false;
-    texture_ = RefPtr<Texture>(texture);
-    textureRect_ = isEmpty(rect) ? Rect{Vec2{}, texture->getContentSize()} : rect;
-    setContentSize(textureRect_.size);
+    texture_ = texture;
+    textureRect_ = isEmpty(rect) ? Rect::of({}, texture->getContentSize()) : rect;
+    setContentSize(textureRect_.size());
     return true;
 }
 
 void Scale9Sprite::setGray(bool gray) {
-    setProgramState(gray ? make<ProgramState>(RefPtr<Program>(Program::getGray())) : nullptr);
+    setProgramState(gray ? make<ProgramState>(Program::getGray()) : nullptr);
 }
 
 bool Scale9Sprite::isGray() const {
@@ -60,7 +60,7 @@ bool Scale9Sprite::isGray() const {
 }
 
 Rect Scale9Sprite::getStretchedPart() const {
-    const auto [width, height] = textureRect_.size;
+    const auto [width, height] = textureRect_.size();
     if (!scale9Enabled_) return {0, 0, width, height};
     return isEmpty(capInsets_) ? Rect{width / 3, height / 3, width / 3, height / 3} : capInsets_;
 }
@@ -70,14 +70,14 @@ void Scale9Sprite::draw(Renderer& renderer, const Affine& toWorld) {
     const Size size = getContentSize();
     const Size sheet = texture_->getContentSize();
     const Rect middle = getStretchedPart();
-    const Cuts across = cut(textureRect_.size.width, middle.origin.x, middle.size.width, size.width);
-    const Cuts down = cut(textureRect_.size.height, middle.origin.y, middle.size.height, size.height);
-    const Color4 color = vertexColor(getDisplayedColor(), getDisplayedOpacity(), blend_);
+    const Cuts across = cut(textureRect_.width, middle.x, middle.width, size.width);
+    const Cuts down = cut(textureRect_.height, middle.y, middle.height, size.height);
+    const Rgba color = vertexColor(getDisplayedColor(), getDisplayedOpacity(), blend_);
     const auto corner = [&](size_t column, size_t row) {
         return Vertex{{across.drawn[column], size.height - down.drawn[row]},
                       color,
-                      {(textureRect_.origin.x + across.picture[column]) / sheet.width,
-                       (textureRect_.origin.y + down.picture[row]) / sheet.height}};
+                      {(textureRect_.x + across.picture[column]) / sheet.width,
+                       (textureRect_.y + down.picture[row]) / sheet.height}};
     };
 
     for (size_t row = 0; row < 3; ++row) {
@@ -85,7 +85,7 @@ void Scale9Sprite::draw(Renderer& renderer, const Affine& toWorld) {
             if (down.drawn[row] == down.drawn[row + 1] || across.drawn[column] == across.drawn[column + 1]) continue;
             const Quad slice{corner(column, row + 1), corner(column + 1, row + 1), corner(column + 1, row),
                              corner(column, row)};
-            renderer.drawQuad({texture_.get(), blend_, getProgramState()}, slice, toWorld);
+            renderer.drawQuad({texture_, blend_, getProgramState()}, slice, toWorld);
         }
     }
 }

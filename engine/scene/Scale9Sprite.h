@@ -12,25 +12,25 @@ namespace pellora {
 
 class Scale9Sprite : public Node {
 public:
-    /** Anchored at its centre, with nine-slicing on and no picture. */
+    /// Anchored at its centre, with nine-slicing on and no picture.
     Scale9Sprite();
 
-    /** Null when the file cannot be loaded. */
-    static RefPtr<Scale9Sprite> create(const std::string& file);
+    /// Null when the file cannot be loaded.
+    static Scale9Sprite* create(const std::string& file);
 
-    /** A new picture resets the size and keeps the insets. An empty `rect` is the whole picture. */
+    /// A new picture resets the size and keeps the insets. An empty `rect` is the whole picture.
     bool initWithFile(const std::string& file, const Rect& rect = {});
     bool initWithTexture(Texture* texture, const Rect& rect = {});
 
-    Texture* getTexture() const { return texture_.get(); }
-    /** The picture's size before any stretching. */
-    Size getOriginalSize() const { return textureRect_.size; }
+    Texture* getTexture() const { return texture_; }
+    /// The picture's size before any stretching.
+    Size getOriginalSize() const { return textureRect_.size(); }
 
-    /** The part that stretches, in pixels from the picture's top left. An empty one is the middle third. */
+    /// The part that stretches, in pixels from the picture's top left. An empty one is the middle third.
     void setCapInsets(const Rect& insets) { capInsets_ = insets; }
     const Rect& getCapInsets() const { return capInsets_; }
 
-    /** When off, the picture is stretched as a whole. */
+    /// When off, the picture is stretched as a whole.
     void setScale9Enabled(bool enabled) { scale9Enabled_ = enabled; }
     bool isScale9Enabled() const { return scale9Enabled_; }
 

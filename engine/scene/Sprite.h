@@ -14,22 +14,22 @@ struct SpriteFrame;
 
 class Sprite : public Node {
 public:
-    /** Shows nothing until it is given a picture. */
+    /// Shows nothing until it is given a picture.
     Sprite();
 
-    /** Null when there is no picture. */
-    static RefPtr<Sprite> create(const std::string& file);
-    static RefPtr<Sprite> createWithTexture(Texture* texture);
+    /// Null when there is no picture.
+    static Sprite* create(const std::string& file);
+    static Sprite* createWithTexture(Texture* texture);
 
-    /** Rectangles are in pixels from the picture's top left. */
+    /// Rectangles are in pixels from the picture's top left.
     bool initWithFile(const std::string& file);
     bool initWithFile(const std::string& file, const Rect& rect);
     virtual bool initWithSpriteFrame(SpriteFrame* frame);
     bool initWithTexture(Texture* texture);
-    /** Every way of giving a picture ends here. */
+    /// Every way of giving a picture ends here.
     virtual bool initWithTexture(Texture* texture, const Rect& rect, bool rotated);
 
-    Texture* getTexture() const { return texture_.get(); }
+    Texture* getTexture() const { return texture_; }
     const Rect& getTextureRect() const { return textureRect_; }
 
     void setFlippedX(bool flipped) { flippedX_ = flipped; }
@@ -40,21 +40,21 @@ public:
     virtual void setBlendFunc(BlendFunc blend) { blend_ = blend; }
     BlendFunc getBlendFunc() const { return blend_; }
 
-    /** The picture as it is drawn, in the node's space: with its flips, displayed colour and opacity. */
+    /// The picture as it is drawn, in the node's space: with its flips, displayed colour and opacity.
     Quad getQuad() const;
     Material getMaterial() const;
 
     void draw(Renderer& renderer, const Affine& toWorld) override;
 
 protected:
-    /** The texture coordinate of a point of the picture, given in its pixels from its bottom left. */
+    /// The texture coordinate of a point of the picture, given in its pixels from its bottom left.
     Vec2 getUv(Vec2 point) const;
-    Color4 getVertexColor() const;
+    Rgba getVertexColor() const;
 
 private:
     RefPtr<Texture> texture_;
     Rect textureRect_;
-    /** What was trimmed off the picture at its bottom left and at its top right. */
+    /// What was trimmed off the picture at its bottom left and at its top right.
     Vec2 nearMargin_;
     Vec2 farMargin_;
     BlendFunc blend_ = kBlendPremultiplied;

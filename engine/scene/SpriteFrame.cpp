@@ -10,7 +10,7 @@
 namespace pellora {
 namespace {
 
-/** "{{x, y}, {width, height}}" */
+/// "{{x, y}, {width, height}}"
 Rect parseRect(std::string_view text) {
     const size_t second = text.rfind('{');
     if (second == std::string_view::npos || second == 0) return {};
@@ -19,14 +19,14 @@ Rect parseRect(std::string_view text) {
     return {origin.x, origin.y, size.x, size.y};
 }
 
-RefPtr<SpriteFrame> readFrame(const Value& entry, const RefPtr<Texture>& sheet) {
-    auto frame = make<SpriteFrame>();
+SpriteFrame* readFrame(const Value& entry, Texture* sheet) {
+    auto* frame = make<SpriteFrame>();
     frame->texture = sheet;
     frame->rect = parseRect(entry["frame"].asString());
     frame->rotated = entry["rotated"].asBool();
     frame->offset = parsePoint(entry["offset"].asString());
     const Vec2 untrimmed = parsePoint(entry["sourceSize"].asString());
-    frame->originalSize = entry["sourceSize"] ? Size{untrimmed.x, untrimmed.y} : frame->rect.size;
+    frame->originalSize = entry["sourceSize"] ? Size{untrimmed.x, untrimmed.y} : frame->rect.size();
     return frame;
 }
 
@@ -46,14 +46,23 @@ SpriteFrameCache& SpriteFrameCache::instance() {
 void SpriteFrameCache::addSpriteFramesWithFile(const std::string& listFile, const std::string& imageFile) {
     const Value list = readPropertyList(listFile);
     if (!list) return;
-    const auto sheet = TextureCache::instance().addImage(imageFile.empty() ? sheetOf(list, listFile) : imageFile);
+    auto* sheet = TextureCache::instance().addImage(imageFile.empty() ? sheetOf(list, listFile) : imageFile);
     if (!sheet) return;
     for (const Value& entry : list["frames"]) frames_.try_emplace(entry.getKey(), readFrame(entry, sheet));
 }
 
+void SpriteFrameCache::removeUnusedSpriteFrames() {
+    std::unordered_map<Texture*, int> framesOfSheet;
+    for (const auto& [name, frame] : frames_) ++framesOfSheet[frame->texture];
+    std::erase_if(frames_, [&](const auto& entry) {
+        Texture* sheet = entry.second->texture;
+        return sheet->getReferenceCount() <= framesOfSheet[sheet] + 1;  // one more is the texture cache's
+    });
+}
+
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
     const auto entry = frames_.find(name);
-    if (entry != frames_.end()) return entry->second.get();
+    if (entry != frames_.end()) return entry->second;
     logMissing("sprite frame", name);
     return nullptr;
 }
