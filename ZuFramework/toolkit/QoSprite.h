@@ -1,0 +1,84 @@
+// The framework's sprite: the picture node of the whole game. It remembers its file, so that the picture can be
+// dropped, loaded again at once or in the background, and swapped for a pressed or disabled one.
+#pragma once
+
+#include "ZuFramework/toolkit/QoBase.h"
+#include "engine/scene/Sprite.h"
+
+namespace pellora {
+
+class QoSprite : public Sprite, public QoBase {
+public:
+    // What an unloaded sprite shows.
+    static constexpr char kPlaceholderFile[] = "base/none.png";
+
+    // The factories that are given a picture answer null when it cannot be had.
+    static QoSprite* create();
+    static QoSprite* create(const std::string& file, bool premultiply = true);
+    static QoSprite* spriteWithFile(const std::string& file) { return create(file); }
+    // Shows the placeholder until the first loadSpriteTexture.
+    static QoSprite* spriteWithoutLoad(const std::string& file);
+    static QoSprite* createWithSpriteFrame();
+    static QoSprite* createWithSpriteFrame(SpriteFrame* frame);
+    static QoSprite* createWithSpriteFrameName(const std::string& name);
+    static QoSprite* createWithTexture(Texture* texture, const std::string& name = {});
+    QoSprite();
+
+    // A failure keeps the old picture.
+    virtual bool initWithFile(const std::string& file, bool premultiply = true);
+    virtual bool initWithFile(const std::string& file, const Rect& rect, bool premultiply = true);
+    virtual bool initWithSpriteFrameName(const std::string& name);
+    bool initWithSpriteFrame(SpriteFrame* frame) override;
+    using Sprite::initWithTexture;
+    bool initWithTexture(Texture* texture, const Rect& rect, bool rotated) override;
+
+    // Loads the remembered file, unless it is shown or on its way.
+    void loadSpriteTexture(bool async) override;
+    // Shows another file. Background loads always premultiply.
+    void loadSpriteTexture(const std::string& file, bool async = false, bool premultiply = true);
+    // Without this, a literal file name alone would be taken for the `async` flag.
+    void loadSpriteTexture(const char* file) { loadSpriteTexture(std::string(file)); }
+    void unloadSpriteTexture() override;
+    virtual void loadLazySpriteTexture();
+    void loadSpriteTextureAddSuffix(const std::string& suffix, const std::string& fileName, bool async) override;
+    void loadSpriteTextureRemoveSuffix(const std::string& suffix, bool async) override;
+
+    bool isSpriteLoaded() const { return loaded_; }
+    const std::string& getSpriteFileName() const { return fileName_; }
+    void setSpriteFileName(std::string name) { fileName_ = std::move(name); }
+
+    // Also shows the disabled picture, when there is one.
+    void setEnabled(bool enabled, bool children = false) override;
+
+    Size getContentScaleSize() const override;
+    Rect getContentRectInNode() const override { return Rect::of({}, getContentSize()); }
+    Rect getContentRectInWorld() const override;
+    // A plain sprite, whatever the class of this one.
+    QoBase* clone(bool withCallbacks, bool cloneOtherNodes) override;
+    QoInstanceType getQoInstanceType() const override { return QoInstanceType::Sprite; }
+
+    void onEnter() override;
+    void onExit() override;
+
+protected:
+    // Shows a texture that has been loaded for the remembered file; null changes nothing.
+    virtual void asyncLoadCallback(Texture* texture);
+    // A failed background load leaves the sprite as it is, marked loaded until the next unload.
+    virtual void asyncLoadFailCallback() {}
+
+    // Also outdates any background load that is still on its way.
+    void setLoaded(bool loaded);
+    // Runs `load` with the decoder's premultiplication as asked.
+    static bool decode(bool premultiply, const std::function<bool()>& load);
+
+private:
+    void loadInBackground();
+    void swapTo(const std::string& file, bool async);
+
+    std::string fileName_;  // or the name of a sprite frame
+    bool loaded_ = true;
+    bool fromSpriteFrame_ = false;
+    unsigned pictureNumber_ = 0;  // rises with every change of picture
+};
+
+}
