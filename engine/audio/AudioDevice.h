@@ -13,7 +13,7 @@ namespace pellora {
 
 class AudioDevice {
 public:
-    /** Null, and a line in the log, when there is no sound card. */
+    /// Null, and a line in the log, when there is no sound card.
     static std::unique_ptr<AudioDevice> open();
     ~AudioDevice();
 
@@ -21,7 +21,7 @@ public:
     void unload(const std::string& path);
 
     void play(int id, const std::string& path, double length, bool loop, float volume);
-    /** These ignore an id that is no longer heard. */
+    /// These ignore an id that is no longer heard.
     void stop(int id);
     void setPaused(int id, bool paused);
     void setVolume(int id, float volume);
@@ -36,7 +36,7 @@ private:
 
     Mix_Chunk* decode(const std::string& path);
     void stream(int id, const std::string& path, bool loop, float volume);
-    /** -1 when the sound has none. */
+    /// -1 when the sound has none.
     int findChannel(int id) const;
 
     std::map<std::string, std::unique_ptr<Mix_Chunk, Release>> chunks_;

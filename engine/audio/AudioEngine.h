@@ -12,7 +12,7 @@ namespace pellora {
 
 class AudioDevice;
 
-/** A sound plays from the moment it is started; an id that has ended or was never given out is unknown. */
+/// A sound plays from the moment it is started; an id that has ended or was never given out is unknown.
 enum class AudioState { Unknown = -1, Playing = 1, Paused = 2 };
 
 class AudioEngine {
@@ -24,32 +24,32 @@ public:
     AudioEngine();
     ~AudioEngine();
 
-    /** Makes sounds audible from now on. False, and a line in the log, when there is no sound card. */
+    /// Makes sounds audible from now on. False, and a line in the log, when there is no sound card.
     bool openDevice();
-    /** Stops and unloads everything, closes the device and resets the master volume. Ids are still never reused. */
+    /// Stops and unloads everything, closes the device and resets the master volume. Ids are still never reused.
     void shutDown();
 
-    /** Gets a file ready, so that playing it costs the frame nothing. */
+    /// Gets a file ready, so that playing it costs the frame nothing.
     void preload(const std::string& file);
-    /** Stops every sound of the file and frees it. */
+    /// Stops every sound of the file and frees it.
     void uncache(const std::string& file);
 
-    /** The new sound's id, from 1 up; `kInvalidId` when the file is missing or malformed. */
+    /// The new sound's id, from 1 up; `kInvalidId` when the file is missing or malformed.
     int play(const std::string& file, bool loop = false, float volume = 1, bool ignoreMaster = false);
     void stop(int id);
     void pause(int id);
     void resume(int id);
     AudioState getState(int id) const;
 
-    /** What is heard is the sound's own volume times the master volume, or with `ignoreMaster` its own alone. */
+    /// What is heard is the sound's own volume times the master volume, or with `ignoreMaster` its own alone.
     void setVolume(int id, float volume, bool ignoreMaster = false);
-    /** The sound's own volume; 0 for an unknown id. */
+    /// The sound's own volume; 0 for an unknown id.
     float getVolume(int id) const;
-    /** The volume that is heard; 0 for an unknown id. */
+    /// The volume that is heard; 0 for an unknown id.
     float getActualVolume(int id) const;
-    /** Sets the master volume and applies it to every sound but one. */
+    /// Sets the master volume and applies it to every sound but one.
     void setAllVolume(float master, int exceptId = kInvalidId);
-    /** Sets the master volume for what is played or set from now on. */
+    /// Sets the master volume for what is played or set from now on.
     void setAllVolumeValue(float master);
 
     void pauseAll() { pauseAllExcept(kInvalidId); }
@@ -62,7 +62,7 @@ public:
 private:
     struct Sound {
         std::string path;
-        /** Clock seconds; infinite for a loop. */
+        /// Clock seconds; infinite for a loop.
         double endTime = 0;
         std::optional<double> pauseTime;
         float volume = 1;
@@ -74,7 +74,7 @@ private:
     const Sound* find(int id) const;
     Sound* find(int id);
     std::vector<int> getIdsExcept(const std::vector<int>& ids) const;
-    /** The length in seconds of the file, found at `path`; nothing when it cannot be played. */
+    /// The length in seconds of the file, found at `path`; nothing when it cannot be played.
     std::optional<double> load(const std::string& file, const std::string& path);
 
     std::unique_ptr<AudioDevice> device_;

@@ -5,7 +5,7 @@
 namespace pellora {
 namespace {
 
-/** Little-endian; bytes past the end count as 0. */
+/// Little-endian; bytes past the end count as 0.
 uint64_t readUnsigned(std::string_view bytes, size_t offset, size_t count) {
     uint64_t number = 0;
     for (size_t i = 0; i < count && offset + i < bytes.size(); ++i) {
@@ -19,7 +19,7 @@ std::optional<double> divide(uint64_t amount, uint64_t amountPerSecond) {
     return static_cast<double>(amount) / static_cast<double>(amountPerSecond);
 }
 
-/** The first packet gives the sample rate, and the last page the number of samples up to its end. */
+/// The first packet gives the sample rate, and the last page the number of samples up to its end.
 std::optional<double> measureOgg(std::string_view bytes) {
     constexpr size_t kPageSamplesAt = 6;
     constexpr size_t kPageSegmentCountAt = 26;

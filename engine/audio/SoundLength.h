@@ -6,7 +6,7 @@
 
 namespace pellora {
 
-/** Seconds; nothing unless the bytes are an Ogg Vorbis or WAVE file. */
+/// Seconds; nothing unless the bytes are an Ogg Vorbis or WAVE file.
 std::optional<double> measureSoundLength(std::string_view bytes);
 
 }  // namespace pellora

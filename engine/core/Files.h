@@ -14,27 +14,27 @@ class Files {
 public:
     static Files& instance();
 
-    /** The folder that holds the assets. Also forgets the search paths, which belong to the old root. */
+    /// The folder that holds the assets. Also forgets the search paths, which belong to the old root.
     void setAssetRoot(const std::string& folder);
     std::string getAssetRoot() const;
 
-    /** Folders tried in order before the asset root itself; relative ones lie under the root. */
+    /// Folders tried in order before the asset root itself; relative ones lie under the root.
     void setSearchPaths(std::vector<std::string> folders);
     std::vector<std::string> getSearchPaths() const;
 
-    /** Creates the folder if need be; false when that fails. */
+    /// Creates the folder if need be; false when that fails.
     bool setWritablePath(const std::string& folder);
-    /** Ends with "/". */
+    /// Ends with "/".
     std::string getWritablePath() const;
 
-    /** The absolute path of an existing file, or "". An absolute name is not searched for. */
+    /// The absolute path of an existing file, or "". An absolute name is not searched for.
     std::string findFullPath(const std::string& name) const;
     bool exists(const std::string& name) const { return !findFullPath(name).empty(); }
 
-    /** The file's bytes, or nothing when it cannot be read. Logs nothing: the caller knows what was wanted. */
+    /// The file's bytes, or nothing when it cannot be read. Logs nothing: the caller knows what was wanted.
     std::optional<std::string> read(const std::string& name) const;
 
-    /** The name of `name` when it lies in the same folder as `file`. */
+    /// The name of `name` when it lies in the same folder as `file`.
     static std::string siblingOf(const std::string& file, std::string_view name);
 
 private:

@@ -7,10 +7,10 @@ namespace pellora {
 
 using Json = Value;
 
-/** The absent value when the text is malformed. */
+/// The absent value when the text is malformed.
 Json parseJson(std::string_view text);
 
-/** The absent value, and a line in the log, when the file is missing or malformed. */
+/// The absent value, and a line in the log, when the file is missing or malformed.
 Json readJson(const std::string& file);
 
 }  // namespace pellora

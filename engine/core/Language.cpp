@@ -8,7 +8,7 @@
 namespace pellora {
 namespace {
 
-/** In the order of `Language`. */
+/// In the order of `Language`.
 constexpr std::array<std::string_view, 13> kCodes = {"en", "zh", "fr", "it", "de", "es", "nl",
                                                      "ru", "ko", "ja", "hu", "pt", "ar"};
 

@@ -3,7 +3,7 @@
 
 namespace pellora {
 
-/** The numbers are saved in the settings. */
+/// The numbers are saved in the settings.
 enum class Language {
     English,
     Chinese,
@@ -20,7 +20,7 @@ enum class Language {
     Arabic,
 };
 
-/** From the environment's locale; English when that names none of the above. */
+/// From the environment's locale; English when that names none of the above.
 Language getDeviceLanguage();
 
 }  // namespace pellora

@@ -6,13 +6,13 @@
 
 namespace pellora {
 
-/** The root value; absent when the text is no well-formed property list. */
+/// The root value; absent when the text is no well-formed property list.
 Value parsePropertyList(std::string_view text);
 
-/** The absent value, and a line in the log, when the file is missing or malformed. */
+/// The absent value, and a line in the log, when the file is missing or malformed.
 Value readPropertyList(const std::string& file);
 
-/** Reads a point as property lists write it, "{1.5, -2}"; (0, 0) when there is no comma. */
+/// Reads a point as property lists write it, "{1.5, -2}"; (0, 0) when there is no comma.
 Vec2 parsePoint(std::string_view text);
 
 }  // namespace pellora

@@ -7,6 +7,7 @@ namespace {
 
 constexpr std::uint64_t kSharedSalt = 1;
 constexpr std::uint64_t kStandardSalt = 2;
+constexpr std::uint64_t kCosmeticSalt = 3;
 
 std::uint64_t& seedOfRun() {
     static std::uint64_t seed = std::random_device()();
@@ -32,10 +33,16 @@ Random& Random::standard() {
     return random;
 }
 
+Random& Random::cosmetic() {
+    static Random random(kCosmeticSalt);
+    return random;
+}
+
 void Random::setSeed(std::uint64_t seed) {
     seedOfRun() = seed;
     shared().reseed(kSharedSalt);
     standard().reseed(kStandardSalt);
+    cosmetic().reseed(kCosmeticSalt);
 }
 
 void Random::reseed(std::uint64_t salt) {

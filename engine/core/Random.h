@@ -14,7 +14,9 @@ public:
     static Random& shared();
     /// The generator that the game reseeds from the time.
     static Random& standard();
-    /// Sets the seed of the run (by default it comes from the system) and restarts the two generators above.
+    /// For looks alone, such as particles: drawing from it never changes what happens in the game.
+    static Random& cosmetic();
+    /// Sets the seed of the run (by default it comes from the system) and restarts the generators above.
     static void setSeed(std::uint64_t seed);
 
     void reseed(std::uint64_t salt);

@@ -17,12 +17,10 @@ public:
     Settings();
     ~Settings();
 
-    /**
-     * Replaces all values by those of the file, which is created if need be. A damaged file is set aside and the store
-     * starts empty. False, and a line in the log, when nothing can be saved: the values then live in memory only.
-     */
+    /// Replaces all values by those of the file, which is created if need be. A damaged file is set aside and the store
+    /// starts empty. False, and a line in the log, when nothing can be saved: the values then live in memory only.
     bool open(const std::string& file);
-    /** Flushes and forgets everything. Until the next `open`, values live in memory only. */
+    /// Flushes and forgets everything. Until the next `open`, values live in memory only.
     void close();
     /** Commits what changed since the last flush; free when nothing did. Never call it between writes that belong
      * together. */

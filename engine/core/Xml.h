@@ -9,32 +9,32 @@
 
 namespace pellora {
 
-/** An element, or a run of text (no name). The document itself is a nameless node that holds the top elements. */
+/// An element, or a run of text (no name). The document itself is a nameless node that holds the top elements.
 struct XmlNode {
     std::string name;
-    /** The content of a text run. */
+    /// The content of a text run.
     std::string text;
-    /** Name and value, in document order. */
+    /// Name and value, in document order.
     std::vector<std::pair<std::string, std::string>> attributes;
-    /** Elements and text runs, in document order. */
+    /// Elements and text runs, in document order.
     std::vector<XmlNode> children;
 
     bool isElement() const { return !name.empty(); }
-    /** The child elements of this name, or all of them. */
+    /// The child elements of this name, or all of them.
     std::vector<const XmlNode*> getElements(std::string_view elementName = {}) const;
-    /** The first child element of this name (or of any name), or null. */
+    /// The first child element of this name (or of any name), or null.
     const XmlNode* findElement(std::string_view elementName = {}) const;
-    /** Null when the element has no such attribute. */
+    /// Null when the element has no such attribute.
     const std::string* findAttribute(std::string_view attributeName) const;
     std::string getAttribute(std::string_view attributeName, std::string_view fallback = {}) const;
-    /** The text runs directly inside this element, joined. */
+    /// The text runs directly inside this element, joined.
     std::string getInnerText() const;
 };
 
-/** Nothing when the text is malformed. */
+/// Nothing when the text is malformed.
 std::optional<XmlNode> parseXml(std::string_view text);
 
-/** An empty document, and a line in the log, when the file is missing or malformed. */
+/// An empty document, and a line in the log, when the file is missing or malformed.
 XmlNode readXml(const std::string& file);
 
 }  // namespace pellora

@@ -7,6 +7,7 @@
 #include "engine/actions/ActionRunner.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/Settings.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
@@ -81,6 +82,7 @@ void Director::runFrame(bool draw) {
         if (leaving_ && (pending_.scene || fadeElapsed_ + kTimeTolerance >= fade_.seconds)) finishSceneChange();
         if (pending_.scene) beginSceneChange();
     }
+    Settings::instance().flush();
     Object::deleteUnheld();
 }
 

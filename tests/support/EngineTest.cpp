@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
+#include "engine/core/Settings.h"
 
 namespace pellora {
 namespace {
@@ -25,6 +27,8 @@ EngineTest::EngineTest() {
 
 EngineTest::~EngineTest() {
     Director::instance().reset();
+    AudioEngine::instance().shutDown();
+    Settings::instance().close();
     setLogSink({});
 }
 

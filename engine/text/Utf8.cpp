@@ -1,0 +1,37 @@
+#include "engine/text/Utf8.h"
+
+#include <bit>
+
+namespace pellora {
+namespace {
+
+constexpr char32_t kReplacement = 0xfffd;
+
+bool isContinuation(char byte) {
+    return (byte & 0xc0) == 0x80;
+}
+
+Utf8Character readCharacter(std::string_view text, std::size_t begin) {
+    const auto lead = static_cast<unsigned char>(text[begin]);
+    const std::size_t length = std::countl_one(lead);
+    if (length == 0) return {lead, begin, begin + 1};
+
+    char32_t code = lead & (0x7f >> length);
+    std::size_t end = begin + 1;
+    while (end < begin + length && end < text.size() && isContinuation(text[end])) {
+        code = code << 6 | (text[end++] & 0x3f);
+    }
+    const bool isWhole = length >= 2 && length <= 4 && end == begin + length;
+    return {isWhole ? code : kReplacement, begin, end};
+}
+
+}  // namespace
+
+std::vector<Utf8Character> splitUtf8(std::string_view text) {
+    std::vector<Utf8Character> characters;
+    for (std::size_t at = 0; at < text.size(); at = characters.back().end)
+        characters.push_back(readCharacter(text, at));
+    return characters;
+}
+
+}  // namespace pellora
