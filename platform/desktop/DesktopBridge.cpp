@@ -1,0 +1,138 @@
+#include "platform/desktop/DesktopBridge.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "ZuFramework/utils/QoUtils.h"
+
+namespace pellora {
+namespace {
+
+constexpr char kTitle[] = "Pellora";
+constexpr int kNoResult = -1;
+
+// Unlike `QoUtils::split`, keeps empty fields in their places.
+std::vector<std::string> splitFields(const std::string& argument) {
+    std::vector<std::string> fields(1);
+    for (char character : argument) {
+        if (character == '|') {
+            fields.emplace_back();
+        } else {
+            fields.back() += character;
+        }
+    }
+    return fields;
+}
+
+std::string fieldAt(const std::string& argument, size_t index) {
+    const std::vector<std::string> fields = splitFields(argument);
+    return index < fields.size() ? fields[index] : "";
+}
+
+// The argument is "text", "title|text" or "title|text|button|button...".
+MessageBox parseMessageBox(const std::string& argument, std::vector<std::string> defaultButtons) {
+    const std::vector<std::string> fields = splitFields(argument);
+    if (fields.size() == 1) return {kTitle, argument, std::move(defaultButtons)};
+    return {fields[0].empty() ? kTitle : fields[0], fields[1],
+            fields.size() > 2 ? std::vector(fields.begin() + 2, fields.end()) : std::move(defaultButtons)};
+}
+
+std::string getEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// The folder that the user's desktop names in `user-dirs.dirs`, or else ~/Pictures.
+std::string findPicturesFolder() {
+    const std::string home = getEnvironment("HOME");
+    const std::string config = getEnvironment("XDG_CONFIG_HOME");
+    std::ifstream file((config.empty() ? home + "/.config" : config) + "/user-dirs.dirs");
+    for (std::string line; std::getline(file, line);) {
+        const std::vector<std::string> pieces = QoUtils::split(line, "\"");
+        if (pieces.size() > 1 && pieces[0] == "XDG_PICTURES_DIR=") return QoUtils::replace(pieces[1], "$HOME", home);
+    }
+    return home.empty() ? "" : home + "/Pictures";
+}
+
+// The argument is "folder|suffix"; each name of the answer is followed by "|".
+std::string listFolder(const std::string& argument) {
+    std::string answer;
+    if (const auto names = QoUtils::listFolder(fieldAt(argument, 0), fieldAt(argument, 1))) {
+        for (const std::string& name : *names) answer += name + "|";
+    }
+    return answer;
+}
+
+}
+
+DesktopBridge::DesktopBridge(Options options) : options_(std::move(options)) {
+    QoUtils::setBridge(this);
+}
+
+DesktopBridge::~DesktopBridge() {
+    QoUtils::setBridge(nullptr);
+}
+
+void DesktopBridge::send(BridgeAction action, const std::string& argument) {
+    const auto answerWith = [](BridgeReport code, const char* data) { report(0, data, static_cast<int>(code)); };
+    switch (action) {
+        case BridgeAction::Quit: answerWith(BridgeReport::Quit, ""); break;
+        // The loading screen waits for this ad to close.
+        case BridgeAction::ShowCrossInterstitial: answerWith(BridgeReport::VideoClosed, ""); break;
+        case BridgeAction::RequestPermission: answerWith(BridgeReport::PermissionAnswer, "Y"); break;
+        case BridgeAction::PictureSaved: tellWherePictureIs(argument); break;
+        case BridgeAction::SharePhoto: tellWherePictureIs(fieldAt(argument, 1)); break;
+        case BridgeAction::SendMail: tellWherePictureIs(fieldAt(argument, 3)); break;
+        case BridgeAction::ShowAwardDialog: options_.showMessageBox(parseMessageBox(argument, {"OK"})); break;
+        default: break;
+    }
+}
+
+void DesktopBridge::sendWithCallback(BridgeAction action, int param, const std::string& argument) {
+    int result = kNoResult;
+    switch (action) {
+        case BridgeAction::Message: options_.showMessageBox(parseMessageBox(argument, {"OK"})); return;
+        case BridgeAction::MessageYesNo:
+            result = options_.showMessageBox(parseMessageBox(argument, {"Yes", "No"}));
+            break;
+        case BridgeAction::MessageThreeButtons:
+            result = options_.showMessageBox(parseMessageBox(argument, {"Yes", "No", "Cancel"}));
+            break;
+        default: break;
+    }
+    report(result, std::to_string(param), static_cast<int>(action));
+}
+
+std::string DesktopBridge::ask(BridgeAction action, const std::string& argument) {
+    switch (action) {
+        case BridgeAction::StoreName: return options_.debugButtons ? "desktop" : "review";
+        case BridgeAction::IsMoreGameEnabled: return options_.debugButtons ? "1" : "0";
+        case BridgeAction::Channel: return "GOOGLE_PLAY";
+        case BridgeAction::DeviceType: return "Desktop";
+        case BridgeAction::AlbumFolder: return makeAlbumFolder();
+        // The player's own folder: in a shared one, another user could plant a link under the screenshot's name.
+        case BridgeAction::TemporaryFolder: return QoUtils::getWritableFolderPath("tmp");
+        case BridgeAction::ListFolder: return listFolder(argument);
+        case BridgeAction::LocalizedString: return argument;
+        case BridgeAction::BannerSize: return "{0,0}";
+        case BridgeAction::HasPermission: return "Y";
+        case BridgeAction::IsBannerVisible:
+        case BridgeAction::IsBannerReallyVisible:
+        case BridgeAction::NativeVersion: return "N";
+        default: return "";
+    }
+}
+
+std::string DesktopBridge::makeAlbumFolder() const {
+    const std::string folder = options_.dataDir.empty() ? findPicturesFolder() : options_.dataDir + "/album";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return error ? "" : folder;
+}
+
+void DesktopBridge::tellWherePictureIs(const std::string& path) const {
+    if (!path.empty()) options_.showMessageBox({kTitle, "The picture was saved as\n" + path, {"OK"}});
+}
+
+}

@@ -1,0 +1,50 @@
+// The desktop's answers to the game's platform actions. It shows no ads and opens no connection, and describes itself
+// so that the game hides the buttons that would lead nowhere. It is the game's bridge for as long as it lives.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ZuFramework/utils/Bridge.h"
+
+namespace pellora {
+
+struct MessageBox {
+    std::string title;
+    std::string text;
+    std::vector<std::string> buttons;
+};
+
+/// Waits for the player. The index of the button pressed; -1 when the box was dismissed or cannot be shown.
+int showNativeMessageBox(const MessageBox& box);
+
+class DesktopBridge : public Bridge {
+public:
+    struct Options {
+        /// When set, the album lies in it and not in the user's pictures folder.
+        std::string dataDir;
+        /// Shows the buttons behind which a debug build has its menus.
+        bool debugButtons = false;
+        std::function<int(const MessageBox&)> showMessageBox = showNativeMessageBox;
+    };
+
+    explicit DesktopBridge(Options options);
+    DesktopBridge(const DesktopBridge&) = delete;
+    DesktopBridge& operator=(const DesktopBridge&) = delete;
+    ~DesktopBridge() override;
+
+    void send(BridgeAction action, const std::string& argument) override;
+    /// A dialog's result is the index of the button pressed, "Yes" being 0. What a desktop cannot do (camera, voice,
+    /// video) ends at once with -1. The data is `param`.
+    void sendWithCallback(BridgeAction action, int param, const std::string& argument) override;
+    std::string ask(BridgeAction action, const std::string& argument) override;
+
+private:
+    std::string makeAlbumFolder() const;
+    void tellWherePictureIs(const std::string& path) const;
+
+    Options options_;
+};
+
+}

@@ -1,0 +1,24 @@
+#include <SDL.h>
+
+#include "platform/desktop/DesktopBridge.h"
+
+namespace pellora {
+
+int showNativeMessageBox(const MessageBox& box) {
+    std::vector<SDL_MessageBoxButtonData> buttons;
+    for (const std::string& label : box.buttons) {
+        const Uint32 flags = buttons.empty() ? SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT : 0;
+        buttons.push_back({flags, static_cast<int>(buttons.size()), label.c_str()});
+    }
+    const SDL_MessageBoxData data{.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
+                                  .window = SDL_GL_GetCurrentWindow(),
+                                  .title = box.title.c_str(),
+                                  .message = box.text.c_str(),
+                                  .numbuttons = static_cast<int>(buttons.size()),
+                                  .buttons = buttons.data(),
+                                  .colorScheme = nullptr};
+    int pressed = -1;
+    return SDL_ShowMessageBox(&data, &pressed) == 0 ? pressed : -1;
+}
+
+}
