@@ -25,7 +25,7 @@ public:
     // The bounds of the children that carry the mix-in, or the layer's own rectangle when there are none.
     Rect getContentRectInWorld() const override;
     Rect getContentRectInNode() const override;
-    Size getContentScaleSize() const override { return getContentRectInWorld().size; }
+    Size getContentScaleSize() const override { return getContentRectInWorld().size(); }
 
     // A layer has no picture: these go to its framework children. Loading shows the layer, unloading hides it.
     void loadSpriteTexture(bool async) override;
