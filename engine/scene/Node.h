@@ -59,7 +59,7 @@ public:
     Size getContentSize() const { return contentSize_; }
     virtual void setContentSize(Size size);
     /// In the parent's space.
-    Rect getBoundingBox() const;
+    virtual Rect getBoundingBox() const;
 
     const Affine& getNodeToParentTransform() const;
     Affine getNodeToWorldTransform() const;
