@@ -70,7 +70,7 @@ private:
     void addTitle(Label* label);
     void squash();
     void bounceBack(Action* bounce);
-    void runTagged(Action* action, int tag);
+    Action* thenIdle(Action* action);
 
     static inline ClickAniType defaultClickAniType_ = ClickAniType::None;
     static inline NormalAniType defaultNormalAniType_ = NormalAniType::None;

@@ -17,6 +17,8 @@ public:
     using PageCallback = std::function<void(Node* layer, int page, int previousPage)>;
 
     static constexpr int kScrollActionTag = 3101;
+    static constexpr int kNoItem = -1;
+    static constexpr int kNeverSelected = -2;  // the previous selection before there has been any
 
     struct ItemOptions {
         std::optional<Rect> touchRect{};  // the scroll rectangle when not given
@@ -48,7 +50,7 @@ public:
     // Pausing leaves the items touchable. Resuming takes effect a moment later.
     void pauseScroll();
     void resumeScroll();
-    bool isScrollPaused() const { return paused_; }
+    bool isScrollPaused() const { return scrollPaused_; }
     void setIsPageScrollAni(bool on);
     bool getIsPageScrollAni() const { return scrollEnabled_; }
     // On, a drag stops dead that far beyond the ends; off, it stretches like a rubber band.
@@ -147,9 +149,11 @@ private:
     float getAxisScale() const { return along(getScaleXY()); }
 
     void resetWindow(const Rect& scrollRect, const Rect& touchRect, bool clip);
-    void resetPages();
-    void placeItem(const QoScrollItem& item, float distance);
-    void fitTouchRectToSlot(const QoScrollItem& item, float distance);
+    void resetItems(Items items);
+    // Where the first slot starts.
+    Vec2 getContentOrigin() const;
+    void placeItem(const QoScrollItem& item, float slotStart);
+    void fitTouchRectToSlot(const QoScrollItem& item, float slotStart);
     void dressItem(QoBase& item, const ItemOptions& options);
     void adoptItem(QoBase& item, int index);
     void onItemClicked(Node* node, QoTouchEvent& event);
@@ -157,21 +161,27 @@ private:
     void shiftItems(int from, int tagChange, float distance, float duration, float delay);
     void finishChangeAfter(float delay, const char* keyPrefix, Callback change, LayerCallback done);
 
-    void allowMovingAlongAxis();
+    void setScrollPaused(bool paused);
     void turnPage(float distance);
     void springBack();
     float heldInRange(float position) const;
     void glide(float distance);
     void scrollTo(float position, float duration, Action* windUp = nullptr);
     void placeAt(float position) { setPosition(withAlong(getPosition(), position)); }
+
+    void resetPages();
+    float getLastPage() const { return pageCount_ > 1 ? pageCount_ - 1 : 0; }
+    void reportPageChange();
     void loadPagesAround(float position);
+
+    static inline int s_scheduleNo = 0;  // makes the keys of the insert and remove timers unique
 
     Items items_;
     bool builtFromSubNodes_ = false;
     bool lazyLoad_ = false;
     float gap_ = 0;
-    int selectedItem_ = -1;
-    int previousSelectedItem_ = -2;
+    int selectedItem_ = kNoItem;
+    int previousSelectedItem_ = kNeverSelected;
     PictureSwap itemSelectedPicture_;
 
     Rect scrollRect_;
@@ -182,7 +192,7 @@ private:
     Vec2 firstPagePosition_;
     Vec2 lastTouchPoint_;
     bool scrollEnabled_ = true;
-    bool paused_ = false;
+    bool scrollPaused_ = false;
     bool limitScroll_ = false;
 
     bool paged_ = false;
