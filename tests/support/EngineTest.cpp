@@ -5,8 +5,10 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Files.h"
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
+#include "engine/render/Renderer.h"
 
 namespace pellora {
 namespace {
@@ -20,6 +22,8 @@ EngineTest::EngineTest() {
     setLogSink([this](const LogLine& line) { log_.push_back(line); });
     Clock::freeze(kNoonOfSomeDay);
     Random::setSeed(1);
+    Files::instance().setAssetRoot(assets_.path());
+    Files::instance().setWritablePath(saved_.path());
     View::instance().open(kDesignSize);
     Director::instance().replaceScene(make<Scene>());
     step();
@@ -66,6 +70,28 @@ void EngineTest::releaseKey(KeyCode key) {
 void EngineTest::tap(Vec2 at) {
     Input::instance().press(0, at);
     lift(at);
+}
+
+std::string EngineTest::writePicture(const std::string& name, int width, int height, Rgba fill) const {
+    Image image(width, height, fill);
+    image.setPremultipliedAlpha(false);
+    return writePicture(name, image);
+}
+
+std::string EngineTest::writePicture(const std::string& name, const Image& image) const {
+    EXPECT_TRUE(image.saveToFile(assets_.path(name))) << name;
+    return name;
+}
+
+Image* EngineTest::drawScene() {
+    Director::instance().drawScene();
+    return Renderer::instance().readScreen();
+}
+
+Rgba EngineTest::pixelAt(Vec2 point) {
+    const Image* screen = drawScene();
+    const Vec2 pixel = View::instance().getPointsToPixels().apply(point);
+    return screen->getPixel(static_cast<int>(pixel.x), screen->getHeight() - 1 - static_cast<int>(pixel.y));
 }
 
 int EngineTest::countLogged(std::string_view text) const {

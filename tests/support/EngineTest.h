@@ -1,4 +1,5 @@
-// The fixture of every test that needs a running engine: an empty scene, a frozen clock, a fixed seed and a kept log.
+// The fixture of every test that needs a running engine: an empty scene, a frozen clock, a fixed seed, a kept log,
+// and empty folders for assets and saved files. The first drawing opens a real GL context offscreen.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,7 +10,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Director.h"
+#include "tests/support/TempFolder.h"
 
 namespace pellora {
 
@@ -39,10 +42,20 @@ protected:
     static void releaseKey(KeyCode key);
     static void tap(Vec2 at);
 
+    /// Puts a PNG among the assets and returns `name`. `fill` has straight alpha.
+    std::string writePicture(const std::string& name, int width, int height, Rgba fill = {255, 255, 255, 255}) const;
+    std::string writePicture(const std::string& name, const Image& image) const;
+    /// The scene as it stands, over black, top row first. Good until the next frame.
+    static Image* drawScene();
+    /// Draws the scene and gives the pixel at a point of world space. See tests/support/Pixels.h.
+    static Rgba pixelAt(Vec2 point);
+
     /// How many log lines hold `text`.
     int countLogged(std::string_view text) const;
 
     std::vector<LogLine> log_;
+    TempFolder assets_;
+    TempFolder saved_;
 };
 
 }

@@ -1,0 +1,120 @@
+#include "platform/desktop/Host.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+#include "engine/render/GlContext.h"
+#include "engine/scene/Director.h"
+#include "platform/desktop/DesktopBridge.h"
+#include "platform/desktop/Options.h"
+#include "platform/desktop/WindowEvents.h"
+
+namespace pellora {
+namespace {
+
+constexpr int kBadCommandLine = 2;
+constexpr const char* kSettingsFile = "settings.db";
+
+// How long to sleep when no frame was drawn.
+constexpr int kNapMilliseconds = 1;
+constexpr int kBackgroundNapMilliseconds = 50;
+
+std::string takeText(char* fromSdl) {
+    const std::unique_ptr<char, decltype(&SDL_free)> text(fromSdl, SDL_free);
+    return text ? text.get() : "";
+}
+
+void openAssets(const std::string& folder) {
+    std::error_code error;
+    if (std::filesystem::is_empty(folder, error) || error) throw std::runtime_error("no assets in " + folder);
+    Files::instance().setAssetRoot(folder);
+}
+
+void openSavedProgress(const std::string& dataDir) {
+    const std::string folder = dataDir.empty() ? takeText(SDL_GetPrefPath("", "Pellora")) : dataDir;
+    if (folder.empty() || !Files::instance().setWritablePath(folder)) {
+        logError("progress will not be saved: cannot make the data folder " + folder);
+        return;
+    }
+    Settings::instance().open(Files::instance().getWritablePath() + kSettingsFile);
+}
+
+WindowMetrics measure(SDL_Window* window) {
+    const auto sizeBy = [window](void (*query)(SDL_Window*, int*, int*)) {
+        int width = 0;
+        int height = 0;
+        query(window, &width, &height);
+        return Size{static_cast<float>(width), static_cast<float>(height)};
+    };
+    return {sizeBy(SDL_GetWindowSize), sizeBy(SDL_GL_GetDrawableSize)};
+}
+
+SDL_Window* openWindow(const Application& application, const Options& options) {
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // a child's first click counts too
+    GlContext::instance().openWindow(application.getContextAttributes(), static_cast<int>(options.windowSize.width),
+                                     static_cast<int>(options.windowSize.height), options.fullscreen);
+    SDL_GL_SetSwapInterval(1);
+    SDL_StopTextInput();  // or an input method would take the keys
+    SDL_Window* window = GlContext::instance().getWindow();
+    View::instance().open(measure(window).pixels);
+    return window;
+}
+
+void play(Application& application, SDL_Window* window) {
+    Director& director = Director::instance();
+    WindowEvents events(application);
+    while (!director.hasEnded()) {
+        for (SDL_Event event; SDL_PollEvent(&event);) events.handle(event, measure(window));
+        if (director.runDueFrames()) {
+            SDL_GL_SwapWindow(window);
+        } else {
+            SDL_Delay(events.isInBackground() ? kBackgroundNapMilliseconds : kNapMilliseconds);
+        }
+    }
+}
+
+void shutDown() {
+    Director::instance().reset();
+    Settings::instance().close();
+    AudioEngine::instance().shutDown();
+    GlContext::instance().close();
+}
+
+}
+
+int runHost(Application& application, std::span<const std::string> arguments, const std::string& assetFolder) {
+    const auto options = parseOptions(arguments);
+    if (!options || options->help) {
+        (options ? std::cout : std::cerr) << kUsage;
+        return options ? EXIT_SUCCESS : kBadCommandLine;
+    }
+
+    const DesktopBridge bridge({.dataDir = options->dataDir, .debugButtons = PELLORA_DEBUG_APP});
+    int status = EXIT_SUCCESS;
+    try {
+        openAssets(assetFolder);
+        SDL_Window* window = openWindow(application, *options);
+        openSavedProgress(options->dataDir);
+        AudioEngine::instance().openDevice();
+        if (!application.applicationDidFinishLaunching()) throw std::runtime_error("the game could not start");
+        play(application, window);
+    } catch (const std::runtime_error& error) {
+        std::cerr << "pellora: " << error.what() << '\n';
+        status = EXIT_FAILURE;
+    }
+    shutDown();
+    return status;
+}
+
+std::string findAssetFolder() {
+    return takeText(SDL_GetBasePath()) + "assets";
+}
+
+}

@@ -1,0 +1,18 @@
+// The program `pellora`, less its `main`: opens the window, the assets, the saved progress and the sound card,
+// runs the game until it or the player ends it, and closes all of that again.
+#pragma once
+
+#include <span>
+#include <string>
+
+namespace pellora {
+
+class Application;
+
+/// Returns the exit status: 0, 1 when the game cannot start, 2 for a bad command line. Says why on standard error.
+int runHost(Application& application, std::span<const std::string> arguments, const std::string& assetFolder);
+
+/// "assets" beside the program, wherever it was started from.
+std::string findAssetFolder();
+
+}
