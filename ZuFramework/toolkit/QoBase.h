@@ -74,6 +74,9 @@ public:
     void setOnSelected(SelectedCallback callback) { callbacks_.selected = std::move(callback); }
     // Drops all nine, which leaves the node neither clickable nor movable.
     void clearCallbacks();
+    bool hasOnClick() const { return callbacks_.click != nullptr; }
+    // Runs the click callback and nothing else, as for a tap on the node's position.
+    void performClick();
 
     // ---- Which touches the node takes
 

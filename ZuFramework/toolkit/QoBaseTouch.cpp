@@ -189,6 +189,12 @@ Vec2 QoBase::getDragTarget(Vec2 point) const {
     return heldInside(target, moveAbleRect_);
 }
 
+void QoBase::performClick() {
+    const Touch touch{.id = kNoTouch, .location = getPositionWorld()};
+    QoTouchEvent event = makeEvent(touch);
+    QoBase::doEventClick(node_, event);
+}
+
 void QoBase::reportClick(QoTouchEvent& event) {
     const std::int64_t now = QoUtils::millisecond();
     if (callbacks_.doubleClick && lastClickTime_ && now - *lastClickTime_ <= doubleClickSpeed_) {

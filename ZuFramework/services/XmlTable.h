@@ -1,0 +1,42 @@
+// Reads one table file: a root element "XML_TABLE" whose child elements are the rows, with their columns as
+// attributes. A missing or malformed file is an empty table.
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace pellora {
+
+/// One row. A column that it lacks reads as "", 0 or false.
+class XmlTableAttributes {
+public:
+    explicit XmlTableAttributes(std::map<std::string, std::string> attributes) : attributes_(std::move(attributes)) {}
+
+    std::string convertToString(const std::string& name) const;
+    int convertToInt(const std::string& name) const;
+    float convertToFloat(const std::string& name) const;
+    bool convertToBool(const std::string& name) const { return readsAsTrue(convertToString(name)); }
+
+    /// "true", or a whole number other than 0.
+    static bool readsAsTrue(const std::string& text);
+
+private:
+    std::map<std::string, std::string> attributes_;
+};
+
+class XmlTable {
+public:
+    using Rows = std::map<std::string, XmlTableAttributes>;
+
+    /// A row's key is the value of its first attribute. Of two rows with one key the first stays.
+    void parse(const std::string& fileName);
+
+    const Rows& queryAttributes() const { return rows_; }
+    /// Null when there is no such row.
+    const XmlTableAttributes* queryAttribute(const std::string& rowKey) const;
+
+private:
+    Rows rows_;
+};
+
+}
