@@ -1,0 +1,126 @@
+// Making layouts and their nodes, and what the two readers' playback has in common.
+#include "ZuFramework/toolkit/QoLayerJson.h"
+
+#include "ZuFramework/toolkit/QoButton.h"
+#include "ZuFramework/toolkit/QoLayerJson1x.h"
+#include "ZuFramework/toolkit/QoLayerJson2x.h"
+#include "ZuFramework/toolkit/QoScrollLayer.h"
+#include "ZuFramework/toolkit/QoSkeletonAnimation.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/text/Label.h"
+
+namespace pellora {
+namespace {
+
+QoActionTimeline* endingWith(QoActionTimeline* timeline, std::function<void()> done) {
+    if (timeline) timeline->setLastFrameCallback(std::move(done));
+    return timeline;
+}
+
+}
+
+QoLayerJson* QoLayerJson::create(const std::string& file) {
+    const Json document = readJsonFromFile(file);
+    QoLayerJson* layout = isJson1x(document) ? static_cast<QoLayerJson*>(make<QoLayerJson1x>()) : make<QoLayerJson2x>();
+    return layout->initFromJson(document, file) ? layout : nullptr;
+}
+
+bool QoLayerJson::initFromJson(const Json& /*document*/, const std::string& file) {
+    jsonFileName_ = file;
+    removeAllChildren();
+    subNodes_.clear();
+    return true;
+}
+
+bool QoLayerJson::initFromJsonFile(const std::string& file) {
+    return initFromJson(readJsonFromFile(file), file);
+}
+
+Node* QoLayerJson::createJsonNodeByType(const std::string& /*key*/, JsonNodeType kind, const std::string& file,
+                                        const std::string& file2, bool flag) {
+    switch (kind) {
+        case JsonNodeType::Layer: return QoLayer::create();
+        case JsonNodeType::Sprite: return QoSprite::create();
+        case JsonNodeType::Button: return QoButton::create();
+        case JsonNodeType::Label:
+        case JsonNodeType::BitmapLabel: return make<Label>();
+        case JsonNodeType::Skeleton: return QoSkeletonAnimation::createWithFile(file, file2, 1);
+        case JsonNodeType::ScrollView:
+        case JsonNodeType::ListView:
+        case JsonNodeType::PageView:
+            return flag ? static_cast<Node*>(QoHScrollLayer::create()) : QoVScrollLayer::create();
+        default: return nullptr;
+    }
+}
+
+Node* QoLayerJson::cascading(Node* node) {
+    if (node) {
+        node->setCascadeColorEnabled(true);
+        node->setCascadeOpacityEnabled(true);
+    }
+    return node;
+}
+
+void QoLayerJson::reportMissing(std::string_view kind, std::string_view name) const {
+    logMissing(kind, (jsonFileName_ + ':').append(name));
+}
+
+bool QoLayerJson::refuse(const std::string& file) {
+    logMissing("layout", file);
+    return false;
+}
+
+QoActionTimeline* QoLayerJson::playAnimationOnly(std::string_view, bool, bool, Node*, const TimelineCallback&) {
+    return nullptr;
+}
+
+QoActionTimeline* QoLayerJson::playAnimationFramesOnly(std::string_view, bool, bool, Node*, const TimelineCallback&) {
+    return nullptr;
+}
+
+QoActionTimeline* QoLayerJson::playAnimationRelative(Node*, std::string_view, bool, bool, const TimelineCallback&) {
+    return nullptr;
+}
+
+QoActionTimeline* QoLayerJson::playOnlyThen(std::string_view name, std::function<void()> done) {
+    return endingWith(playAnimationOnly(name), std::move(done));
+}
+
+QoActionTimeline* QoLayerJson::playFramesThen(std::string_view name, std::function<void()> done) {
+    return endingWith(playAnimationFramesOnly(name), std::move(done));
+}
+
+void QoLayerJson::rewindAndStopByTag(int tag) {
+    if (auto* timeline = dynamic_cast<Timeline*>(getActionByTag(tag))) timeline->rewindAndStop();
+}
+
+std::string QoLayerJson::readJsonFileData(const std::string& file) {
+    return Files::instance().read(file).value_or("");
+}
+
+Json QoLayerJson::readJsonFromFile(const std::string& file) {
+    Json document = parseJson(readJsonFileData(file));
+    if (!document) refuse(file);
+    return document;
+}
+
+const Json* QoLayerJson::Json_getItemAt(const Json& object, int index) {
+    const Json& item = object.at(index);
+    return item ? &item : nullptr;
+}
+
+bool QoLayerJson::Json_getBool(const Json& object, std::string_view key, bool fallback) {
+    return object[key].asBool(fallback);
+}
+
+void QoLayerJson::scanForPreload(const std::string& file, PreloadJsonResourceInfo& result) {
+    const Json document = readJsonFromFile(file);
+    if (isJson1x(document)) {
+        QoLayerJson1x::parseJsonPreloadRoot(result, document, file);
+    } else {
+        QoLayerJson2x::parseJsonPreloadRoot(result, document);
+    }
+}
+
+}
