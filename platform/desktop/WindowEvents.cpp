@@ -36,11 +36,16 @@ void handleMotion(const SDL_MouseMotionEvent& event, const WindowMetrics& window
     Input::instance().move(kMouseFinger, mouseToWorld(event.x, event.y, window));
 }
 
+/// A touch pad's fingers move the pointer; they are not on the picture.
+bool isTouchPad(SDL_TouchID device) {
+    for (int i = 0; i < SDL_GetNumTouchDevices(); ++i) {
+        if (SDL_GetTouchDevice(i) == device) return SDL_GetTouchDeviceType(device) != SDL_TOUCH_DEVICE_DIRECT;
+    }
+    return false;
+}
+
 void handleFinger(const SDL_TouchFingerEvent& event, const WindowMetrics& window) {
-    const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(event.touchId);
-    const bool isTouchPad =
-        device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
-    if (isTouchPad || event.touchId == SDL_MOUSE_TOUCHID) return;
+    if (isTouchPad(event.touchId) || event.touchId == SDL_MOUSE_TOUCHID) return;
     const Vec2 location = toWorld({event.x, event.y}, window);
     switch (event.type) {
         case SDL_FINGERDOWN: Input::instance().press(event.fingerId, location); break;

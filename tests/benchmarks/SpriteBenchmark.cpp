@@ -114,8 +114,28 @@ void sdlRenderer(benchmark::State& state) {
     SDL_DestroyWindow(window);
 }
 
-BENCHMARK(ourRenderer)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->MinWarmUpTime(0.5);
-BENCHMARK(sdlRenderer)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->MinWarmUpTime(0.5);
+/// Four screen-filling pictures of the given alpha, one over another: what a scene's backdrops cost.
+void backdrops(benchmark::State& state) {
+    View::instance().open({kWidth, kHeight});
+    const auto alpha = static_cast<uint8_t>(state.range());
+    const Material material{make<Texture>(make<Image>(kWidth, kHeight, Rgba{90, 60, 30, alpha}))};
+    const Quad screen = makeQuad({0, 0, kWidth, kHeight}, vertexColor(kWhite, kOpaque));
+    Renderer& renderer = Renderer::instance();
+    Image pixel(1, 1);
+    for ([[maybe_unused]] auto frame : state) {
+        renderer.beginFrame(View::instance());
+        for (int layer = 0; layer < 4; ++layer) renderer.drawQuad(material, screen, {});
+        renderer.readPixels(pixel);
+    }
+}
+
+void timeWholeFrames(benchmark::internal::Benchmark* run) {
+    run->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->MinWarmUpTime(0.5);
+}
+
+BENCHMARK(backdrops)->Arg(kOpaque)->Arg(kOpaque - 1)->Apply(timeWholeFrames);
+BENCHMARK(ourRenderer)->Apply(timeWholeFrames);
+BENCHMARK(sdlRenderer)->Apply(timeWholeFrames);
 
 }
 }

@@ -1,0 +1,207 @@
+#include "platform/desktop/Host.h"
+
+#include <gmock/gmock.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/core/Settings.h"
+#include "engine/core/Text.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/ColorLayer.h"
+#include "platform/desktop/WindowEvents.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/Pixels.h"
+
+namespace pellora {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ExitedWithCode;
+
+/// A game of 200 by 100 points that notes what it hears.
+class NotingGame : public Application {
+public:
+    ContextAttributes getContextAttributes() const override { return {.title = "Noting game"}; }
+    void applicationDidEnterBackground() override { heard.push_back("background"); }
+    void applicationWillEnterForeground() override { heard.push_back("foreground"); }
+
+    bool applicationDidFinishLaunching() override {
+        View::instance().setDesignResolution({200, 100}, ResolutionPolicy::NoBorder);
+        scene = make<Scene>();
+        Director::instance().replaceScene(scene);
+        fingers_ = InputListener::forMultiTouch(*scene, {note("press"), note("move"), note("lift"), note("cancel")});
+        keys_ = InputListener::forKeyRelease(*scene, [this](KeyCode key) { heard.push_back(key == KeyCode::Back ? "back" : "menu"); });
+        if (onLaunch) onLaunch();
+        return true;
+    }
+
+    Scene* scene = nullptr;
+    std::function<void()> onLaunch;
+    std::vector<std::string> heard;
+
+private:
+    MultiTouchHandlers::Handler note(const char* phase) {
+        return [this, phase](const std::vector<Touch>& touches) {
+            const Touch& touch = touches.front();
+            heard.push_back(format("%s %d at %.0f,%.0f", phase, touch.id, touch.location.x, touch.location.y));
+        };
+    }
+
+    InputListener fingers_;
+    InputListener keys_;
+};
+
+class WindowEventsTest : public EngineTest {
+protected:
+    WindowEventsTest() {
+        View::instance().open(window_.pixels);
+        game_.applicationDidFinishLaunching();
+        step();
+    }
+
+    void send(const SDL_Event& event) { events_.handle(event, window_); }
+    void click(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 mouse = 0) {
+        SDL_Event event{};
+        event.button.type = type;
+        event.button.which = mouse;
+        event.button.button = button;
+        event.button.x = x;
+        event.button.y = y;
+        send(event);
+    }
+    void touch(Uint32 type, SDL_FingerID finger, float x, float y) {
+        send({.tfinger = {type, 0, 1, finger, x, y, 0, 0, 1, 0}});
+    }
+    void change(Uint8 what) { send({.window = {SDL_WINDOWEVENT, 0, 0, what, 0, 0, 0, 0, 0}}); }
+
+    WindowMetrics window_{{400, 200}, {800, 400}};
+    NotingGame game_;
+    WindowEvents events_{game_};
+};
+
+TEST_F(WindowEventsTest, MouseAndFingersAreSeparateTouchesOnAHighDpiDisplay) {
+    touch(SDL_FINGERDOWN, 70, 0.25f, 0.1f);
+    click(SDL_MOUSEBUTTONDOWN, 100, 20, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID);
+    touch(SDL_FINGERDOWN, 71, 0.5f, 0.5f);
+    click(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_RIGHT);
+    click(SDL_MOUSEBUTTONDOWN, 300, 160);
+    touch(SDL_FINGERMOTION, 71, 0.6f, 0.5f);
+    touch(SDL_FINGERUP, 70, 0.25f, 0.1f);
+    click(SDL_MOUSEBUTTONUP, 420, 160);
+    change(SDL_WINDOWEVENT_FOCUS_LOST);
+    step();
+    EXPECT_THAT(game_.heard, ElementsAre("press 0 at 50,90", "press 1 at 100,50", "press 2 at 150,20", "move 1 at 120,50",
+                                         "lift 0 at 50,90", "lift 2 at 210,20", "cancel 1 at 120,50"));
+}
+
+TEST_F(WindowEventsTest, OnlyAMinimisedWindowComesBackToTheForeground) {
+    for (const auto what : {SDL_WINDOWEVENT_MAXIMIZED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_MINIMIZED,
+                            SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MAXIMIZED, SDL_WINDOWEVENT_RESTORED}) {
+        change(what);
+    }
+    EXPECT_THAT(game_.heard, ElementsAre("background", "foreground"));
+}
+
+/// An X server without a screen, which is this process's display while it lives.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        int channel[2];
+        if (pipe(channel) != 0) return;
+        const std::string writeEnd = std::to_string(channel[1]);
+        const char* command[] = {"Xvfb", "-displayfd", writeEnd.c_str(), "-screen", "0", "800x600x24", "-noreset", nullptr};
+        if (posix_spawnp(&server_, "Xvfb", nullptr, nullptr, const_cast<char**>(command), environ) != 0) server_ = 0;
+        close(channel[1]);
+        std::string name = ":";
+        for (char digit; read(channel[0], &digit, 1) == 1 && digit != '\n';) name += digit;
+        close(channel[0]);
+        setenv("DISPLAY", name.c_str(), 1);
+    }
+    ~VirtualDisplay() {
+        if (server_ == 0) return;
+        kill(server_, SIGTERM);
+        waitpid(server_, nullptr, 0);
+    }
+
+private:
+    pid_t server_ = 0;
+};
+
+/// By its name this suite runs first, before another one has frozen the clock.
+class HostDeathTest : public ::testing::Test {
+protected:
+    HostDeathTest() { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+
+    static int run(NotingGame& game, const std::vector<std::string>& arguments, bool withAssets = true) {
+        const TempFolder assets;
+        if (withAssets) assets.write("something", "");
+        return runHost(game, arguments, assets.path());
+    }
+
+    static void forgetDisplays() {
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
+        setenv("XDG_RUNTIME_DIR", "/nonexistent", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+
+    NotingGame game_;
+};
+
+TEST_F(HostDeathTest, BadCommandLinesPrintTheUsage) {
+    const std::vector<std::string> commandLines[] = {{"--fly"},          {"--size"},           {"--size", "800"},
+                                                     {"--size", "0x600"}, {"--size", "8x6.5"}, {"--data-dir"}};
+    for (const auto& arguments : commandLines) {
+        EXPECT_EXIT(exit(run(game_, arguments)), ExitedWithCode(2), "^usage: pellora") << arguments.back();
+    }
+}
+
+TEST_F(HostDeathTest, WhatIsMissingIsSaidInOneLine) {
+    EXPECT_EXIT(exit(run(game_, {}, false)), ExitedWithCode(1), "^pellora: no assets in [^\n]*\n$");
+    EXPECT_EXIT((forgetDisplays(), exit(run(game_, {}))), ExitedWithCode(1), "^pellora: cannot open a display[^\n]*\n$");
+}
+
+// A process has one GL context in its life, so no other test of this program draws.
+TEST_F(HostDeathTest, WindowIsDrawnClickedResizedAndClosedWithProgressSaved) {
+    forgetDisplays();
+    const VirtualDisplay display;
+    const TempFolder data;
+    Rgba centre;
+    // Each command waits until the game has answered the one before.
+    const std::pair<const char*, std::function<bool()>> script[] = {
+        {"windowfocus %1 mousemove --window %1 100 40 mousedown 1 mousemove --window %1 200 40 mouseup 1",
+         [&] { return game_.heard.size() >= 3; }},
+        {"windowmove %1 0 0 windowsize %1 400 400", [] { return View::instance().getFrameSize().height == 400; }},
+        {"mousemove 100 280 click 1 key Menu Escape", [&] { return game_.heard.size() >= 7; }},
+    };
+    size_t started = 0;
+    game_.onLaunch = [&] {
+        game_.scene->addChild(make<ColorLayer>(Color{255, 0, 0}));
+        game_.scene->scheduleOnce("give up", 30, [] { Director::instance().end(); });
+        game_.scene->schedule("script", 0, [&](float) {
+            if (started > 0 && !script[started - 1].second()) return;
+            if (started < std::size(script)) {
+                const std::string command = "xdotool search --name 'Noting game' " + std::string(script[started++].first);
+                EXPECT_EQ(std::system(command.c_str()), 0);
+                return;
+            }
+            Director::instance().drawScene();
+            centre = Renderer::instance().readScreen()->getPixel(200, 200);
+            Settings::instance().setInt("hearts", 5);
+            raise(SIGTERM);
+        });
+    };
+
+    EXPECT_EQ(run(game_, {"--size", "400x200", "--data-dir", data.path("new")}), 0);
+    EXPECT_THAT(game_.heard, ElementsAre("press 0 at 50,80", "move 0 at 100,80", "lift 0 at 100,80", "press 0 at 50,10",
+                                         "lift 0 at 50,10", "menu", "back"));
+    EXPECT_EQ(centre, kRedPixel);
+    Settings saved;
+    saved.open(data.path("new/settings.db"));
+    EXPECT_EQ(saved.getInt("hearts"), 5);
+}
+
+}
+}
