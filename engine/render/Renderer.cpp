@@ -88,7 +88,7 @@ void Renderer::drawQuad(const Material& material, const Quad& quad, const Affine
     const Quad placed = transformed(quad, toWorld);
     const Rect bounds = boundsOf(placed);
     if (!bounds.intersects(getVisibleArea())) return;
-    if (!passes_.back().shapeThreshold && leavesNoTrace(material, quad)) return;
+    if (!passes_.back().shapeThreshold && equation_ == BlendEquation::Add && leavesNoTrace(material, quad)) return;
 
     Material chosen = material;
     if (hidesWhatIsBehind(material, quad, bounds)) chosen.blend = kBlendReplace;

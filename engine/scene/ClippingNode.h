@@ -1,5 +1,6 @@
 // Shows its children only where its stencil draws, or, inverted, only where it does not.
 // The stencil is kept but is no child: it is drawn in this node's space, and two clipping nodes may share one.
+// It does not enter the scene with this node, so actions on it wait.
 #pragma once
 
 #include "engine/scene/Node.h"

@@ -33,7 +33,8 @@ public:
         scene = make<Scene>();
         Director::instance().replaceScene(scene);
         fingers_ = InputListener::forMultiTouch(*scene, {note("press"), note("move"), note("lift"), note("cancel")});
-        keys_ = InputListener::forKeyRelease(*scene, [this](KeyCode key) { heard.push_back(key == KeyCode::Back ? "back" : "menu"); });
+        keys_ = InputListener::forKeyRelease(
+            *scene, [this](KeyCode key) { heard.push_back(key == KeyCode::Back ? "back" : "menu"); });
         if (onLaunch) onLaunch();
         return true;
     }
@@ -93,8 +94,9 @@ TEST_F(WindowEventsTest, MouseAndFingersAreSeparateTouchesOnAHighDpiDisplay) {
     click(SDL_MOUSEBUTTONUP, 420, 160);
     change(SDL_WINDOWEVENT_FOCUS_LOST);
     step();
-    EXPECT_THAT(game_.heard, ElementsAre("press 0 at 50,90", "press 1 at 100,50", "press 2 at 150,20", "move 1 at 120,50",
-                                         "lift 0 at 50,90", "lift 2 at 210,20", "cancel 1 at 120,50"));
+    EXPECT_THAT(game_.heard,
+                ElementsAre("press 0 at 50,90", "press 1 at 100,50", "press 2 at 150,20", "move 1 at 120,50",
+                            "lift 0 at 50,90", "lift 2 at 210,20", "cancel 1 at 120,50"));
 }
 
 TEST_F(WindowEventsTest, OnlyAMinimisedWindowComesBackToTheForeground) {
@@ -112,7 +114,8 @@ public:
         int channel[2];
         if (pipe(channel) != 0) return;
         const std::string writeEnd = std::to_string(channel[1]);
-        const char* command[] = {"Xvfb", "-displayfd", writeEnd.c_str(), "-screen", "0", "800x600x24", "-noreset", nullptr};
+        const char* command[] = {"Xvfb", "-displayfd", writeEnd.c_str(), "-screen",
+                                 "0",    "800x600x24", "-noreset",       nullptr};
         if (posix_spawnp(&server_, "Xvfb", nullptr, nullptr, const_cast<char**>(command), environ) != 0) server_ = 0;
         close(channel[1]);
         std::string name = ":";
@@ -151,7 +154,7 @@ protected:
 };
 
 TEST_F(HostDeathTest, BadCommandLinesPrintTheUsage) {
-    const std::vector<std::string> commandLines[] = {{"--fly"},          {"--size"},           {"--size", "800"},
+    const std::vector<std::string> commandLines[] = {{"--fly"},           {"--size"},          {"--size", "800"},
                                                      {"--size", "0x600"}, {"--size", "8x6.5"}, {"--data-dir"}};
     for (const auto& arguments : commandLines) {
         EXPECT_EXIT(exit(run(game_, arguments)), ExitedWithCode(2), "^usage: pellora") << arguments.back();
@@ -160,7 +163,8 @@ TEST_F(HostDeathTest, BadCommandLinesPrintTheUsage) {
 
 TEST_F(HostDeathTest, WhatIsMissingIsSaidInOneLine) {
     EXPECT_EXIT(exit(run(game_, {}, false)), ExitedWithCode(1), "^pellora: no assets in [^\n]*\n$");
-    EXPECT_EXIT((forgetDisplays(), exit(run(game_, {}))), ExitedWithCode(1), "^pellora: cannot open a display[^\n]*\n$");
+    EXPECT_EXIT((forgetDisplays(), exit(run(game_, {}))), ExitedWithCode(1),
+                "^pellora: cannot open a display[^\n]*\n$");
 }
 
 // A process has one GL context in its life, so no other test of this program draws.
@@ -183,7 +187,8 @@ TEST_F(HostDeathTest, WindowIsDrawnClickedResizedAndClosedWithProgressSaved) {
         game_.scene->schedule("script", 0, [&](float) {
             if (started > 0 && !script[started - 1].second()) return;
             if (started < std::size(script)) {
-                const std::string command = "xdotool search --name 'Noting game' " + std::string(script[started++].first);
+                const std::string command =
+                    "xdotool search --name 'Noting game' " + std::string(script[started++].first);
                 EXPECT_EQ(std::system(command.c_str()), 0);
                 return;
             }

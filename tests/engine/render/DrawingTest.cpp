@@ -1,3 +1,5 @@
+#include <GLES2/gl2.h>
+
 #include "engine/render/Program.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
@@ -193,8 +195,10 @@ TEST_F(DrawingTest, ClipFollowsThresholdAndInversionWithTheStencilInItsOwnSpace)
     auto* clip = add(make<ClippingNode>(spriteAtOrigin(writeQuarters(kClearPixel))));
     clip->setPosition({50, 50});
     clip->addChild(block(kGreen, {-50, -50, 100, 100}));
-    const auto shown = [] { return std::array{pixelAt({55, 55}) == kGreenPixel, pixelAt({85, 55}) == kGreenPixel,
-                                              pixelAt({5, 5}) == kGreenPixel}; };  // solid, clear, outside
+    const auto shown = [] {
+        return std::array{pixelAt({55, 55}) == kGreenPixel, pixelAt({85, 55}) == kGreenPixel,
+                          pixelAt({5, 5}) == kGreenPixel};
+    };  // solid, clear, outside
 
     EXPECT_EQ(shown(), (std::array{true, true, false}));
     clip->setAlphaThreshold(0.1f);
@@ -221,7 +225,7 @@ TEST_F(DrawingTest, ClipsNestShareAStencilAndHoldRenderTexturesInsideACapture) {
 
     auto* capture = make<RenderTexture>(100, 100);
     drawInto(capture, &scene());
-    const std::tuple<int, int, Rgba> expected[] = {{25, 10, kRedPixel},  {25, 70, kClearPixel}, {25, 95, kBluePixel},
+    const std::tuple<int, int, Rgba> expected[] = {{25, 10, kRedPixel},   {25, 70, kClearPixel}, {25, 95, kBluePixel},
                                                    {75, 10, kGreenPixel}, {75, 30, kClearPixel}, {75, 95, kClearPixel}};
     for (const auto& [x, y, color] : expected) {
         EXPECT_EQ(texelAt(capture, x, y), color) << x << ", " << y;
@@ -335,6 +339,32 @@ TEST_F(DrawingTest, EachNodeDrawsWithItsOwnUniformsAndABrokenProgramDrawsNothing
     EXPECT_THAT(pixelAt({85, 5}), IsNear({0, 204, 0, 255}));
     EXPECT_EQ(pixelAt({5, 5}), kBlackPixel);
     EXPECT_EQ(countLogged("does not compile"), 1);
+}
+
+TEST_F(DrawingTest, CustomDrawingTakesItsTurnAndLeavesTheBatchesUnharmed) {
+    Renderer& renderer = Renderer::instance();
+    auto* program =
+        make<Program>("attribute vec2 a_position; void main() { gl_Position = vec4(a_position, 0.5, 1.0); }",
+                      "void main() { gl_FragColor = vec4(0.0, 1.0, 0.0, 1.0); }");
+    auto* target = make<RenderTexture>(30, 10);
+    target->begin();
+    block(kRed, {0, 0, 30, 10})->visit(renderer, {});
+    renderer.drawCustom([&](const Affine& toClip) {
+        const Vec2 corners[] = {toClip.apply(Vec2{10, 0}), toClip.apply(Vec2{90, 0}), toClip.apply(Vec2{10, 90})};
+        program->use();
+        glEnable(GL_DEPTH_TEST);
+        glEnableVertexAttribArray(Program::kPosition);
+        glVertexAttribPointer(Program::kPosition, 2, GL_FLOAT, GL_FALSE, 0, corners);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    });
+    block(kWhite, {20, 0, 10, 10})->visit(renderer, {});
+    block(kBlue, {20, 0, 10, 10})->visit(renderer, {});
+    target->end();
+
+    EXPECT_EQ(texelAt(target, 9, 5), kRedPixel);
+    EXPECT_EQ(texelAt(target, 10, 5), kGreenPixel);
+    EXPECT_EQ(texelAt(target, 20, 5), kBluePixel);
+    EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
 }
 
 TEST_F(DrawingTest, PolygonSpriteShowsItsPartOfThePictureWhereThePictureHasIt) {
