@@ -51,7 +51,7 @@ public:
     void setAtlasFile(std::string file) { atlasFile_ = std::move(file); }
     bool isOwnsSkeletonData() const { return ownsSkeletonData_; }
 
-    // ---- Animations. An unknown name is logged, changes nothing and gives a null entry.
+    // ---- Animations. An unknown name is logged, leaves the track alone and gives a null entry.
 
     /// Also turns time forwards again after a reverse play.
     TrackEntry* playAnimation(const std::string& name, bool loop = false, int track = 0);

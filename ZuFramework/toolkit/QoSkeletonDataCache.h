@@ -21,6 +21,8 @@ public:
     const std::shared_ptr<const SkeletonData>& getSkeletonData() const { return data_; }
 
 private:
+    friend class QoSkeletonDataCache;
+
     std::shared_ptr<const SkeletonData> data_;
 };
 
@@ -41,6 +43,7 @@ public:
     // Nodes go on showing a skeleton that has been removed.
     void removeSkeletonData(const std::string& jsonFile) { entries_.erase(jsonFile); }
     void removeAllSkeletonData() { entries_.clear(); }
+    /// Their textures are let go at once, so that a purge right afterwards finds them unused.
     void removeUnusedSkeletonData();
 
     // The steps of loading. Each logs its own failure, and passes on an earlier one.

@@ -32,6 +32,20 @@ void Texture::qo_replaceTextureFromImage(const Image& image) {
     Renderer::instance().flush();  // what was drawn with the old pixels keeps them
     if (name_ != 0) glDeleteTextures(1, &name_);
     upload(image);
+    forgetImage();
+}
+
+bool Texture::writePixels(int x, int y, const Image& image) {
+    if (x < 0 || y < 0 || x > width_ - image.getWidth() || y > height_ - image.getHeight()) return false;
+    Renderer::instance().flush();
+    glBindTexture(GL_TEXTURE_2D, getName());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.getWidth(), image.getHeight(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    image.getData());
+    forgetImage();
+    return true;
+}
+
+void Texture::forgetImage() {
     image_ = nullptr;
     keepsImage_ = true;
     opaque_ = false;

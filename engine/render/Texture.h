@@ -31,11 +31,15 @@ public:
     /// Gives the texture a new GL object filled from an image of its own size.
     void qo_replaceTextureFromImage(const Image& image);
 
+    /// Overwrites pixels with the image, whose top left goes to (x, y). False when it does not fit there.
+    bool writePixels(int x, int y, const Image& image);
+
     /// The GL's name for it; uploads the pixels if they are still waiting.
     unsigned getName();
 
 private:
     void upload(const Image& image);
+    void forgetImage();
 
     int width_;
     int height_;

@@ -19,6 +19,10 @@ int countPasses(double time, float duration) {
 
 }
 
+bool TrackEntry::hasReachedEnd() const {
+    return time_ + kTimeTolerance >= getDuration();
+}
+
 void TrackEntry::advance(float dt) {
     // Running backwards stops at the start. Only a delayed entry has a time below 0.
     time_ = std::max(time_ + dt * timeScale_, std::min(time_, 0.0));

@@ -21,6 +21,8 @@ public:
 
     /// Seconds played, over all passes.
     double getTime() const { return time_; }
+    /// Of the first pass.
+    bool hasReachedEnd() const;
     /// Jumps there without the events and passes on the way.
     void setTime(double seconds) { time_ = reportedTime_ = seconds; }
     void setTimeScale(float scale) { timeScale_ = scale; }

@@ -87,7 +87,11 @@ bool Atlas::loadPages() {
         if (!page.texture) page.texture = NamedTextures::findOrLoad(page.file);
         if (!page.texture) return false;
     }
-    return true;
+    return std::ranges::all_of(regions_, [](const auto& entry) {
+        const AtlasRegion& region = entry.second;
+        const Rect page = Rect::of({}, region.page->texture->getContentSize());
+        return page.contains(region.pixels.origin()) && page.contains({region.pixels.right(), region.pixels.top()});
+    });
 }
 
 const AtlasRegion* Atlas::findRegion(const std::string& name) const {

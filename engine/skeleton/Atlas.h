@@ -40,7 +40,8 @@ public:
     Atlas(const Atlas&) = delete;
     Atlas& operator=(const Atlas&) = delete;
 
-    /// Takes hold of every page's texture; false when one cannot be loaded. From here on the atlas is main-thread only.
+    /// Takes hold of every page's texture; false when one cannot be loaded or a region lies outside it.
+    /// From here on the atlas belongs to the main thread.
     bool loadPages();
     const AtlasRegion* findRegion(const std::string& name) const;
 

@@ -36,7 +36,7 @@ struct SkeletonData {
     static constexpr std::size_t kDefaultSkin = 0;
 
     /// Reads the JSON that docs/formats.md describes, with its lengths multiplied by `scale`. Safe on any thread.
-    /// Null, with the reason in `error`, when the file is missing or breaks a rule.
+    /// Null, with the reason in `error` and in the log, when the file is missing or breaks a rule.
     static std::shared_ptr<SkeletonData> read(const std::string& file, std::shared_ptr<Atlas> atlas, float scale,
                                               std::string& error);
 

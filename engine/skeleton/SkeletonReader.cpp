@@ -3,6 +3,7 @@
 #include <array>
 #include <glm/common.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/core/StrictJson.h"
 #include "engine/skeleton/Atlas.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -201,6 +202,7 @@ std::shared_ptr<SkeletonData> SkeletonData::read(const std::string& file, std::s
         Reader(*data, scale).read(strict::document(file));
     } catch (const strict::Refusal& refusal) {
         error = refusal.what();
+        logMissing("skeleton", file + " (" + error + ")");
         return nullptr;
     }
     return data;
