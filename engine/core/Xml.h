@@ -31,7 +31,7 @@ struct XmlNode {
     std::string getInnerText() const;
 };
 
-/// Nothing when the text is malformed.
+/// Nothing when the text is malformed. It must end in a tag, so wrap loose markup in an element.
 std::optional<XmlNode> parseXml(std::string_view text);
 
 /// An empty document, and a line in the log, when the file is missing or malformed.

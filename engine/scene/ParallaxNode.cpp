@@ -1,15 +1,6 @@
 #include "engine/scene/ParallaxNode.h"
 
 namespace pellora {
-namespace {
-
-Vec2 visitOffset{0, 0};
-
-}  // namespace
-
-void ParallaxNode::setVisitPositionOffset(Vec2 offset) {
-    visitOffset = offset;
-}
 
 void ParallaxNode::addChild(Node* child, int zOrder, Vec2 ratio, Vec2 offset) {
     if (!child) return;
@@ -34,7 +25,7 @@ void ParallaxNode::visit(Renderer& renderer, const Affine& parentToWorld) {
 }
 
 void ParallaxNode::placePlanes() {
-    Vec2 absolute = visitOffset;
+    Vec2 absolute{0, 0};
     for (const Node* node = this; node; node = node->getParent()) absolute += node->getPosition();
     for (const auto& [node, ratio, offset] : planes_) node->setPosition(offset + absolute * (ratio - 1.f));
 }

@@ -9,9 +9,6 @@ namespace pellora {
 
 class ParallaxNode : public Node {
 public:
-    /// Added to every parallax node's absolute position: a capture undoes its own shift of the scene with it.
-    static void setVisitPositionOffset(Vec2 offset);
-
     using Node::addChild;
     /// The child stands at `offset` while this node's absolute position is zero, and moves `ratio` times as far as it.
     void addChild(Node* child, int zOrder, Vec2 ratio, Vec2 offset);

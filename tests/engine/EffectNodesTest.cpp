@@ -1,0 +1,197 @@
+#include <cmath>
+
+#include "engine/core/Random.h"
+#include "engine/core/Text.h"
+#include "engine/scene/MotionStreak.h"
+#include "engine/scene/ParallaxNode.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/ProgressNode.h"
+#include "engine/scene/Sprite.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/Pixels.h"
+
+namespace pellora {
+namespace {
+
+class ParticleTest : public EngineTest {
+protected:
+    /// Red squares of 10 x 10 that do not fade, emitted at (100, 100).
+    ParticleSystem* addEmitter(const std::vector<std::pair<const char*, float>>& numbers) {
+        std::string list = "<plist><dict><key>picture</key><string>dot.png</string>";
+        list += "<key>colors</key><array><string>#ff0000</string></array>";
+        for (const auto& [key, number] : numbers) list += format("<key>%s</key><real>%g</real>", key, number);
+        assets_.write("particles/test.plist", list + "<key>fadeOut</key><real>0</real></dict></plist>");
+        writePicture("particles/dot.png", 10, 10);
+
+        ParticleSystem* emitter = add(ParticleSystem::create("particles/test.plist"));
+        emitter->setPosition({100, 100});
+        return emitter;
+    }
+};
+
+TEST_F(ParticleTest, EmitsItsBurstAndItsRateThenRemovesItselfWhenTheLastHasDied) {
+    const WeakPtr<ParticleSystem> emitter = addEmitter({{"burst", 5}, {"rate", 21}, {"duration", 0.5f}, {"life", 1}});
+    emitter->setAutoRemoveOnFinish(true);
+    const auto nextOfTheGame = Random(Random::shared()).next();
+
+    wait(0.9f);
+    EXPECT_EQ(emitter->getParticleCount(), 15u);
+    EXPECT_FALSE(emitter->isEmitting());
+    wait(0.4f);
+    ASSERT_TRUE(emitter);
+    wait(0.3f);
+    EXPECT_FALSE(emitter);
+    EXPECT_EQ(Random::shared().next(), nextOfTheGame);
+}
+
+TEST_F(ParticleTest, AStoppedEmitterLetsItsParticlesFinishAndCanStartAgain) {
+    const WeakPtr<ParticleSystem> emitter = addEmitter({{"burst", 3}, {"rate", 60}, {"duration", -1}, {"life", 0.5f}});
+    emitter->stopSystem();
+    wait(0.1f);
+    EXPECT_FALSE(emitter->isActive());
+
+    emitter->resetSystem();
+    emitter->removeFromParent();
+    add(emitter.get());
+    wait(10);
+    emitter->stopSystem();
+    wait(0.4f);
+    EXPECT_TRUE(emitter->isActive());
+    wait(0.2f);
+    EXPECT_FALSE(emitter->isActive());
+
+    emitter->setAutoRemoveOnFinish(true);
+    step();
+    EXPECT_FALSE(emitter);
+}
+
+TEST_F(ParticleTest, AParticleFliesFallsGrowsAndFades) {
+    addEmitter(
+        {{"burst", 1}, {"life", 2}, {"angle", 0}, {"speed", 200}, {"gravityY", 100}, {"endScale", 7}, {"fadeIn", 1}});
+    step(61);
+    EXPECT_THAT(pixelAt({300 - 17, 150 - 17}), IsNear({128, 0, 0, 255}));
+    EXPECT_THAT(pixelAt({300 + 17, 150 + 17}), IsNear({128, 0, 0, 255}));
+    EXPECT_EQ(pixelAt({300 + 23, 150}), kBlackPixel);
+}
+
+TEST_F(ParticleTest, FreeParticlesStayBehindAndGroupedOnesComeAlong) {
+    ParticleSystem* emitter = addEmitter({{"burst", 1}});
+    emitter->setScale(2);
+    emitter->setRotation(90);
+    step();
+    emitter->setPosition({300, 100});
+    step();
+    EXPECT_EQ(pixelAt({100, 100}), kRedPixel);
+
+    emitter->setPositionType(ParticleSystem::PositionType::Grouped);
+    emitter->setPosition({300, 200});
+    step();
+    EXPECT_EQ(pixelAt({100, 200}), kRedPixel);
+}
+
+TEST_F(ParticleTest, ABrokenFileOrAMissingPictureGivesNullAndOneLine) {
+    assets_.write("bare.plist", "<plist><dict/></plist>");
+    assets_.write("blind.plist", "<plist><dict><key>picture</key><string>gone.png</string></dict></plist>");
+    for (const char* file : {"absent.plist", "bare.plist", "blind.plist"}) {
+        EXPECT_EQ(ParticleSystem::create(file), nullptr) << file;
+    }
+    for (const char* name : {"absent.plist", "bare.plist", "gone.png"}) EXPECT_EQ(countLogged(name), 1) << name;
+}
+
+class ProgressTest : public EngineTest {
+protected:
+    /// Hidden; 100 x 100, with a red left half and a green right one.
+    Sprite& makeSprite() {
+        Image picture(100, 100, kRedPixel);
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 50; x < 100; ++x) picture.setPixel(x, y, kGreenPixel);
+        }
+        Sprite* sprite = add(Sprite::create(writePicture("bar.png", picture)));
+        sprite->setVisible(false);
+        return *sprite;
+    }
+
+    /// Shows the node alone over (0, 0) to (100, 100), and gives a letter for each point: red, green or neither.
+    std::string look(ProgressNode* node, float percentage, const std::vector<Vec2>& points) {
+        add(node)->setPosition({50, 50});
+        node->setPercentage(percentage);
+        std::string seen;
+        for (const Vec2& point : points) {
+            const Rgba pixel = pixelAt(point);
+            seen += pixel == kRedPixel ? 'r' : pixel == kGreenPixel ? 'g' : '-';
+        }
+        node->removeFromParent();
+        return seen;
+    }
+};
+
+TEST_F(ProgressTest, ABarUncoversItsPictureFromTheMidpoint) {
+    Sprite& sprite = makeSprite();
+    const std::vector<Vec2> across{{2, 2}, {45, 97}, {58, 50}, {62, 50}};
+    EXPECT_EQ(look(ProgressNode::createBar(sprite, {0, 0.5f}, {1, 0}), 60, across), "rrg-");
+    EXPECT_EQ(look(ProgressNode::createBar(sprite, {1, 0.5f}, {1, 0}), 40, across), "---g");
+    EXPECT_EQ(look(ProgressNode::createBar(sprite, {0, 0}, {0, 1}), 25, {{2, 2}, {97, 23}, {97, 27}}), "rg-");
+}
+
+TEST_F(ProgressTest, ASectorOpensClockwiseFromTheTop) {
+    Sprite& sprite = makeSprite();
+    const std::vector<Vec2> clockwise{{55, 95}, {97, 97}, {97, 3}, {3, 5}, {3, 97}, {45, 95}};
+    const std::pair<float, const char*> cases[] = {{0, "------"},  {5, "g-----"},   {50, "ggg---"},
+                                                   {70, "gggr--"}, {250, "gggrrr"}, {NAN, "------"}};
+    for (const auto& [percentage, expected] : cases) {
+        EXPECT_EQ(look(ProgressNode::createRadial(sprite), percentage, clockwise), expected) << percentage;
+    }
+}
+
+TEST_F(ProgressTest, TheActionGoesOnFromThePresentPercentageAndEndsExactly) {
+    ProgressNode* node = add(ProgressNode::createRadial(makeSprite()));
+    node->runAction(act::progressTo(1, 100));
+    node->setPercentage(40);
+    wait(0.5f);
+    EXPECT_NEAR(node->getPercentage(), 70, 1.1f);
+    wait(0.6f);
+    EXPECT_EQ(node->getPercentage(), 100);
+}
+
+using ParallaxTest = EngineTest;
+
+TEST_F(ParallaxTest, ChildrenFollowTheirShareOfTheMoveEvenWhenNothingIsDrawn) {
+    auto* shelf = add(make<ParallaxNode>());
+    auto* far = make<Node>();
+    auto* near = make<Node>();
+    shelf->addChild(far, 1, {0.5f, 1}, {10, 20});
+    shelf->addChild(near, 2, {1, 1}, {30, 40});
+    shelf->setPosition({-200, 6});
+    EXPECT_EQ(far->convertToWorldSpace({0, 0}), Vec2(-90, 26));
+    EXPECT_EQ(near->convertToWorldSpace({0, 0}), Vec2(-170, 46));
+
+    add(far)->setPosition({1, 2});
+    shelf->setPositionX(0);
+    EXPECT_EQ(far->getPosition(), Vec2(1, 2));
+}
+
+using MotionStreakTest = EngineTest;
+
+TEST_F(MotionStreakTest, TrailsBehindFadesAndLeavesNoLineAfterAReset) {
+    auto* streak = add(make<MotionStreak>(0.5f, 2, 20, kRedPixel.rgb(), writePicture("streak.png", 4, 4)));
+    const auto swipe = [&](std::initializer_list<Vec2> points) {
+        for (const Vec2& point : points) {
+            streak->setPosition(point);
+            step();
+        }
+    };
+    swipe({{100, 100}, {200, 100}, {300, 100}});
+    EXPECT_GT(pixelAt({250, 107}).r, pixelAt({110, 93}).r);
+    EXPECT_GT(pixelAt({110, 93}).r, 200);
+    EXPECT_EQ(pixelAt({250, 112}), kBlackPixel);
+    wait(0.6f);
+    EXPECT_EQ(pixelAt({250, 100}), kBlackPixel);
+
+    streak->reset();
+    swipe({{300, 300}, {400, 300}});
+    EXPECT_EQ(pixelAt({300, 200}), kBlackPixel);
+    EXPECT_GT(pixelAt({350, 300}).r, 200);
+}
+
+}
+}

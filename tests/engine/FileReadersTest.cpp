@@ -1,0 +1,108 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "engine/core/Files.h"
+#include "engine/core/Json.h"
+#include "engine/core/Language.h"
+#include "engine/core/PropertyList.h"
+#include "engine/core/Xml.h"
+#include "tests/support/EngineTest.h"
+
+namespace pellora {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::Pair;
+using FileReadersTest = EngineTest;
+
+TEST_F(FileReadersTest, SearchPathsComeBeforeTheRootAndAbsoluteNamesAreNotSearched) {
+    Files& files = Files::instance();
+    const std::string atRoot = assets_.write("title.txt", "root");
+    assets_.write("fr-fr/title.txt", "french");
+    assets_.write("zh-cn/title.txt", "chinese");
+    assets_.write("only/here.bin", std::string("a\0b", 3));
+    assets_.write("empty.txt", "");
+    files.setSearchPaths({"zh-cn/", "fr-fr"});
+
+    EXPECT_EQ(files.read("title.txt"), "chinese");
+    EXPECT_EQ(files.read(atRoot), "root");
+    EXPECT_EQ(files.read("only/here.bin"), std::string("a\0b", 3));
+    EXPECT_EQ(files.read("empty.txt"), "");
+    EXPECT_EQ(files.findFullPath("only/../only/here.bin"), files.findFullPath("only/here.bin"));
+    for (const char* name : {"", "only", "absent.txt"}) {
+        EXPECT_FALSE(files.exists(name)) << name;
+        EXPECT_EQ(files.read(name), std::nullopt) << name;
+    }
+}
+
+TEST_F(FileReadersTest, JsonFindsTheFirstKeyOfAnyCaseAndGivesDefaultsForTheRest) {
+    const Json json = parseJson(R"({"Size": {"x": -2.9, "X": 7}, "name": "\u00e9", "List": [1, "true", true, null]})");
+
+    EXPECT_FLOAT_EQ(json["SIZE"]["X"].asFloat(), -2.9f);
+    EXPECT_EQ(json["size"]["x"].asInt(), -2);
+    EXPECT_EQ(json["Name"].asString(), "é");
+    EXPECT_EQ(json.at(2).getKey(), "List");
+    EXPECT_EQ(json["absent"]["deeper"].at(3).asInt(5), 5);
+    EXPECT_EQ(json["name"].asInt(5), 5);
+    EXPECT_TRUE(json["absent"].asBool(true));
+
+    std::vector<bool> truths;
+    for (const Json& item : json["list"]) truths.push_back(item.asBool(true));
+    EXPECT_THAT(truths, ElementsAre(false, false, true, false));
+}
+
+TEST_F(FileReadersTest, XmlKeepsOrderAndTextAndDecodesEntities) {
+    const auto document = parseXml(R"(Hi <FONT b="&lt;&#x4e2d;" a=" 1 ">you<!-- no --> two</FONT><BR/>)");
+
+    ASSERT_TRUE(document);
+    EXPECT_EQ(document->children.at(0).text, "Hi ");
+    EXPECT_EQ(document->getElements().size(), 2u);
+    EXPECT_THAT(document->findElement()->attributes, ElementsAre(Pair("b", "<中"), Pair("a", " 1 ")));
+    EXPECT_EQ(document->findElement("FONT")->getInnerText(), "you two");
+    EXPECT_EQ(document->findElement("BR")->getAttribute("a", "none"), "none");
+}
+
+TEST_F(FileReadersTest, PropertyListsNestAndHoldPoints) {
+    const Value root = parsePropertyList(R"(<?xml version="1.0"?><!DOCTYPE plist><plist version="1.0"><dict>
+        <key>ratio</key><real> 32.5 </real> <key>sensor</key><true/> <key>mask</key><integer>-1</integer>
+        <key>shapes</key><array><array><string>{ 1.5, -2 }</string></array><dict/><string/></array>
+        </dict></plist>)");
+
+    EXPECT_EQ(root["ratio"].asFloat(), 32.5f);
+    EXPECT_TRUE(root["sensor"].asBool());
+    EXPECT_EQ(root["mask"].asInt(), -1);
+    EXPECT_EQ(root["shapes"].size(), 3u);
+    EXPECT_EQ(parsePoint(root["shapes"].at(0).at(0).asString()), Vec2(1.5f, -2));
+    EXPECT_EQ(parsePoint("7"), Vec2(0, 0));
+}
+
+TEST_F(FileReadersTest, AMissingOrMalformedFileIsEmptyAndLoggedOnceByName) {
+    assets_.write("cut.json", R"({"a": [1, 2)");
+    assets_.write("cut.xml", "<a><b></a>");
+    assets_.write("other.plist", "<html><dict/></html>");
+
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_FALSE(readJson("cut.json"));
+        EXPECT_FALSE(readJson("absent.json"));
+        EXPECT_TRUE(readXml("cut.xml").children.empty());
+        EXPECT_FALSE(readPropertyList("other.plist"));
+    }
+    for (const char* name : {"cut.json", "absent.json", "cut.xml", "other.plist"}) EXPECT_EQ(countLogged(name), 1);
+}
+
+TEST(LanguageTest, FollowsTheLocale) {
+    const std::pair<const char*, Language> cases[] = {{"zh_CN.UTF-8", Language::Chinese},
+                                                      {"ko", Language::Korean},
+                                                      {"ar_SA", Language::Arabic},
+                                                      {"kok_IN", Language::English},
+                                                      {"C.UTF-8", Language::English}};
+    for (const auto& [locale, language] : cases) {
+        setenv("LC_ALL", locale, 1);
+        EXPECT_EQ(getDeviceLanguage(), language) << locale;
+    }
+    unsetenv("LC_ALL");
+}
+
+}
+}
