@@ -12,7 +12,7 @@ def parse_arguments():
     cache_home = Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache")
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--out", type=Path, metavar="DIR", help="the assets folder to bring up to date")
-    parser.add_argument("--only", metavar="FOLDER", help="make only what this folder or file declares")
+    parser.add_argument("--only", metavar="FOLDER", help="make or draw only what this folder or file declares")
     parser.add_argument("--sheet", nargs="+", metavar="FOLDER", help="draw the pictures of a folder, file or asset path")
     parser.add_argument("--preview", nargs="+", metavar="NAME", help="draw layouts or rigs, named by the end of their path")
     parser.add_argument("--clip", help="preview this clip as a film strip")
@@ -27,6 +27,12 @@ def parse_arguments():
     return parser.parse_args()
 
 
+def folders_to_draw(arguments, root):
+    """None when the whole content is needed."""
+    folders = [arguments.only] if arguments.only else arguments.sheet or []
+    return folders if all((root / folder).exists() for folder in folders) else None
+
+
 def main():
     arguments = parse_arguments()
     root = arguments.content.resolve()
@@ -34,7 +40,7 @@ def main():
         if arguments.out:
             builder.build(root, arguments.out, arguments.cache, arguments.only)
         if arguments.sheet or arguments.preview or not arguments.out:
-            builder.load(root)
+            builder.load(root, folders_to_draw(arguments, root))
         if arguments.sheet:
             previews.contact_sheet(root, arguments.sheet, arguments.picture, arguments.zoom)
         elif arguments.preview:

@@ -5,6 +5,7 @@ from kit.tables import write_tables
 from kit.typeface import bundle_font
 
 bundle_font()
+bundle_font("fonts/system.ttf")  # the name that talk lines ask for
 write_tables()
 
 picture("base/none.png", canvas=(2, 2))

@@ -1,4 +1,5 @@
 """Loads the content folders and brings an assets folder up to date with what they declare."""
+import gc
 import importlib
 import json
 import multiprocessing
@@ -21,17 +22,29 @@ class Refusal(Exception):
     """The content cannot be built; holds one message for each fault."""
 
 
-def load(root):
-    """Imports every Python file in a folder of `root`, bar the kit, and finishes their declarations."""
+def load(root, first=None):
+    """Imports every Python file in a folder of `root`, bar the kit, and finishes their declarations.
+
+    Stops after the folders `first` if what they declare refers to nothing else, which makes previews quick.
+    """
+    gc.disable()  # loading makes millions of small objects that all stay alive
     sys.path.insert(0, str(root))
-    for file in sorted(root.glob("*/**/*.py")):
-        if KIT not in file.parents:
-            try:
-                importlib.import_module(".".join(file.relative_to(root).with_suffix("").parts))
-            except ContentError as fault:
-                raise Refusal(f"{_declaring_line(fault)}: {fault}") from None
+    files = [file for file in sorted(root.glob("*/**/*.py")) if KIT not in file.parents]
+    if first:
+        _import(root, [file for file in files if any(file.is_relative_to(root / folder) for folder in first)])
+        if not catalog.finish():
+            return
+    _import(root, files)
     if faults := catalog.finish():
         raise Refusal("\n".join(faults))
+
+
+def _import(root, files):
+    for file in files:
+        try:
+            importlib.import_module(".".join(file.relative_to(root).with_suffix("").parts))
+        except ContentError as fault:
+            raise Refusal(f"{_declaring_line(fault)}: {fault}") from None
 
 
 def _declaring_line(fault):

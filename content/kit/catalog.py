@@ -104,20 +104,24 @@ def flatten(items):
 
 
 def finish():
-    """Runs what was put off with `later`, and returns a message for each piece of broken content."""
-    faults = []
+    """Runs what was put off with `later`, and returns a message for each piece of broken content.
+
+    What failed stays due, and is tried again by the next call.
+    """
+    faults, failed = [], []
     for source, function in _finishers:
         _finishing.append(source)
         try:
             function()
         except ContentError as fault:
             faults.append(f"{source}: {fault}")
+            failed.append((source, function))
         except Exception as fault:
             fault.add_note(f"while finishing what {source} declares")
             raise
         finally:
             _finishing.pop()
-    _finishers.clear()
+    _finishers[:] = failed
     return faults + _sound_name_clashes()
 
 
