@@ -3,6 +3,7 @@
 #include <sstream>
 #include <vector>
 
+#include "ZuFramework/toolkit/QoLayerJson.h"
 #include "ZuFramework/toolkit/QoSkeletonDataCache.h"
 #include "ZuFramework/toolkit/WorkerPool.h"
 #include "ZuFramework/utils/QoUtils.h"
@@ -58,7 +59,9 @@ void parseJsonThreadRun(PreloadInfo& request) {
         for (const auto& [jsonFile, atlasFile] : request.resources.skeletons) {
             request.readSkeletons[jsonFile] = QoSkeletonDataCache::readFiles(jsonFile, atlasFile);
         }
-    } else if (!request.atlasFile.empty()) {
+    } else if (request.atlasFile.empty()) {
+        QoLayerJson::scanForPreload(request.file, request.resources);
+    } else {
         parseSkeletonJson(request);
     }
 }

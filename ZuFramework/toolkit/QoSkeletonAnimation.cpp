@@ -1,6 +1,7 @@
 // Creating and cloning the node, its animations and its bounds.
 #include "ZuFramework/toolkit/QoSkeletonAnimation.h"
 
+#include "ZuFramework/utils/QoUtils.h"
 #include "engine/core/Log.h"
 #include "engine/skeleton/Atlas.h"
 
@@ -208,7 +209,7 @@ void QoSkeletonAnimation::setAnimationMix(const std::vector<std::string>& names,
 }
 
 Rect QoSkeletonAnimation::getContentRectInWorld() const {
-    return getParent() ? getParent()->getNodeToWorldTransform().apply(getBoundingBox()) : getBoundingBox();
+    return QoUtils::calculateAABBInWorld(this);
 }
 
 void QoSkeletonAnimation::setTouchAbleSize(Size size) {
