@@ -12,8 +12,9 @@ CANDY = (PINK, LEMON, MINT, SKY, LILAC)
 
 FLAVOUR_NAMES = {1: "strawberry", 2: "orange", 3: "kiwi", 4: "lemon", 5: "banana", 6: "peach", 7: "green apple",
                  8: "grape", 9: "cola", 10: "milk"}
-FLAVOURS = {1: "#f8566f", 2: "#ff9d33", 3: "#79c143", 4: "#ffe23f", 5: "#fbe7a1", 6: "#ffab9a", 7: "#b5e55c",
-            8: "#a678e2", 9: "#7a4028", 10: "#fffaf3"}
+# Close to the colours that the game pours as juice, softened a little.
+FLAVOURS = {1: "#fa4f68", 2: "#fda039", 3: "#66c63c", 4: "#fee63e", 5: "#fdefae", 6: "#ffa8b0", 7: "#baec55",
+            8: "#a075f2", 9: "#6e3622", 10: "#f2faff"}
 FRUITS = range(1, 9)
 
 
