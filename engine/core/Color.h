@@ -33,6 +33,13 @@ struct Rgba {
     static constexpr Rgba premultiplied(Color color, std::uint8_t opacity) {
         return {modulate(color.r, opacity), modulate(color.g, opacity), modulate(color.b, opacity), opacity};
     }
+    /// Each channel from 0 to 1.
+    static constexpr Rgba fromFractions(float r, float g, float b, float a) {
+        const auto channel = [](float x) {
+            return static_cast<std::uint8_t>(x <= 0 ? 0 : x >= 1 ? 255 : x * 255 + 0.5f);
+        };
+        return {channel(r), channel(g), channel(b), channel(a)};
+    }
     constexpr Color rgb() const { return {r, g, b}; }
     bool operator==(const Rgba&) const = default;
 };
