@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+
+#include "ZuFramework/services/XmlTable.h"
+#include "engine/core/Settings.h"
+#include "tests/services/ServicesTest.h"
+
+namespace pellora {
+namespace {
+
+using testing::ElementsAre;
+using testing::Key;
+using TablesTest = ServicesTest;
+
+void speak(Language language) {
+    ConfigLanguageSetting::instance()->setCurLanguage(language);
+}
+
+TEST_F(TablesTest, RowsAreKeyedByTheirFirstAttributeInByteOrder) {
+    writeTable("t", R"(<a Key="9" v="first &amp; best"/><!-- note --><b Key="10"/><c/>
+                       <a Key="9" v="second"/><d Id="b" Key="unused"/><a Key="Z"/>)");
+    XmlTable table;
+    table.parse("configXml/t.xml");
+
+    EXPECT_EQ(table.queryAttribute("9")->convertToString("v"), "first & best");
+    EXPECT_EQ(table.queryAttribute("unused"), nullptr);
+    EXPECT_THAT(table.queryAttributes(), ElementsAre(Key("10"), Key("9"), Key("Z"), Key("b")));
+}
+
+TEST_F(TablesTest, ABrokenFileIsAnEmptyTable) {
+    for (const char* text : {"", "<OTHER><R Key='a'/></OTHER>", "<XML_TABLE><R Key='a'/><R Key='b'></XML_TABLE>",
+                             "<XML_TABLE><R Key='a' Key='b'/></XML_TABLE>"}) {
+        XmlTable table;
+        table.parse(assets_.write("t.xml", text));
+        EXPECT_TRUE(table.queryAttributes().empty()) << text;
+    }
+}
+
+TEST_F(TablesTest, ColumnsConvertLeniently) {
+    const struct {
+        const char* text;
+        int whole;
+        float fraction;
+        bool truth;
+    } cases[] = {{"", 0, 0, false},       {"1.5", 1, 1.5f, true}, {" +12kg", 12, 12, true}, {"-1", -1, -1, true},
+                 {"0.5", 0, 0.5f, false}, {"2e2", 2, 200, true},  {"true", 0, 0, true},     {"TRUE", 0, 0, false}};
+    for (const auto& [text, whole, fraction, truth] : cases) {
+        const XmlTableAttributes row({{std::string("v"), text}});
+        EXPECT_EQ(row.convertToInt("v"), whole) << text;
+        EXPECT_EQ(row.convertToFloat("v"), fraction) << text;
+        EXPECT_EQ(row.convertToBool("v"), truth) << text;
+    }
+}
+
+TEST_F(TablesTest, ATableReloadsWhenTheLanguageChangesAndOnlyThen) {
+    for (const std::string suffix : {"", "_Chinese", "_French", "_Korean"}) {
+        writeTable("MessageTemplate" + suffix, "<R Key='hi' Text='hi" + suffix + "'/>");
+    }
+    for (const auto& [language, text] : {std::pair{Language::Chinese, "hi_Chinese"},
+                                         {Language::French, "hi_French"},
+                                         {Language::Dutch, "hi"},
+                                         {Language::Korean, "hi_Korean"}}) {
+        speak(language);
+        EXPECT_EQ(MessageTemplate::get("hi").text, text);
+    }
+
+    writeTable("MessageTemplate_Korean", "<R Key='hi' Text='new'/>");
+    speak(Language::Korean);
+    EXPECT_EQ(MessageTemplate::get("hi").text, "hi_Korean");
+    MessageTemplate::Release();
+    EXPECT_EQ(MessageTemplate::get("hi").text, "new");
+}
+
+TEST_F(TablesTest, OnlyAChosenLanguageIsSaved) {
+    EXPECT_EQ(ConfigLanguageSetting::instance()->getCurLanguage(), getDeviceLanguage());
+    EXPECT_EQ(Settings::instance().getInt("LanguageType", -1), -1);
+
+    speak(Language::Korean);
+    ConfigLanguageSetting::release();
+    EXPECT_EQ(ConfigLanguageSetting::instance()->getCurLanguageName(), "Korean");
+    EXPECT_EQ(Settings::instance().getInt("LanguageType"), 8);
+}
+
+TEST_F(TablesTest, LisMatchesWholeSegmentsOfTheKey) {
+    writeTable("SoundTemplate", "<R Key='a:2'/><R Key='ab'/><R Key='a'/><R Key='a:1:x'/><R Key='a:10'/>");
+    const auto list = [](const std::string& prefix) {
+        std::string keys;
+        for (const SoundTemplate* row : SoundTemplate::Lis(prefix)) keys += row->key + " ";
+        return keys;
+    };
+    EXPECT_EQ(list("a"), "a a:10 a:1:x a:2 ");
+    EXPECT_EQ(list("a:"), "a a:10 a:1:x a:2 ");
+    EXPECT_EQ(list("a:1"), "a:1:x ");
+    EXPECT_EQ(list(""), "");
+}
+
+TEST_F(TablesTest, AMissingRowIsReportedByGetButNotByHas) {
+    writeTable("MessageTemplate", "");
+    speak(Language::English);
+    EXPECT_FALSE(MessageTemplate::has("no:such"));
+    EXPECT_EQ(countLogged("no:such"), 0);
+    EXPECT_EQ(MessageTemplate::get("no:such").text, "");
+    EXPECT_EQ(countLogged("no:such"), 1);
+    EXPECT_TRUE(MessageTemplate::getRows().empty());
+}
+
+TEST_F(TablesTest, EveryTableReadsItsOwnColumns) {
+    speak(Language::French);
+    writeTable("TalkTemplate_French", "<R Key='k' Text='t' effect='e' AniName='a' sound='s'/>");
+    writeTable("RecipeTemplate", "<R Key='k' module='901' data='d' order='true' recipeModule='r'/>");
+    writeTable("LevelTemplate", "<R Key='k' value='7'/>");
+    writeTable("DecoTemplate", "<R Key='k' type='2' name='11'/>");
+    writeTable("LoadingTemplate", "<R Key='k' change1='a' change5='e'/>");
+
+    const TalkTemplate& talk = TalkTemplate::get("k");
+    EXPECT_EQ(talk.text + talk.effect + talk.aniName + talk.sound, "teas");
+    const RecipeTemplate& recipe = RecipeTemplate::get("k");
+    EXPECT_EQ(recipe.module + recipe.data + recipe.recipeModule, "901dr");
+    EXPECT_TRUE(recipe.order);
+    EXPECT_EQ(LevelTemplate::get("k").value, 7);
+    EXPECT_EQ(DecoTemplate::get("k").type, 2);
+    EXPECT_EQ(DecoTemplate::get("k").name, 11);
+    EXPECT_THAT(LoadingTemplate::get("k").changes, ElementsAre("a", "", "", "", "e"));
+}
+
+TEST_F(TablesTest, TheStoreConstantsSurviveTheBridge) {
+    for (const Language language : {Language::Chinese, Language::English}) {
+        speak(language);
+        EXPECT_EQ(CommonTemplate::getRows().size(), 21u);
+        for (const auto& [key, row] : CommonTemplate::getRows()) {
+            const char* shape = key.ends_with("SHARE")      ? R"(\|[^|]+\|[^|]*%s[^|]*\|)"
+                                : key.ends_with("FEEDBACK") ? R"([^|]+@example\.org\|[^|]+)"
+                                                            : "[^,%|]+";
+            EXPECT_THAT(row.value, testing::MatchesRegex(shape)) << key;
+        }
+    }
+}
+
+}
+}
