@@ -13,8 +13,10 @@ def parse_arguments():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--out", type=Path, metavar="DIR", help="the assets folder to bring up to date")
     parser.add_argument("--only", metavar="FOLDER", help="make or draw only what this folder or file declares")
-    parser.add_argument("--sheet", nargs="+", metavar="FOLDER", help="draw the pictures of a folder, file or asset path")
-    parser.add_argument("--preview", nargs="+", metavar="NAME", help="draw layouts or rigs, named by the end of their path")
+    parser.add_argument("--sheet", nargs="+", metavar="FOLDER",
+                        help="draw the pictures of a folder, file or asset path")
+    parser.add_argument("--preview", nargs="+", metavar="NAME",
+                        help="draw layouts or rigs, named by the end of their path")
     parser.add_argument("--clip", help="preview this clip as a film strip")
     parser.add_argument("--time", type=float, help="preview the clip at this second only")
     parser.add_argument("--skin", help="preview a rig in this skin")

@@ -14,11 +14,14 @@ picture("pen/solid_16.png", circle(0, 0, 8).flat(WHITE), canvas=(16, 16))
 # The game anchors the hand at its top left, so the fingertip is there.
 picture("game/p000_general/hand03.png", hand())
 
-picture("appIcon.png", box(0, 0, 104, 104, 28).solid(SKY, around(taper(0, -80, 0, 30, 0).flat(WHITE, .3), 8), shine=False).sticker(5),
+picture("appIcon.png",
+        box(0, 0, 104, 104, 28).solid(SKY, around(taper(0, -80, 0, 30, 0).flat(WHITE, .3), 8), shine=False).sticker(5),
         dessert("cupcake", 88), centred=True)
 
-bitmap_font("fonts/num.fnt", {letter: numeral(letter, 40, outline_of(PINK), WHITE) for letter in NUMERALS}, advance=36, line_height=64)
+bitmap_font("fonts/num.fnt", {letter: numeral(letter, 40, outline_of(PINK), WHITE) for letter in NUMERALS}, advance=36,
+            line_height=64)
 
-particles("particles/star.plist", star(0, 0, 30).solid(WHITE, edge="#e6dccf", shine=False), burst=22, life=(.6, 1), radius=(10, 40),
+particles("particles/star.plist", star(0, 0, 30).solid(WHITE, edge="#e6dccf", shine=False), burst=22, life=(.6, 1),
+          radius=(10, 40),
           speed=(260, 560), drag=2.6, gravityY=-260, size=(26, 56), endScale=.4, rotation=(0, 360), spin=(-260, 260),
           colors=(LEMON, LEMON, PINK, MINT, SKY))

@@ -16,7 +16,8 @@ for name, symbol, colour, radius in [
 
 CLOSE = picture("button/close.png", round_button("close", "#f8647a", 48), centred=True)
 picture("game/p051_recipe/retry.png", round_button("retry", BLUE, 54), centred=True)
-picture("button/age8.png", box(0, 0, 96, 68, 24).solid(MINT, shine=False).sticker(5), numeral("3+", 34, WHITE, darker(MINT, 1)), centred=True)
+picture("button/age8.png", box(0, 0, 96, 68, 24).solid(MINT, shine=False).sticker(5),
+        numeral("3+", 34, WHITE, darker(MINT, 1)), centred=True)
 
 # Shrinks onto the Next button from ten times this size.
 picture("button/nexthint.png", circle(0, 0, 110).stroke(LEMON, 20).blurred(10), circle(0, 0, 110).stroke(WHITE, 9),

@@ -3,7 +3,7 @@ from kit import *
 
 from common.buttons import BLUE, CLOSE, GO, ORANGE
 
-PHOTO = (640, 400)  # between 4:3 and 16:9, since the dialog stretches the frame to the photo's shape
+PHOTO = (660, 372)  # the shape of the screen; for any other, the dialog stretches the whole card
 PHOTO_AT = (-85, 28)
 BUTTONS = [("share", BLUE), ("mail", ORANGE), ("album", GO)]
 
@@ -15,19 +15,23 @@ message("snapshot:photos", "Keep", "保存", "Garder", "저장")
 def photo_print():
     width, height = PHOTO
     paper = box(0, 28, width + 48, height + 104, 18)
-    treats = (dessert(name, 56).at((i - 2.5) * 96, height / 2 + 40, turn=(-8, 8)[i % 2]) for i, name in enumerate(DESSERTS))
-    return group(paper.at(0, 8).flat(SHADOW, .22), paper.solid(WHITE, edge=darker(PINK, .1), line=4, shine=False, fill=WHITE),
+    treats = (dessert(name, 56).at((i - 2.5) * 96, height / 2 + 40, turn=(-8, 8)[i % 2])
+              for i, name in enumerate(DESSERTS))
+    return group(paper.at(0, 8).flat(SHADOW, .22),
+                 paper.solid(WHITE, edge=darker(PINK, .1), line=4, shine=False, fill=WHITE),
                  box(0, 0, width + 6, height + 6, 4).flat(pale(LILAC, .4)), treats)
 
 
 def tape(colour):
-    return polygon((-56, -17), (56, -17), (50, 0), (56, 17), (-56, 17), (-50, 0)).soft(colour, dots(WHITE, 3.5, 20, 60)).faded(.92)
+    return polygon((-56, -17), (56, -17), (50, 0), (56, 17), (-56, 17),
+                   (-50, 0)).soft(colour, dots(WHITE, 3.5, 20, 60)).faded(.92)
 
 
 def action(number, symbol, colour):
     """The wrapper is what clips scale: the dialog sets the button's own scale."""
     caption = label(f"text{number}", "...", (0, -74), size=26, colour=outline_of(PINK))
-    return layer(f"holder{number}", (358, 322 - 156 * number), sprite(f"button{number}", round_button(symbol, colour, 52), caption))
+    return layer(f"holder{number}", (358, 322 - 156 * number),
+                 sprite(f"button{number}", round_button(symbol, colour, 52), caption))
 
 
 def corner(side):

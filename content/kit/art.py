@@ -123,7 +123,9 @@ class Art(Placeable):
         if not self.box:
             return self
         box = self.box.grown(margin)
-        effect = define("filter", f'filterUnits="userSpaceOnUse" color-interpolation-filters="sRGB" {_region(box.grown(2))}', primitives)
+        effect = define("filter",
+                        f'filterUnits="userSpaceOnUse" color-interpolation-filters="sRGB" {_region(box.grown(2))}',
+                        primitives)
         return raw(f'<g filter="{effect}">{self.markup}</g>', box)
 
 
@@ -174,7 +176,8 @@ def _stops(stops):
 def linear(*stops, angle=0):
     """A fill that runs from top to bottom, or at angle 90 from left to right."""
     x, y = math.sin(math.radians(angle)) / 2, math.cos(math.radians(angle)) / 2
-    return define("linearGradient", f'x1="{.5 - x:.3f}" y1="{.5 - y:.3f}" x2="{.5 + x:.3f}" y2="{.5 + y:.3f}"', _stops(stops))
+    return define("linearGradient", f'x1="{.5 - x:.3f}" y1="{.5 - y:.3f}" x2="{.5 + x:.3f}" y2="{.5 + y:.3f}"',
+                  _stops(stops))
 
 
 def radial(*stops, centre=(.5, .5), radius=.5):

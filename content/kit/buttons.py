@@ -4,6 +4,8 @@ from .colours import SHADOW, WHITE, darker, outline_of
 from .shapes import arc, box, circle, ellipse, heart, line, path, polygon, star, union
 
 _FULL_RADIUS = 62
+_SLASH = line((-26, -24), (26, 26))
+_FIVE_PIPS = union(circle(x, y, 5) for x, y in [(0, 0), (-13, -13), (13, -13), (-13, 13), (13, 13)])
 
 
 def _plump(shape, colour):
@@ -24,15 +26,17 @@ _ICONS = {
     "next": lambda ink, ground: _arrow(ink),
     "back": lambda ink, ground: _arrow(ink).flipped(),
     "play": lambda ink, ground: polygon((-18, -32), (35, 0), (-18, 32), round=11).flat(ink),
-    "retry": lambda ink, ground: arc(0, 2, 22, 85, 365).stroke(ink, 11) + _plump(polygon((3, -34), (22, -19), (3, -5)), ink),
+    "retry": lambda ink,
+    ground: arc(0, 2, 22, 85, 365).stroke(ink, 11) + _plump(polygon((3, -34), (22, -19), (3, -5)), ink),
     "close": lambda ink, ground: path("M-18-18L18 18M18-18L-18 18").stroke(ink, 14),
     "tick": lambda ink, ground: path("M-22 2L-7 18 23-17").stroke(ink, 14),
-    "home": lambda ink, ground: _plump(path("M0-27L29-1H20V24H-20V-1H-29z"), ink) + path("M-7 27V11a7 7 0 0 1 14 0V27z").flat(ground),
+    "home": lambda ink,
+    ground: _plump(path("M0-27L29-1H20V24H-20V-1H-29z"), ink) + path("M-7 27V11a7 7 0 0 1 14 0V27z").flat(ground),
     "menu": lambda ink, ground: path("M-21-18H21M-21 0H21M-21 18H21").stroke(ink, 10.5),
     "camera": lambda ink, ground: group((box(0, 3, 62, 44, 11) + box(0, -19, 26, 14, 5)).flat(ink),
                                         circle(0, 3, 12).stroke(ground, 6), circle(22, -10, 3).flat(ground)),
     "music": lambda ink, ground: _note(ink),
-    "mute": lambda ink, ground: group(_note(ink), line((-26, -24), (26, 26)).stroke(ground, 14), line((-26, -24), (26, 26)).stroke(ink, 6)),
+    "mute": lambda ink, ground: group(_note(ink), _SLASH.stroke(ground, 14), _SLASH.stroke(ink, 6)),
     "info": lambda ink, ground: circle(0, -22, 7.5).flat(ink) + path("M-7-4H1V23M-9 24H10").stroke(ink, 11),
     "share": lambda ink, ground: group(line((17, -19), (-18, 0), (17, 19)).stroke(ink, 6),
                                        union(circle(x, y, 11) for x, y in [(17, -19), (-18, 0), (17, 19)]).flat(ink)),
@@ -48,8 +52,7 @@ _ICONS = {
                                          (circle(17, -3, 8) + path("M4 25C3 1 31 1 30 25z")).flat(ink)),
     "lock": lambda ink, ground: group(path("M-13 0V-13a13 13 0 0 1 26 0V0").stroke(ink, 7), box(0, 10, 48, 36, 9).flat(ink),
                                       (circle(0, 6, 5.5) + box(0, 13, 5, 13, 2)).flat(ground)),
-    "dice": lambda ink, ground: group(box(0, 0, 52, 52, 12).flat(ink),
-                                      union(circle(x, y, 5) for x, y in [(0, 0), (-13, -13), (13, -13), (-13, 13), (13, 13)]).flat(ground)).turned(12),
+    "dice": lambda ink, ground: group(box(0, 0, 52, 52, 12).flat(ink), _FIVE_PIPS.flat(ground)).turned(12),
 }
 
 

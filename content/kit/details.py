@@ -21,7 +21,8 @@ def mouth(x=0, y=0, width=48, look="smile"):
     """`look` is "smile", "open", "oh", "sad" or "cat"."""
     if look in ("open", "oh"):
         shape = path("M-24-4q24 7 48 0C23 36-23 36-24-4z") if look == "open" else ellipse(0, 8, 13, 16)
-        art = shape.solid("#b5384d", ellipse(0, 26, 15, 13).flat("#ff93a3"), edge="#6b2a26", line=4, shine=False, fill="#b5384d")
+        art = shape.solid("#b5384d", ellipse(0, 26, 15, 13).flat("#ff93a3"), edge="#6b2a26", line=4, shine=False,
+                          fill="#b5384d")
     else:
         data = {"smile": "M-22 0q22 26 44 0", "sad": "M-18 14q18-20 36 0", "cat": "M-24 2q12 18 24-2 12 20 24 2"}[look]
         art = path(data).stroke(INK, 7.5)
@@ -65,7 +66,8 @@ def stripes(colour, width=16, gap=None, turn=0, reach=300):
     """Upright stripes out to `reach` from the origin, to pass as the inside of a shape."""
     step = width + (gap or width)
     count = math.ceil(reach / step)
-    return union(rect(i * step - width / 2, -reach, width, reach * 2) for i in range(-count, count + 1)).flat(colour).turned(turn)
+    return union(rect(i * step - width / 2, -reach, width, reach * 2)
+                 for i in range(-count, count + 1)).flat(colour).turned(turn)
 
 
 def dots(colour, radius=6, step=34, reach=200):
@@ -107,5 +109,6 @@ NUMERAL_ADVANCE = 38
 def numeral(text, height=40, colour=INK, border=None):
     """Round digits (and + - x / ? !) centred on the origin, on a border of the given colour if any."""
     text = str(text)
-    strokes = union(path(NUMERALS[letter]).at((i - (len(text) - 1) / 2) * NUMERAL_ADVANCE) for i, letter in enumerate(text))
+    strokes = union(path(NUMERALS[letter]).at((i - (len(text) - 1) / 2) * NUMERAL_ADVANCE)
+                    for i, letter in enumerate(text))
     return group(border and strokes.stroke(border, 18), strokes.stroke(colour, 9.5)).scaled(height / 40)

@@ -9,7 +9,8 @@ from .catalog import ContentError
 from .geometry import number, smooth
 from .pictures import Picture, canvas_for, page, picture
 
-_PARTICLE_KEYS = {"burst", "rate", "duration", "life", "x", "y", "angle", "radius", "speed", "gravityX", "gravityY", "drag",
+_PARTICLE_KEYS = {"burst", "rate", "duration", "life", "x", "y", "angle", "radius", "speed", "gravityX", "gravityY",
+                  "drag",
                   "size", "endScale", "rotation", "spin", "colors", "opacity", "fadeIn", "fadeOut", "additive"}
 _POINTS_PER_METRE = 32
 _MOST_CORNERS = 8
@@ -61,7 +62,8 @@ class BitmapFont:
     def art(self, text, anchor=.5):
         if missing := set(text) - self.glyphs.keys():
             raise ContentError(f'"{self.path}" lacks {" ".join(sorted(missing))}')
-        return group(self.glyphs[letter].at((i + .5 - len(text) * anchor) * self.advance) for i, letter in enumerate(text))
+        return group(self.glyphs[letter].at((i + .5 - len(text) * anchor) * self.advance)
+                     for i, letter in enumerate(text))
 
 
 particles, bitmap_font = Particles, BitmapFont
@@ -85,10 +87,13 @@ def physics(path, bodies):
 
 def rigid_body(*polygons, circles=(), anchor=(0, 0), density=1, friction=.4, restitution=.1, sensor=False):
     """Convex polygons of (x, y) and circles of (x, y, radius), with y up."""
-    shapes = [{"fixture_type": "CIRCLE", "circle": {"position": _point_text(each), "radius": float(each[2])}} for each in circles]
+    shapes = [{"fixture_type": "CIRCLE", "circle": {"position": _point_text(each), "radius": float(each[2])}}
+              for each in circles]
     if polygons:
-        shapes.insert(0, {"fixture_type": "POLYGON", "polygons": [list(map(_point_text, _convex(each))) for each in polygons]})
-    material = {"density": float(density), "friction": float(friction), "restitution": float(restitution), "isSensor": sensor,
+        shapes.insert(0, {"fixture_type": "POLYGON",
+                          "polygons": [list(map(_point_text, _convex(each))) for each in polygons]})
+    material = {"density": float(density), "friction": float(friction), "restitution": float(restitution),
+                "isSensor": sensor,
                 "filter_categoryBits": 1, "filter_maskBits": 0xffff, "filter_groupIndex": 0}
     return {"anchorpoint": _point_text(anchor), "fixtures": [{**material, **shape} for shape in shapes]}
 
@@ -122,9 +127,10 @@ def _convex(points):
 
 
 def hull(shape, inside=None, corners=_MOST_CORNERS):
-    """A convex polygon for `rigid_body` that follows a drawn shape: about its origin, or from the bottom left of a picture."""
+    """A convex polygon that follows a drawn shape: about its origin, or from the bottom left of a picture."""
     left, bottom = (inside.box.left, inside.box.bottom) if inside else (0, 0)
     points = _hull([(round(x - left, 1), round(bottom - y, 1)) for outline in shape.outlines for x, y in outline])
     while len(points) > corners:
-        del points[min(range(len(points)), key=lambda i: _cross(points[i - 1], points[i], points[(i + 1) % len(points)]))]
+        del points[min(range(len(points)),
+                       key=lambda i: _cross(points[i - 1], points[i], points[(i + 1) % len(points)]))]
     return points

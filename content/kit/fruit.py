@@ -40,9 +40,11 @@ def _pores(colour, *points):
 
 def _strawberry(pen):
     seeds = [(-29, -10), (-10, -3), (11, -3), (30, -10), (-21, 14), (0, 17), (21, 14), (-10, 34), (10, 34)]
-    calyx = polygon((0, -30), (-15, -17), (-16, -30), (-38, -30), (-22, -42), (-27, -54), (-8, -46), (8, -46), (27, -54),
+    calyx = polygon((0, -30), (-15, -17), (-16, -30), (-38, -30), (-22, -42), (-27, -54), (-8, -46), (8, -46),
+                    (27, -54),
                     (22, -42), (38, -30), (16, -30), (15, -17), round=4)
-    return group(_SHAPES[1].solid(_STRAWBERRY, union(drop(x, y, 2.7) for x, y in seeds).flat("#ffe9a8"), line=pen, shine=False),
+    return group(_SHAPES[1].solid(_STRAWBERRY, union(drop(x, y, 2.7) for x, y in seeds).flat("#ffe9a8"), line=pen,
+                                  shine=False),
                  gleam("M-38-15q-3 8-1 17", 6), path("M0-44q-1-9 4-14").tube(LEAF, 5, pen * .6),
                  calyx.solid(LEAF, line=pen * .8, shine=False))
 
@@ -64,7 +66,8 @@ def _kiwi(pen):
     fuzz = path("M26-26l5-2M40-10l5 0M28 0l5 1M38 16l5 3M22 24l5 3M14-34l5-2").stroke(darker(_KIWI_SKIN, .8), 2.2)
     face = ellipse(-22, 0, 35, 43)
     return group(_SHAPES[3].solid(_KIWI_SKIN, fuzz, line=pen, shine=False),
-                 face.solid(_KIWI, _kiwi_heart().at(-22, 0, (1.1, 1.38)), line=pen, edge=outline_of(_KIWI_SKIN), shine=False).turned(-14),
+                 face.solid(_KIWI, _kiwi_heart().at(-22, 0, (1.1, 1.38)), line=pen, edge=outline_of(_KIWI_SKIN),
+                            shine=False).turned(-14),
                  gleam("M10-39q14-4 26 0", 5))
 
 
@@ -93,25 +96,31 @@ def _apple(pen):
 
 
 def _berry(x, y, radius, pen):
-    return circle(x, y, radius).solid(_GRAPE, gleam("M-10-3q2-6 8-7", 3.6).at(x, y, radius / 18), line=pen * .85, shine=False)
+    return circle(x, y, radius).solid(_GRAPE, gleam("M-10-3q2-6 8-7", 3.6).at(x, y, radius / 18), line=pen * .85,
+                                      shine=False)
 
 
 def _grapes(pen):
-    return group(_stalk("M0-30q0-17-9-27", pen), _leaf(0, -42, 42, 72, pen), (_berry(x, y, 18, pen) for x, y in _GRAPES))
+    return group(_stalk("M0-30q0-17-9-27", pen), _leaf(0, -42, 42, 72, pen),
+                 (_berry(x, y, 18, pen) for x, y in _GRAPES))
 
 
 def _cola(pen):
     fizz = union(circle(*each) for each in [(8, -14, 3), (-2, -26, 2), (12, 48, 3), (-6, 51, 2)]).flat(pale(_COLA, .55))
-    band = rect(-30, 2, 60, 36).soft(LEMON) + group(circle(*each).solid(BERRY, line=2) for each in [(-6, 23, 8), (9, 13, 5), (11, 28, 3.5)])
+    band = rect(-30, 2, 60, 36).soft(LEMON) + group(circle(*each).solid(BERRY, line=2)
+                                                    for each in [(-6, 23, 8), (9, 13, 5), (11, 28, 3.5)])
     return group(_SHAPES[9].solid(_COLA, rect(-20, -60, 40, 24).flat(pale(SKY)), fizz, band, line=pen, shine=False),
                  gleam("M-18-5q0-9 7-16", 4.5), box(0, -55, 26, 12, 4).solid(BERRY, line=pen * .8))
 
 
 def _milk(pen):
-    spots = blob((-36, 8), (-16, 10), (-12, 22), (-24, 30), (-38, 26)) + blob((8, 30), (18, 20), (36, 24), (34, 46), (14, 46)) + ellipse(10, 8, 8, 6)
+    spots = blob((-36, 8), (-16, 10), (-12, 22), (-24, 30),
+                 (-38, 26)) + blob((8, 30), (18, 20), (36, 24), (34, 46), (14, 46)) + ellipse(10, 8, 8, 6)
     band = rect(-36, 2, 72, 42)
-    return group(_SHAPES[10].solid(_MILK, band.flat(WHITE), spots.flat(INK).clipped(band), band.stroke(SKY, 4), line=pen,
-                                   edge=outline_of(SKY), shine=False, fill=radial(WHITE, "#e6f1fa", centre=(.35, .3), radius=.9)),
+    return group(_SHAPES[10].solid(_MILK, band.flat(WHITE), spots.flat(INK).clipped(band), band.stroke(SKY, 4),
+                                   line=pen,
+                                   edge=outline_of(SKY), shine=False,
+                                   fill=radial(WHITE, "#e6f1fa", centre=(.35, .3), radius=.9)),
                  box(0, -52, 44, 16, 6).solid(SKY, line=pen * .8))
 
 
@@ -119,7 +128,8 @@ def _strawberry_half(pen):
     outline = symmetric("M0-26C16-36 35-24 31-3 27 16 12 35 0 35")
     core = symmetric("M0-19C7-20 10-10 8 0 6 10 3 19 0 21")
     rays = path("M12-12l8-3M12 0l9 1M9 11l6 4").stroke("#ffe3e0", 2.6).mirrored()
-    return outline.solid(_STRAWBERRY, outline.scaled(.76).flat(pale(_STRAWBERRY, .36)), core.flat("#fff0ea"), rays, line=pen, shine=False)
+    return outline.solid(_STRAWBERRY, outline.scaled(.76).flat(pale(_STRAWBERRY, .36)), core.flat("#fff0ea"), rays,
+                         line=pen, shine=False)
 
 
 def _citrus(colour, count):
@@ -137,17 +147,20 @@ def _kiwi_slice(pen):
 
 
 def _lemon_wedge(pen):
-    return path("M-37 0H37A37 37 0 0 1-37 0z").solid(_LEMON, _citrus(_LEMON, 8).at(0, 1, 1.1), line=pen, shine=False).at(-5, -14, turn=-20)
+    return path("M-37 0H37A37 37 0 0 1-37 0z").solid(_LEMON, _citrus(_LEMON, 8).at(0, 1, 1.1), line=pen,
+                                                     shine=False).at(-5, -14, turn=-20)
 
 
 def _banana_coin(pen):
     seeds = around(drop(0, 0, 2.1).flipped().flat("#b98a4e"), 6, 9).scaled(1, .8)
-    top = ellipse(0, -5, 31, 24).solid(_BANANA, ellipse(0, -5, 21, 16).flat(pale(_BANANA, .55)), seeds.at(0, -5), line=pen * .8, shine=False)
+    top = ellipse(0, -5, 31, 24).solid(_BANANA, ellipse(0, -5, 21, 16).flat(pale(_BANANA, .55)), seeds.at(0, -5),
+                                       line=pen * .8, shine=False)
     return group(path("M-31-5v10a31 24 0 0 0 62 0v-10z").solid("#f6d06a", line=pen, shine=False), top).turned(-12)
 
 
 def _peach_half(pen):
-    stone = drop(0, 6, 10).solid("#b5623c", path("M-3-1q-3 5 0 11M3 1q3 4 1 8").stroke("#8a4026", 1.6), line=2, shine=False)
+    stone = drop(0, 6, 10).solid("#b5623c", path("M-3-1q-3 5 0 11M3 1q3 4 1 8").stroke("#8a4026", 1.6), line=2,
+                                 shine=False)
     flesh = _SHAPES[6].scaled(.5).flat(radial(("#ff9a80", 1, .3), ("#ffdfb0", 1, .62), "#ffd6a0", centre=(.5, .56)))
     return _SHAPES[6].scaled(.61).solid("#ff8d9c", flesh, stone, line=pen, edge=outline_of(_PEACH), shine=False)
 
@@ -156,7 +169,8 @@ def _apple_half(pen):
     outline = _SHAPES[7].at(0, -3, .58)
     pips = drop(6, 5, 3.2).turned(-12).flat(CHOCOLATE).mirrored()
     return group(_stalk("M0-20q0-8-4-13", pen), outline.solid(_APPLE, _SHAPES[7].at(0, -2, .49).flat("#fffbdc"),
-                                                             ellipse(0, 3, 14, 14).flat("#f3f0b8"), pips, line=pen, shine=False))
+                                                             ellipse(0, 3, 14, 14).flat("#f3f0b8"), pips, line=pen,
+                                                              shine=False))
 
 
 def _grape_pair(pen):
@@ -169,7 +183,8 @@ def _cola_drop(pen):
 
 
 def _milk_drop(pen):
-    return drop(0, 11, 23).solid(IVORY, line=pen, edge=outline_of(SKY), fill=radial(WHITE, "#e0eefa", centre=(.35, .4), radius=.8))
+    return drop(0, 11, 23).solid(IVORY, line=pen, edge=outline_of(SKY),
+                                 fill=radial(WHITE, "#e0eefa", centre=(.35, .4), radius=.8))
 
 
 _WHOLES = dict(zip(FLAVOURS, (_strawberry, _orange, _kiwi, _lemon, _banana, _peach, _apple, _grapes, _cola, _milk)))

@@ -93,7 +93,8 @@ class Contour(NamedTuple):
         return f'M{text[0]}C{" ".join(text[1:])}{"z" * self.closed}'
 
 
-_BEZIER_WEIGHTS = [((1 - t) ** 3, 3 * (1 - t) ** 2 * t, 3 * (1 - t) * t * t, t ** 3) for t in (i / 8 for i in range(1, 8))]
+_BEZIER_WEIGHTS = [((1 - t) ** 3, 3 * (1 - t) ** 2 * t, 3 * (1 - t) * t * t, t ** 3)
+                   for t in (i / 8 for i in range(1, 8))]
 _COMMAND = re.compile(r"([A-DF-Za-df-z])([^A-DF-Za-df-z]*)")
 _NUMBER = re.compile(r"[-+]?(?:\d*\.\d+|\d+\.?)(?:[eE][-+]?\d+)?")
 _ARGUMENT_COUNTS = {"M": 2, "L": 2, "H": 1, "V": 1, "C": 6, "S": 4, "Q": 4, "T": 2, "A": 7}
@@ -120,7 +121,8 @@ def smooth(points, closed):
     """The contour that passes through every point. A point given twice in a row is a sharp corner."""
     count, result = len(points), [points[0]]
     for i in range(count if closed else count - 1):
-        before, start, end, after = (points[j % count if closed else max(0, min(count - 1, j))] for j in range(i - 1, i + 3))
+        before, start, end, after = (points[j % count if closed else max(0, min(count - 1, j))]
+                                     for j in range(i - 1, i + 3))
         if start != end:
             result += [_handle(before, start, end), _handle(after, end, start), end]
     return Contour(tuple(result), closed)
@@ -189,9 +191,10 @@ def parse_path(data):
             points += quadratic(here, *given)
         elif command == "A":
             points += _svg_arc(here, *values[:5], given[-1])
+        elif command == "L":
+            points += straight(here, given[0])
         else:
-            end = given[0] if command == "L" else (ox + values[0], here[1]) if command == "H" else (here[0], oy + values[0])
-            points += straight(here, end)
+            points += straight(here, (ox + values[0], here[1]) if command == "H" else (here[0], oy + values[0]))
     contours = [contour for contour in contours + [Contour(tuple(points), False)] if len(contour.points) > 1]
     if not contours:
         raise ContentError(f'the path "{data}" draws nothing')

@@ -39,7 +39,8 @@ def _papered(colour, motif, step=130):
 
 
 def _tiled(colour, width, height, corner, staggered=False):
-    tiles = union(box(x, y, width - 5, height - 5, corner) for row, y in enumerate(range(_DADO + height // 2, HEIGHT, height))
+    tiles = union(box(x, y, width - 5, height - 5, corner)
+                  for row, y in enumerate(range(_DADO + height // 2, HEIGHT, height))
                   for x in _across(width, staggered * row % 2 * width / 2))
     return _band(_DADO).flat(WHITE) + tiles.flat(colour)
 
@@ -62,15 +63,18 @@ def _swags(step, top, sag):
     """A cord that hangs in curves, and points along it with their slope."""
     starts = _across(step)
     cord = path("".join(f"M{x} {top}q{step / 2} {sag * 2} {step} 0" for x in starts))
-    return cord, [(x + step * t, top + 4 * sag * t * (1 - t), (.5 - t) * 440 * sag / step) for x in starts for t in (.1, .3, .5, .7, .9)]
+    return cord, [(x + step * t, top + 4 * sag * t * (1 - t), (.5 - t) * 440 * sag / step) for x in starts
+                  for t in (.1, .3, .5, .7, .9)]
 
 
 def _ice_cream_parlour():
     flaps = [path(f"M{x} 0h76v46a38 34 0 0 1-76 0z") for x in _across(76)]
     sea = group(cloud(-90, -45), cloud(120, -70, 84), path("M30 55q70-70 190-30v40z").flat("#a5e0a0"),
-                rect(-200, 50, 400, 80).flat(linear("#5cc6e4", "#9be6e6")), path("M-160 75h50m60 18h70m60-20h50").stroke(WHITE, 5, .6),
+                rect(-200, 50, 400, 80).flat(linear("#5cc6e4", "#9be6e6")),
+                path("M-160 75h50m60 18h70m60-20h50").stroke(WHITE, 5, .6),
                 polygon((-40, 50), (-40, 6), (-12, 50)).flat(WHITE), taper(-32, 53, 64, 52, 34, 3).flat(PINK))
-    return group(_band(0).flat(CREAM), union(rect(x, 0, 45, _DADO) for x in _across(90)).flat("#ffe7d3"), _tiled("#d8f3ef", 64, 64, 9),
+    return group(_band(0).flat(CREAM), union(rect(x, 0, 45, _DADO) for x in _across(90)).flat("#ffe7d3"),
+                 _tiled("#d8f3ef", 64, 64, 9),
                  _window(box(0, 0, 370, 226, 60), (SKY, "#e2f8ff"), sea),
                  _hung(union(flaps)), union(flaps[::2]).flat("#ff9db8"), union(flaps[1::2]).flat(IVORY))
 
@@ -79,24 +83,34 @@ def _snow_hut():
     flake = around(path("M0 0V-17M-5-14L0-9 5-14").stroke(WHITE, 3), 6).faded(.8)
     peak = polygon((-110, 130), (0, -40), (110, 130), round=16)
     mountain = peak.flat("#a9bdf0") + drips(-60, 60, -50, 56, 72, 54, 74, 56).flat(WHITE).clipped(peak)
-    view = group(circle(62, -58, 24).flat(pale(LEMON, .3)), mountain.at(64, 36, .8), mountain.at(-34, 6), ellipse(0, 126, 170, 46).flat(WHITE))
-    icicles = union(polygon((x - 24, 30), (x + 24, 30), (x, 84 + i * 37 % 46), round=9) for i, x in enumerate(_across(58)))
+    view = group(circle(62, -58, 24).flat(pale(LEMON, .3)), mountain.at(64, 36, .8), mountain.at(-34, 6),
+                 ellipse(0, 126, 170, 46).flat(WHITE))
+    icicles = union(polygon((x - 24, 30), (x + 24, 30), (x, 84 + i * 37 % 46), round=9)
+                    for i, x in enumerate(_across(58)))
     snow = drips(_LEFT, _RIGHT, 0, *[38, 56, 42, 60] * 7)
-    return group(_papered("#d3eefb", flake), _tiled("#c3e4f8", 124, 58, 12, True), _window(circle(0, 12, 118), ("#9fd6f7", "#eefaff"), view),
+    return group(_papered("#d3eefb", flake), _tiled("#c3e4f8", 124, 58, 12, True),
+                 _window(circle(0, 12, 118), ("#9fd6f7", "#eefaff"), view),
                  _hung(snow), icicles.flat("#f0faff"), snow.flat(WHITE))
 
 
 def _orchard_bar():
-    wheel = circle(0, 0, 19).stroke("#ffe99a", 4) + around(polygon((0, -2), (-6, -14), (6, -14), round=2).flat("#ffe99a"), 6)
+    segment = polygon((0, -2), (-6, -14), (6, -14), round=2).flat("#ffe99a")
+    wheel = circle(0, 0, 19).stroke("#ffe99a", 4) + around(segment, 6)
     tree = group(box(0, 40, 14, 70, 5).flat("#cf9f70"), scalloped(0, -10, 46, 42, 8).flat("#8fd67c"),
                  union(circle(x, y, 8) for x, y in [(-22, -18), (12, -32), (26, 2), (-6, 8)]).flat("#ffb257"))
-    view = group(glow(-80, -50, 70, WHITE), circle(-80, -50, 28).flat(LEMON), _hills("#c6eca0", "#aee290"), tree.at(60, 26), tree.at(-56, 52, .6))
-    canes = group(_band(_DADO).flat("#c9e6a2"), union(rect(x, _DADO, 39, HEIGHT, 10) for x in _across(44)).flat("#def2bd"),
-                  union(box(x + 19, _DADO + 56 + i % 3 * 34, 39, 5, 2) for i, x in enumerate(_across(44))).flat("#c9e6a2"))
-    leaves = [union(leaf(x, -24, length + i % 3 * 9, 180 + (i % 2 - .5) * 16, .56) for i, x in enumerate(_across(56, shift)))
+    view = group(glow(-80, -50, 70, WHITE), circle(-80, -50, 28).flat(LEMON), _hills("#c6eca0", "#aee290"),
+                 tree.at(60, 26), tree.at(-56, 52, .6))
+    canes = group(_band(_DADO).flat("#c9e6a2"),
+                  union(rect(x, _DADO, 39, HEIGHT, 10) for x in _across(44)).flat("#def2bd"),
+                  union(box(x + 19, _DADO + 56 + i % 3 * 34, 39, 5, 2)
+                        for i, x in enumerate(_across(44))).flat("#c9e6a2"))
+    leaves = [union(leaf(x, -24, length + i % 3 * 9, 180 + (i % 2 - .5) * 16, .56)
+                    for i, x in enumerate(_across(56, shift)))
               for shift, length in ((0, 100), (28, 76))]
-    oranges = group(circle(x, 80 + i % 2 * 10, 19).soft(pale(colour, .15)) for i, (x, colour) in enumerate(zip(_across(168, 28), [APRICOT, LEMON] * 9)))
-    return group(_papered("#fff6c9", wheel), canes, _window(path("M-150 116V10a150 118 0 0 1 300 0V116z"), ("#a5e2f7", "#f1fcff"), view),
+    oranges = group(circle(x, 80 + i % 2 * 10, 19).soft(pale(colour, .15))
+                    for i, (x, colour) in enumerate(zip(_across(168, 28), [APRICOT, LEMON] * 9)))
+    return group(_papered("#fff6c9", wheel), canes,
+                 _window(path("M-150 116V10a150 118 0 0 1 300 0V116z"), ("#a5e2f7", "#f1fcff"), view),
                  _hung(leaves[0]), leaves[0].flat("#93d681"), oranges, leaves[1].flat("#b4e697"))
 
 
@@ -106,31 +120,43 @@ def _rainbow_stand():
     waves = [drips(_LEFT, _RIGHT, HEIGHT, *[top - HEIGHT, top + 18 - HEIGHT] * 16).flat(colour)
              for top, colour in ((_DADO + 44, "#e6dbfd"), (_DADO + 100, "#f3edff"))]
     cord, pegs = _swags(420, 12, 36)
-    flags = group(polygon((-32, 0), (32, 0), (0, 62), round=6).at(x, y, turn=slope).flat(pale(CANDY[i % 5], .15)) for i, (x, y, slope) in enumerate(pegs))
+    flags = group(polygon((-32, 0), (32, 0), (0, 62), round=6).at(x, y, turn=slope).flat(pale(CANDY[i % 5], .15))
+                  for i, (x, y, slope) in enumerate(pegs))
     return group(_papered("#eee6ff", star(0, 0, 13).flat(WHITE, .85), 110), _band(_DADO).flat("#d9cafa"), waves,
                  _window(box(0, 0, 360, 220, 110), ("#b5e4fa", "#f4fbff"), view), flags, cord.stroke(WHITE, 5))
 
 
 def _tea_room():
-    tulips = group(group(line((0, 0), (0, 40)).stroke("#8fd67c", 4), scalloped(0, 0, 11, bumps=6).flat(pale(CANDY[i % 2 * 4], .1)),
-                         circle(0, 0, 5).flat(LEMON)).at(x, 76 + i % 2 * 12) for i, x in enumerate(range(-100, 120, 40)))
-    curtain = path("M-170-120H-50C-56-50-96 0-140 22Q-116 70-122 120H-170z").flat(pale(PINK, .35)) + line((-166, 24), (-138, 22)).stroke(WHITE, 10)
-    panels = group(_band(_DADO).flat("#fff7f2"), union(box(x, _DADO + 150, 128, 240, 16) for x in _across(160)).flat("#ffe9e6"))
+    tulips = group(group(line((0, 0), (0, 40)).stroke("#8fd67c", 4),
+                         scalloped(0, 0, 11, bumps=6).flat(pale(CANDY[i % 2 * 4], .1)),
+                         circle(0, 0, 5).flat(LEMON)).at(x, 76 + i % 2 * 12)
+                   for i, x in enumerate(range(-100, 120, 40)))
+    curtain = group(path("M-170-120H-50C-56-50-96 0-140 22Q-116 70-122 120H-170z").flat(pale(PINK, .35)),
+                    line((-166, 24), (-138, 22)).stroke(WHITE, 10))
+    panels = group(_band(_DADO).flat("#fff7f2"),
+                   union(box(x, _DADO + 150, 128, 240, 16) for x in _across(160)).flat("#ffe9e6"))
     icing = drips(_LEFT, _RIGHT, 0, *[46, 92, 50, 72, 44, 104, 52, 78] * 4)
     return group(_papered("#ffe2ea", heart(0, 0, 12).flat("#ffcfdc"), 110), panels,
-                 _window(box(0, 0, 330, 224, 24), ("#b1e4f8", "#f2fcff"), cloud(20, -44, 110), _hills("#c6eca0", "#b5e59a"), tulips, curtain.mirrored()),
-                 _hung(icing), icing.flat(IVORY), sprinkles(_band(8, 42), 70, 1, tuple(pale(each, .2) for each in CANDY), 13))
+                 _window(box(0, 0, 330, 224, 24), ("#b1e4f8", "#f2fcff"), cloud(20, -44, 110),
+                         _hills("#c6eca0", "#b5e59a"), tulips, curtain.mirrored()),
+                 _hung(icing), icing.flat(IVORY),
+                 sprinkles(_band(8, 42), 70, 1, tuple(pale(each, .2) for each in CANDY), 13))
 
 
 def _diner():
-    houses = group(group(rect(x, top, 62, 160, 6).flat(colour), union(box(x + dx, top + dy, 12, 16, 3) for dx in (18, 44) for dy in (24, 54)).flat("#fff3c4"))
-                   for x, top, colour in zip(range(-190, 190, 66), (30, -4, 44, 58, 10, 36), ["#d7b5ec", "#c3a6e8"] * 3))
+    skyline = zip(range(-190, 190, 66), (30, -4, 44, 58, 10, 36), ["#d7b5ec", "#c3a6e8"] * 3)
+    houses = group(group(rect(x, top, 62, 160, 6).flat(colour),
+                         union(box(x + dx, top + dy, 12, 16, 3) for dx in (18, 44) for dy in (24, 54)).flat("#fff3c4"))
+                   for x, top, colour in skyline)
     checks = union(box(x, y, 44, 44) for x, y in _grid(88, 44, _DADO + 22, HEIGHT))
     cord, pegs = _swags(340, 20, 30)
-    bulbs = group(group(glow(0, 24, 40, "#fffbe0"), box(0, 5, 12, 14, 3).flat(darker(MINT)), circle(0, 24, 14).soft(pale((LEMON, PINK, APRICOT)[i % 3], .25))).at(x, y)
+    bulbs = group(group(glow(0, 24, 40, "#fffbe0"), box(0, 5, 12, 14, 3).flat(darker(MINT)),
+                        circle(0, 24, 14).soft(pale((LEMON, PINK, APRICOT)[i % 3], .25))).at(x, y)
                   for i, (x, y, _) in enumerate(pegs))
-    return group(_papered("#d5f5e8", circle(0, 0, 13).stroke("#c0eedb", 11)), _band(_DADO).flat(IVORY), checks.flat("#ffdfc9"),
-                 _window(box(0, 0, 370, 216, 36), ("#ffc0c8", "#fff0c2"), circle(20, 26, 44).flat("#fffbe6"), cloud(-104, -54, 96), houses, bars="M-62-120v240M62-120v240"),
+    return group(_papered("#d5f5e8", circle(0, 0, 13).stroke("#c0eedb", 11)), _band(_DADO).flat(IVORY),
+                 checks.flat("#ffdfc9"),
+                 _window(box(0, 0, 370, 216, 36), ("#ffc0c8", "#fff0c2"), circle(20, 26, 44).flat("#fffbe6"),
+                         cloud(-104, -54, 96), houses, bars="M-62-120v240M62-120v240"),
                  _band(0, 22).flat(pale(MINT, .2)), cord.stroke(darker(MINT), 4), bulbs)
 
 
@@ -153,17 +179,20 @@ _THEMES = {
 
 def _wall_shelf(name, trim):
     """A poster of the dessert and a few jars, washed out so that nobody tries to touch them."""
-    jars = group(group(box(0, -height / 2, 52, height, 14).flat(WHITE, .8), box(0, -height * .36 - 3, 42, height * .6, 10).flat(pale(colour, .35)),
+    jars = group(group(box(0, -height / 2, 52, height, 14).flat(WHITE, .8),
+                       box(0, -height * .36 - 3, 42, height * .6, 10).flat(pale(colour, .35)),
                        box(0, -height - 4, 42, 13, 5).flat(pale(trim, .2))).at(x)
                  for x, height, colour in ((28, 76, PINK), (92, 56, LEMON), (156, 66, LILAC)))
-    poster = group(box(0, 0, 128, 150, 18).flat(WHITE), box(0, 0, 108, 130, 11).stroke(pale(trim, .5), 4), dessert(name, 100).faded(.55))
+    poster = group(box(0, 0, 128, 150, 18).flat(WHITE), box(0, 0, 108, 130, 11).stroke(pale(trim, .5), 4),
+                   dessert(name, 100).faded(.55))
     plank = box(20, 8, 380, 16, 8)
     return group(poster.at(-84, -75), jars, _hung(plank), plank.flat(pale(WOOD, .2))).at(290, 318)
 
 
 def _grain(colour, top, bottom):
     rows = range(top + 40, bottom - 10, 42)
-    streaks = "".join(f"M{x} {y}h{120 + (i * 53 + row * 31) % 130}" for row, y in enumerate(rows) for i, x in enumerate(_across(620, row * 270 % 620)))
+    streaks = "".join(f"M{x} {y}h{120 + (i * 53 + row * 31) % 130}" for row, y in enumerate(rows)
+                      for i, x in enumerate(_across(620, row * 270 % 620)))
     return streaks and path(streaks).stroke(darker(colour, .2), 4, .55) or None
 
 
@@ -171,10 +200,13 @@ def _grain(colour, top, bottom):
 def kitchen(name, counter=574, furnished=True):
     """The kitchen of one of DESSERTS. The counter's top runs from y = `counter` to 716, counted from the top."""
     theme = _THEMES[name]
-    return group(theme.wall(), _band(_DADO - 10, _DADO + 4).flat(pale(theme.trim, .45)), furnished and _wall_shelf(name, theme.trim),
+    return group(theme.wall(), _band(_DADO - 10, _DADO + 4).flat(pale(theme.trim, .45)),
+                 furnished and _wall_shelf(name, theme.trim),
                  _band(counter - 26, counter).flat(linear((SHADOW, 0), (SHADOW, .1))),
-                 _band(counter).flat(linear(mix(lighter(theme.counter), theme.counter, .2), theme.counter)), _grain(theme.counter, counter, 716),
-                 _band(720).flat(theme.front), _band(724, 734).flat(SHADOW, .12), _band(716, 724).flat(pale(theme.counter, .55)))
+                 _band(counter).flat(linear(mix(lighter(theme.counter), theme.counter, .2), theme.counter)),
+                 _grain(theme.counter, counter, 716),
+                 _band(720).flat(theme.front), _band(724, 734).flat(SHADOW, .12),
+                 _band(716, 724).flat(pale(theme.counter, .55)))
 
 
 @functools.cache
@@ -182,6 +214,9 @@ def table_top(name):
     """The same kitchen's counter from above, with a checked cloth."""
     theme = _THEMES[name]
     cloth = box(WIDTH / 2, HEIGHT / 2, 1180, 660, 46)
-    checks = [union(rect(x, 0, 48, HEIGHT) for x in _across(96, -24)), union(_band(y, y + 48) for y in range(-24, HEIGHT, 96))]
-    return group(_band(0).flat(mix(lighter(theme.counter), theme.counter)), _grain(theme.counter, -20, HEIGHT), _hung(cloth),
-                 group(cloth.flat(IVORY), (each.flat(theme.trim, .17) for each in checks)).clipped(cloth), cloth.stroke(WHITE, 12))
+    checks = [union(rect(x, 0, 48, HEIGHT) for x in _across(96, -24)),
+              union(_band(y, y + 48) for y in range(-24, HEIGHT, 96))]
+    return group(_band(0).flat(mix(lighter(theme.counter), theme.counter)), _grain(theme.counter, -20, HEIGHT),
+                 _hung(cloth),
+                 group(cloth.flat(IVORY), (each.flat(theme.trim, .17) for each in checks)).clipped(cloth),
+                 cloth.stroke(WHITE, 12))

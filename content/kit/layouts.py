@@ -19,7 +19,8 @@ FRAME_RATE = 60
 _FRAMES_BETWEEN_CLIPS = 2
 _GUIDE = "#d0007f"
 _PROPERTIES = {"move": "Position", "place": "Position", "turn": "RotationSkew", "scale": "Scale", "fade": "Alpha",
-               "tint": "CColor", "show": "VisibleForFrame", "swap": "FileData", "order": "ZOrder", "play": "ActionValue",
+               "tint": "CColor", "show": "VisibleForFrame", "swap": "FileData", "order": "ZOrder",
+               "play": "ActionValue",
                "event": "FrameEvent"}
 _TRIGGERS = ("play", "event")  # these happen at a moment; keys at the clip's ends would repeat them
 
@@ -95,7 +96,8 @@ class Layout:
             if earlier and index > first and index - 1 not in frames and _values(earlier) != _values(frame):
                 frames[index - 1] = {**earlier, "FrameIndex": index - 1}  # a jump: the way there keeps its end
             frames[index] = frame
-        return {"ActionTag": tags.setdefault(node, len(tags) + 1) if node else 0, "Property": _PROPERTIES[motion.channel],
+        return {"ActionTag": tags.setdefault(node, len(tags) + 1) if node else 0,
+                "Property": _PROPERTIES[motion.channel],
                 "Frames": [frames[index] for index in sorted(frames)]}
 
 
@@ -158,7 +160,8 @@ def _swapped(node, source):
 def _value_keys(channel, value, node, parent):
     match channel:
         case "move" | "place":
-            return point_keys(_sum(value, node.at if channel == "move" else (0, 0), parent.origin if parent else (0, 0)))
+            return point_keys(_sum(value, node.at if channel == "move" else (0, 0),
+                                   parent.origin if parent else (0, 0)))
         case "turn":
             return point_keys([node.turn + value] * 2)
         case "scale":

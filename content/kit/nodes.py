@@ -75,7 +75,8 @@ class Node:
             "UserData": self.data is not None and str(self.data),
             "CallBackName": self.swallows and "",
         }
-        return {"ctype": self.ctype, "Name": self.name, **{key: value for key, value in optional.items() if value is not False},
+        return {"ctype": self.ctype, "Name": self.name,
+                **{key: value for key, value in optional.items() if value is not False},
                 **({"VisibleForFrame": False} if self.hidden else {}), **self.kind_keys()}
 
     def kind_keys(self):
@@ -115,12 +116,14 @@ class Layer(Node):
         if isinstance(self.fill, str):
             keys.update(ComboBoxIndex=1, SingleColor=colour_keys(rgb(self.fill)))
         elif self.fill:
-            keys.update(ComboBoxIndex=2, FirstColor=colour_keys(rgb(self.fill[0])), EndColor=colour_keys(rgb(self.fill[1])),
+            keys.update(ComboBoxIndex=2, FirstColor=colour_keys(rgb(self.fill[0])),
+                        EndColor=colour_keys(rgb(self.fill[1])),
                         ColorVector={"ScaleX": 0, "ScaleY": -1})
         return {**keys, **({"BackColorAlpha": round(self.fill_opacity * 255)} if self.fill else {})}
 
     def art(self):
-        return self.fill and self.frame.flat(self.fill if isinstance(self.fill, str) else linear(*self.fill), self.fill_opacity)
+        return self.fill and self.frame.flat(self.fill if isinstance(self.fill, str) else linear(*self.fill),
+                                             self.fill_opacity)
 
 
 def zone(name, at, size, **options):
@@ -134,7 +137,8 @@ class Scroll(Layer):
     def __init__(self, name, *items, size, vertical=False, kind="scroll", clips=True, **options):
         super().__init__(name, *items, size=size, clips=clips, **options)
         self.ctype = f"{kind.capitalize()}ViewObjectData"
-        self.direction = {"ScrollDirectionType" if kind == "scroll" else "DirectionType": "Vertical" if vertical else "Horizontal"}
+        key = "ScrollDirectionType" if kind == "scroll" else "DirectionType"
+        self.direction = {key: "Vertical" if vertical else "Horizontal"}
 
     def kind_keys(self):
         return {**super().kind_keys(), **self.direction}
@@ -194,7 +198,8 @@ class Image(Sprite):
         keys = {**super().kind_keys(), "Size": point_keys(self.size)}
         if self._size:
             keys.update(Scale9Enable=True, Scale9OriginX=self.border, Scale9OriginY=self.border,
-                        Scale9Width=self.picture.width - 2 * self.border, Scale9Height=self.picture.height - 2 * self.border)
+                        Scale9Width=self.picture.width - 2 * self.border,
+                        Scale9Height=self.picture.height - 2 * self.border)
         return keys
 
 
@@ -218,7 +223,8 @@ class Label(Node):
     def __init__(self, name, text, *children, size=32, colour=INK, outline=None, box=None, align="centre", **options):
         super().__init__(name, *children, **options)
         check_glyphs(text)
-        self.text, self.font_size, self.text_colour, self.outline, self.box, self.align = text, size, colour, outline, box, align
+        self.text, self.font_size, self.text_colour = text, size, colour
+        self.outline, self.box, self.align = outline, box, align
 
     def kind_keys(self):
         keys = {"LabelText": self.text, "FontSize": self.font_size, "FontResource": file_keys(FONT),
@@ -226,13 +232,15 @@ class Label(Node):
         if self.align != "left":
             keys["HorizontalAlignmentType"] = {"centre": "HT_Center", "right": "HT_Right"}[self.align]
         if self.outline:
-            keys.update(OutlineEnabled=True, OutlineColor=colour_keys(rgb(self.outline[0])), OutlineSize=self.outline[1])
+            keys.update(OutlineEnabled=True, OutlineColor=colour_keys(rgb(self.outline[0])),
+                        OutlineSize=self.outline[1])
         if self.box:
             keys.update(IsCustomSize=True, Size=point_keys(self.box))
         return keys
 
     def art(self):
-        return lettering(self.text, self.font_size, self.text_colour, {0: "start", 1: "end"}.get(self.anchor[0], "middle"))
+        return lettering(self.text, self.font_size, self.text_colour,
+                         {0: "start", 1: "end"}.get(self.anchor[0], "middle"))
 
 
 class Counter(Node):
@@ -279,7 +287,8 @@ class Emitter(Node):
 
     def kind_keys(self):
         effect = catalog.find(self.source, Particles)
-        return {"FileData": file_keys(effect), **({"BlendFunc": dict(zip(("Src", "Dst"), ADD))} if effect.additive else {})}
+        return {"FileData": file_keys(effect),
+                **({"BlendFunc": dict(zip(("Src", "Dst"), ADD))} if effect.additive else {})}
 
 
 layer, scroll, plain, sprite, image, button = Layer, Scroll, Plain, Sprite, Image, Button

@@ -136,5 +136,6 @@ def page(path, pictures, width=2048):
     corners, box = pack([each.size for each in pictures], width)
     if box.height > LARGEST_TEXTURE:
         raise ContentError(f'"{path}" holds more than fits on a texture')
-    png_file(path, group(each.shown.at(x - each.box.left, y - each.box.top) for each, (x, y) in zip(pictures, corners)).svg(box))
+    png_file(path, group(each.shown.at(x - each.box.left, y - each.box.top)
+                         for each, (x, y) in zip(pictures, corners)).svg(box))
     return dict(zip(pictures, corners))

@@ -36,12 +36,14 @@ def preview(names, target, clip=None, time=None, skin=None, guides=False, zoom=1
         if clip and clip not in subject.clips:
             raise ContentError(f'"{subject}" has the clips {", ".join(subject.clips)}')
         film = clip and time is None
-        times = [subject.clips[clip].length * i / (_FILM_FRAMES - 1) for i in range(_FILM_FRAMES)] if film else [time or 0]
+        times = [subject.clips[clip].length * i / (_FILM_FRAMES - 1)
+                 for i in range(_FILM_FRAMES)] if film else [time or 0]
         arts = [subject.pose(clip, each, skin if isinstance(subject, Rig) else guides) for each in times]
         box = Box.union([art.box for art in arts] + [Box(-20, -20, 20, 20)]).grown(10)
         if isinstance(subject, Layout) and box.right > WIDTH / 2:
             box = Box(0, -HEIGHT, WIDTH, 0)
-            arts = [group(art, [line((x, 0), (x, -HEIGHT)).stroke("#d0007f", 1) for x in _TABLET_EDGES if guides]) for art in arts]
+            arts = [group(art, [line((x, 0), (x, -HEIGHT)).stroke("#d0007f", 1) for x in _TABLET_EDGES if guides])
+                    for art in arts]
         cells += [(f"{each:.2f} s" if film else str(subject), art, box) for each, art in zip(times, arts)]
     columns = 1 if len(cells) == 1 else 2 if len(cells) <= 6 else 4 if cells[0][2].width < WIDTH else 3
     _write(cells, (_SHEET_WIDTH / columns - 12, 1200), target, zoom)
@@ -59,7 +61,8 @@ def _write(cells, largest, target, zoom):
     if not cells:
         raise ContentError("there is nothing to show")
     scales = [min(zoom, largest[0] / box.width, largest[1] / box.height) for _, _, box in cells]
-    sizes = [(max(_NARROWEST_CELL, box.width * scale), box.height * scale + _CAPTION) for (_, _, box), scale in zip(cells, scales)]
+    sizes = [(max(_NARROWEST_CELL, box.width * scale), box.height * scale + _CAPTION)
+             for (_, _, box), scale in zip(cells, scales)]
     corners, sheet = pack(sizes, _SHEET_WIDTH, 8)
     parts = [rect(0, 0, sheet.width, sheet.height).flat(_PAPER)]
     for (caption, art, box), scale, (x, y), (width, height) in zip(cells, scales, corners, sizes):

@@ -18,11 +18,13 @@ def gold_star(radius=44):
 
 
 def tick(size=100):
-    return polygon((-50, 2), (-32, -17), (-13, 3), (33, -46), (52, -28), (-13, 42), round=9).scaled(size / 100).solid(LEAF, shine=False)
+    return polygon((-50, 2), (-32, -17), (-13, 3), (33, -46), (52, -28), (-13, 42),
+                   round=9).scaled(size / 100).solid(LEAF, shine=False)
 
 
 def cross(size=100):
-    return (box(0, 0, 104, 28, 12) + box(0, 0, 28, 104, 12)).at(scale=size / 100, turn=45).solid(BERRY, shine=False, line=4)
+    plus = box(0, 0, 104, 28, 12) + box(0, 0, 28, 104, 12)
+    return plus.at(scale=size / 100, turn=45).solid(BERRY, shine=False, line=4)
 
 
 def arrow(length=130, colour=LEMON):
@@ -41,7 +43,8 @@ def turn_arrow(radius=80, start=-60, end=150, colour=LEMON):
     band = path(f"M{point(outer, start)}A{outer} {outer} 0 {large} 1 {point(outer, end)}L{point(inner, end)}"
                 f"A{inner} {inner} 0 {large} 0 {point(inner, start)}A14 14 0 0 1 {point(outer, start)}z")
     head = polygon((-4, -38), (46, 2), (-4, 38), round=9).at(*polar(radius, end), turn=end)
-    return (band + head).solid(colour, arc(0, 0, radius + 4, start + 4, (start + end) / 2).stroke(WHITE, 5, .7), shine=False, line=4)
+    return (band + head).solid(colour, arc(0, 0, radius + 4, start + 4, (start + end) / 2).stroke(WHITE, 5, .7),
+                               shine=False, line=4)
 
 
 def hand():
@@ -57,10 +60,12 @@ def hand():
 def shelf(width=900, colour=WOOD):
     """A plank on brackets; the origin is the middle of the surface that things stand on."""
     bracket = path("M-12 20H12V38Q12 66-12 70z").solid(darker(colour, .2), edge=outline_of(colour), line=4, shine=False)
-    grain = path(f"M{-width * .4} 19h{width * .16}M{width * .05} 22h{width * .1}M{width * .26} 18h{width * .13}").stroke(darker(colour), 3)
+    grain = path(f"M{-width * .4} 19h{width * .16}M{width * .05} 22h{width * .1}M{width * .26} 18h{width * .13}")
     return group(box(0, 38, width - 16, 22, 11).flat(SHADOW, .14), bracket.flipped().at(width / 2 - 80).mirrored(),
-                 taper(0, -14, 12, width - 44, width, 7).solid(lighter(colour), edge=outline_of(colour), line=4, shine=False),
-                 box(0, 19, width, 24, 10).solid(colour, grain, line=4, shine=False, fill=linear(colour, darker(colour, .2))))
+                 taper(0, -14, 12, width - 44, width, 7).solid(lighter(colour), edge=outline_of(colour), line=4,
+                                                               shine=False),
+                 box(0, 19, width, 24, 10).solid(colour, grain.stroke(darker(colour), 3), line=4, shine=False,
+                                                 fill=linear(colour, darker(colour, .2))))
 
 
 def plate(width=260, colour=SKY):
@@ -68,7 +73,8 @@ def plate(width=260, colour=SKY):
     rx, ry, edge = width / 2, width * .16, outline_of(colour)
     return group(ground_shadow(0, ry * .8, width), ellipse(0, ry * .3, rx * .92, ry).solid(colour, shine=False, line=4),
                  ellipse(0, 0, rx, ry).solid(WHITE, ellipse(0, 0, rx * .87, ry * .82).stroke(pale(colour, .3), 4),
-                                             ellipse(0, 2, rx * .66, ry * .58).flat(pale(colour, .78)), edge=edge, line=4, shine=False))
+                                             ellipse(0, 2, rx * .66, ry * .58).flat(pale(colour, .78)), edge=edge,
+                                             line=4, shine=False))
 
 
 def bowl(colour=SKY, *contents, width=140, badge=None):
@@ -77,20 +83,24 @@ def bowl(colour=SKY, *contents, width=140, badge=None):
     rim, edge = -62 * k, outline_of(colour)
     belly = path("M-70-62C-70-22-44-5 0-5S70-22 70-62A70 15 0 0 1-70-62z").scaled(k)
     band = path("M-74-55A74 16 0 0 0 74-55").scaled(k).stroke(WHITE, 7 * k, .85)
-    return group(ground_shadow(0, -2, width * .85), box(0, -7 * k, 62 * k, 14 * k, 6 * k).solid(darker(colour, .2), edge=edge, line=4),
+    return group(ground_shadow(0, -2, width * .85),
+                 box(0, -7 * k, 62 * k, 14 * k, 6 * k).solid(darker(colour, .2), edge=edge, line=4),
                  ellipse(0, rim, 70 * k, 15 * k).solid(darker(colour, .3), edge=edge, line=4, shine=False),
                  group(contents).at(0, rim),
-                 belly.solid(colour, band, badge and badge.at(0, -22 * k), gleam("M-52-33q6 10 16 15", 5).scaled(k), line=4.5, shine=False))
+                 belly.solid(colour, band, badge and badge.at(0, -22 * k), gleam("M-52-33q6 10 16 15", 5).scaled(k),
+                             line=4.5, shine=False))
 
 
 def fruit_bowl(flavour, colour=SKY, width=140):
     piece = fruit_piece(flavour, width * .42)
     heap = [(-18, -26, -20), (20, -25, 24), (-39, -6, -30), (39, -6, 30), (0, -4, 4)]
-    return bowl(colour, (piece.at(x * width / 140, y * width / 140, turn=degrees) for x, y, degrees in heap), width=width)
+    return bowl(colour, (piece.at(x * width / 140, y * width / 140, turn=degrees) for x, y, degrees in heap),
+                width=width)
 
 
 def _badge(y, radius, label, colour):
-    return label and circle(0, y, radius).solid(IVORY, edge=outline_of(colour), line=3, shine=False) + label.fitted(radius * 1.5).at(0, y)
+    disc = circle(0, y, radius).solid(IVORY, edge=outline_of(colour), line=3, shine=False)
+    return label and disc + label.fitted(radius * 1.5).at(0, y)
 
 
 def bottle(colour, label=None, cap=IVORY, height=170):
@@ -99,7 +109,8 @@ def bottle(colour, label=None, cap=IVORY, height=170):
     edge = outline_of(colour)
     return group(taper(0, -170, -134, 9, 24, 4).solid(cap, edge=edge, line=4),
                  body.solid(colour, gleam("M-32-82q0-14 12-21", 7), shine=False),
-                 box(0, -129, 56, 20, 7).solid(cap, path("M-14-134v10M0-134v10M14-134v10").stroke(darker(cap, .5), 2.5), edge=edge, line=4),
+                 box(0, -129, 56, 20, 7).solid(cap, path("M-14-134v10M0-134v10M14-134v10").stroke(darker(cap, .5), 2.5),
+                                               edge=edge, line=4),
                  _badge(-50, 32, label, colour)).scaled(height / 170)
 
 
@@ -117,4 +128,5 @@ def card(width, height, colour=PINK, paper=IVORY):
     return group(box(0, 9, width, height, corner).flat(SHADOW, .25),
                  box(0, 0, width, height, corner).solid(colour, shine=False, fill=linear(lighter(colour), colour)),
                  box(0, 0, width - 22, height - 22, corner - 9).stroke(WHITE, 3.5, .85, dash=(11, 11)),
-                 box(0, 0, width - 44, height - 44, max(4, corner - 18)).solid(paper, edge=darker(colour, .4), line=3, shine=False, fill=paper))
+                 box(0, 0, width - 44, height - 44,
+                     max(4, corner - 18)).solid(paper, edge=darker(colour, .4), line=3, shine=False, fill=paper))

@@ -75,7 +75,8 @@ class Rig:
         self._add_bone(Bone("root", (0, 0), [part for part in parts if isinstance(part, Bone)]), None)
         self.slots = by_name(part for part in parts if isinstance(part, Slot))
         self.clips = by_name(part for part in parts if isinstance(part, Clip))
-        self.skins = sorted({*skins, *(skin for slot in self.slots.values() for skin, _ in slot.pictures)} - {"default"})
+        drawn_skins = {skin for slot in self.slots.values() for skin, _ in slot.pictures}
+        self.skins = sorted({*skins, *drawn_skins} - {"default"})
         self._check(parts)
         regions = self._write_atlas(stem)
         catalog.text_file(self.path, json.dumps(self._document(regions), separators=(",", ":")))
@@ -89,15 +90,17 @@ class Rig:
         if clip and clip not in self.clips or skin and skin not in self.skins:
             raise ContentError(f'"{self.path}" lacks the animation "{clip}" or the skin "{skin}"')
         state = {key: motion.at(time) for key, motion in self.clips[clip].motions.items()} if clip else {}
+        skin = skin or next(iter(self.skins), None)
         worlds, parts = {None: Matrix()}, []
         for name, bone in self.bones.items():
             (dx, dy), degrees, factors = (state.get((name, channel), rest) for channel, rest in _BONE_RESTS.items())
             x, y = self._into(self._parents[name])(bone.pivot)
             worlds[name] = worlds[self._parents[name]] @ Matrix.placing(x + dx, y - dy, bone.turn + degrees, factors)
         for slot in self.slots.values():
-            opacity, colour, shown, look = (state.get((slot.name, each), slot.rest(each)) for each in ("fade", "tint", "show", "swap"))
+            opacity, colour, shown, look = (state.get((slot.name, each), slot.rest(each))
+                                            for each in ("fade", "tint", "show", "swap"))
             look = slot.look_named(look)
-            picture = slot.pictures.get((skin or next(iter(self.skins), None), look)) or slot.pictures.get(("default", look))
+            picture = slot.pictures.get((skin, look)) or slot.pictures.get(("default", look))
             if picture and shown:
                 art = picture.shown if colour == slot.rest("tint") else picture.shown.tinted(hex_colour(colour))
                 parts.append(art.faded(opacity).transformed(worlds[slot.bone] @ self._into(slot.bone)))
@@ -150,10 +153,12 @@ class Rig:
         bones = [{"name": name, "parent": parent, **dict(zip("xy", self._local(parent, self.bones[name].pivot))),
                   "rotation": -self.bones[name].turn} for name, parent in self._parents.items() if parent]
         slots = [{"name": slot.name, "bone": slot.bone, "color": [1, 1, 1, slot.opacity],
-                  **({"attachment": slot.look} if slot.look and not slot.hidden else {})} for slot in self.slots.values()]
+                  **({"attachment": slot.look} if slot.look and not slot.hidden else {})}
+                 for slot in self.slots.values()]
         attachments = [each for slot in self.slots.values() for each in self._attachments(slot, regions)]
         # Nothing resets the pose between animations, so each keys whatever any of them moves.
-        moved = sorted({(target, _TIMELINES[channel]) for clip in self.clips.values() for target, channel in clip.motions})
+        moved = sorted({(target, _TIMELINES[channel]) for clip in self.clips.values()
+                        for target, channel in clip.motions})
         animations = [{"name": clip.name, "duration": round(clip.length, 3),
                        "timelines": list(filter(None, (self._timeline(clip, *each) for each in moved)))}
                       for clip in self.clips.values()]
@@ -171,7 +176,8 @@ class Rig:
     def _timeline(self, clip, target, kind):
         if kind == "event":
             events = clip.motions.get(("", "event"))
-            return events and {"type": kind, "keys": [{"time": round(key.time, 3), "name": key.value} for key in events.keys]}
+            return events and {"type": kind,
+                               "keys": [{"time": round(key.time, 3), "name": key.value} for key in events.keys]}
         channels = [channel for channel, each in _TIMELINES.items() if each == kind]
         slot = None if channels[0] in _BONE_RESTS else self.slots[target]
         motions = [clip.motions.get((target, channel))

@@ -28,7 +28,8 @@ class Shape(Placeable):
         return Shape([contour for piece in self.pieces + hole.pieces for contour in piece])
 
     def transformed(self, matrix):
-        return Shape(*([Contour(tuple(map(matrix, each.points)), each.closed) for each in piece] for piece in self.pieces))
+        return Shape(*([Contour(tuple(map(matrix, each.points)), each.closed) for each in piece]
+                       for piece in self.pieces))
 
     def mirrored(self):
         return self + self.flipped()
@@ -70,7 +71,8 @@ class Shape(Placeable):
     def stroke(self, colour, width=LINE, opacity=1, dash=None):
         """A line with round ends; `dash` is (length, gap)."""
         dashes = f' stroke-dasharray="{dash[0]} {dash[1]}"' if dash else ""
-        return self._painted(f'fill="none" stroke="{colour}" stroke-width="{number(width)}"{dashes}', opacity, width / 2)
+        return self._painted(f'fill="none" stroke="{colour}" stroke-width="{number(width)}"{dashes}', opacity,
+                             width / 2)
 
     def soft(self, colour, *inside):
         """The house gradient without outline or highlight, with `inside` clipped to it: for backdrops and patches."""
@@ -202,8 +204,10 @@ def polygon(*points, round=0):
     """`round` is how far from each corner its curve begins."""
     points, result = _points(points), []
     for before, corner, after in zip(points[-1:] + points, points, points[1:] + points[:1]):
-        start, end = (between(corner, other, min(.5, round / (math.dist(corner, other) or 1))) for other in (before, after))
-        result += (straight(result[-1], start) if result else [start]) + (quadratic(start, corner, end) if round else [])
+        start, end = (between(corner, other, min(.5, round / (math.dist(corner, other) or 1)))
+                      for other in (before, after))
+        result += straight(result[-1], start) if result else [start]
+        result += quadratic(start, corner, end) if round else []
     return Shape([Contour(tuple(result), True)])
 
 
@@ -256,13 +260,15 @@ def scalloped(x, y, rx, ry=None, bumps=10, depth=.6):
     """An ellipse with a frilled edge: doilies, flowers, rosettes, bushes."""
     points = [(x + dx * rx, y + dy * (ry or rx)) for dx, dy in (polar(1, i * 360 / bumps) for i in range(bumps + 1))]
     radii = (math.dist(*ends) * (1.1 - depth) for ends in zip(points, points[1:]))
-    return path("M%f %f" % points[0] + "".join(f"A{r} {r} 0 0 1 {px} {py}" for r, (px, py) in zip(radii, points[1:])) + "z")
+    return path("M%f %f" % points[0] + "".join(f"A{r} {r} 0 0 1 {px} {py}"
+                                               for r, (px, py) in zip(radii, points[1:])) + "z")
 
 
 def drips(left, right, top, *depths):
     """A band from `top` down whose lower edge runs through the depths in even waves: icing, jam, a liquid's surface."""
     step = (right - left) / (len(depths) - 1)
-    waves = "".join(f"c{-step * .6} 0 {-step * .4} {b - a} {-step} {b - a}" for a, b in zip(depths[::-1], depths[-2::-1]))
+    waves = "".join(f"c{-step * .6} 0 {-step * .4} {b - a} {-step} {b - a}"
+                    for a, b in zip(depths[::-1], depths[-2::-1]))
     return path(f"M{left} {top}H{right}v{depths[-1]}{waves}z")
 
 

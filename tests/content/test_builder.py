@@ -25,8 +25,10 @@ class BuilderTest(unittest.TestCase):
             file = self.folder / "content" / name / "things.py"
             file.parent.mkdir(parents=True, exist_ok=True)
             file.write_text("from kit import *\n" + source)
-        return subprocess.run([sys.executable, "-B", REPOSITORY / "content/build.py", "--content", self.folder / "content",
-                               "--out", self.out, "--cache", self.folder / "cache", *options], capture_output=True, text=True)
+        return subprocess.run([sys.executable, "-B", REPOSITORY / "content/build.py", "--content",
+                               self.folder / "content",
+                               "--out", self.out, "--cache", self.folder / "cache", *options], capture_output=True,
+                              text=True)
 
     def built(self, *options, **folders):
         result = self.build(*options, **folders)
@@ -100,7 +102,8 @@ class BuilderTest(unittest.TestCase):
         content = self.layout('layout("a.json", sprite("a", picture("a.png", rect(-137, -301, 500, 333).flat(PINK)), layer("b", (5, 7))))')
         sprite = content["ObjectData"]["Children"][0]
         width, height = struct.unpack(">II", (self.out / "a.png").read_bytes()[16:24])
-        x, y = (int(sprite["AnchorPoint"][key] * 100) / 100 * length for key, length in (("ScaleX", width), ("ScaleY", height)))
+        x, y = (int(sprite["AnchorPoint"][key] * 100) / 100 * length
+                for key, length in (("ScaleX", width), ("ScaleY", height)))
         for margin in (x - 137, width - x - 363, y - 32, height - y - 301):
             self.assertTrue(1 <= margin < 8, margin)
         self.assertAlmostEqual(sprite["Children"][0]["Position"]["X"], x + 5, delta=.02)
@@ -117,7 +120,8 @@ class BuilderTest(unittest.TestCase):
         self.assertTrue(all(before[1] < after[0] for before, after in zip(clips, clips[1:])))
         # The first clip comes last, so that its first key is what a loaded layout shows.
         self.assertEqual([(frames[0]["FrameIndex"], frames[-1]["FrameIndex"]) for frames in tracks], clips[::-1])
-        self.assertEqual([(key["FrameIndex"], int(key["Y"])) for key in tracks[-1]], [(0, 250), (30, 250), (60, 200), (120, 200)])
+        self.assertEqual([(key["FrameIndex"], int(key["Y"])) for key in tracks[-1]],
+                         [(0, 250), (30, 250), (60, 200), (120, 200)])
         self.assertEqual(tracks[-1][1]["EasingData"], {"Type": 26})
 
     def test_a_layout_played_whole_holds_a_value_between_its_clips(self):
@@ -130,10 +134,12 @@ class BuilderTest(unittest.TestCase):
             slot("hand", "arm", picture("hand.png", canvas=(40, -130, 60, -110))),
             clip("wave", turn("arm", {0: 0, 1: 30})), clip("jump", hop("body"), hide("hand")))''')
         rig = json.loads((self.out / "r.json").read_text())
-        self.assertEqual([(bone["x"], bone["y"], bone["rotation"]) for bone in rig["bones"][1:]], [(0, 100, -90), (0, 40, 0)])
+        self.assertEqual([(bone["x"], bone["y"], bone["rotation"]) for bone in rig["bones"][1:]],
+                         [(0, 100, -90), (0, 40, 0)])
         self.assertEqual([rig["attachments"][0][key] for key in ("x", "y", "rotation")], [-20, 10, 90])
         wave, jump = ({each["type"]: each["keys"][-1] for each in clip["timelines"]} for clip in rig["animations"])
-        self.assertEqual((wave["rotation"]["value"], wave["position"]["value"], wave["attachment"]["name"]), (-30, [0, 0], "hand"))
+        self.assertEqual((wave["rotation"]["value"], wave["position"]["value"], wave["attachment"]["name"]),
+                         (-30, [0, 0], "hand"))
         self.assertEqual((jump["rotation"]["value"], jump["attachment"]["name"]), (0, ""))
         self.assertRegex((self.out / "r.atlas").read_text(), r"(?s)\A\nr\.png\n.*\n\Z")
 
