@@ -1,5 +1,7 @@
 #include "engine/render/TextureLoader.h"
 
+#include <SDL_thread.h>
+
 #include <algorithm>
 
 namespace pellora {
@@ -38,6 +40,7 @@ void TextureLoader::work(std::stop_token stop) {
         ++decoded_;
         changed_.notify_all();
     }
+    SDL_TLSCleanup();  // a failed decode leaves its message with the thread
 }
 
 }  // namespace pellora

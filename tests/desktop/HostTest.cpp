@@ -1,6 +1,7 @@
 #include "platform/desktop/Host.h"
 
 #include <gmock/gmock.h>
+#include <sanitizer/lsan_interface.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -169,6 +170,9 @@ TEST_F(HostDeathTest, WhatIsMissingIsSaidInOneLine) {
 
 // A process has one GL context in its life, so no other test of this program draws.
 TEST_F(HostDeathTest, WindowIsDrawnClickedResizedAndClosedWithProgressSaved) {
+#ifdef __SANITIZE_ADDRESS__
+    const __lsan::ScopedDisabler systemLeaks;  // D-Bus and the GL driver keep a little when they are unloaded
+#endif
     forgetDisplays();
     const VirtualDisplay display;
     const TempFolder data;
