@@ -42,6 +42,8 @@ GlContext& GlContext::instance() {
 }
 
 void GlContext::openWindow(const ContextAttributes& attributes, int width, int height, bool fullscreen) {
+    // Wayland cannot work without this folder, and its library complains aloud when SDL tries it.
+    if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot open a display");
     if (fellBackToInvisibleDriver()) throw GlError("cannot open a display: none was found");
     open(attributes, width, height,

@@ -146,8 +146,7 @@ protected:
     }
 
     static void forgetDisplays() {
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(name);
-        setenv("XDG_RUNTIME_DIR", "/nonexistent", 1);
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) unsetenv(name);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
 
