@@ -13,6 +13,15 @@
 namespace pellora {
 namespace {
 
+Node* createSkeletonNode(const std::string& skeletonFile, const std::string& atlasFile) {
+    QoSkeletonAnimation* skeleton = QoSkeletonAnimation::createWithFile(skeletonFile, atlasFile, 1);
+    if (skeleton) {
+        skeleton->setSkeletonDataFile(skeletonFile);
+        skeleton->setAtlasFile(atlasFile);
+    }
+    return skeleton;
+}
+
 QoActionTimeline* endingWith(QoActionTimeline* timeline, std::function<void()> done) {
     if (timeline) timeline->setLastFrameCallback(std::move(done));
     return timeline;
@@ -45,7 +54,7 @@ Node* QoLayerJson::createJsonNodeByType(const std::string& /*key*/, JsonNodeType
         case JsonNodeType::Button: return QoButton::create();
         case JsonNodeType::Label:
         case JsonNodeType::BitmapLabel: return make<Label>();
-        case JsonNodeType::Skeleton: return QoSkeletonAnimation::createWithFile(file, file2, 1);
+        case JsonNodeType::Skeleton: return createSkeletonNode(file, file2);
         case JsonNodeType::ScrollView:
         case JsonNodeType::ListView:
         case JsonNodeType::PageView:

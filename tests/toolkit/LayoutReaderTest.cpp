@@ -1,0 +1,250 @@
+#include "ZuFramework/toolkit/PreloadJsonResourceInfo.h"
+#include "ZuFramework/toolkit/QoButton.h"
+#include "ZuFramework/toolkit/QoScrollLayer.h"
+#include "ZuFramework/toolkit/QoSkeletonAnimation.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/TileMap.h"
+#include "engine/text/Label.h"
+#include "tests/toolkit/LayoutFixture.h"
+
+namespace pellora {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+using LayoutReaderTest = LayoutFixture;
+
+TEST_F(LayoutReaderTest, AppliesTheGeneralOptionsAndTheirDefaults) {
+    QoLayerJson* layout = show(R"(
+        {"ctype": "SpriteObjectData", "Name": "plain", "FileData": {"Path": "red.png"}},
+        {"ctype": "SingleNodeObjectData", "Name": "full", "Tag": 7, "Size": {"X": 20, "Y": 10}, "Alpha": 99,
+         "AnchorPoint": {"ScaleX": 0.5}, "position": {"X": 12.349, "Y": -0.019}, "Scale": {"ScaleY": 0.53},
+         "CColor": {"G": 10}, "VisibleForFrame": false, "UserData": "note"})");
+
+    QoSprite* plain = layout->getSubSprite("plain");
+    EXPECT_EQ(plain->getBoundingBox(), (Rect{0, 0, 40, 20}));
+    EXPECT_EQ(plain->getTag(), -1);
+    EXPECT_THAT(pixelAt({30, 10}), IsNear(kRedPixel));
+
+    QoLayer* full = layout->getSubLayer("full");
+    EXPECT_EQ(full->getPosition(), Vec2(12.34f, -0.01f));
+    EXPECT_EQ(full->getSavedPosition(), full->getPosition());
+    EXPECT_EQ(full->getScaleXY(), Vec2(1, 0.53f));
+    EXPECT_FLOAT_EQ(full->getBoundingBox().x, 2.34f);
+    EXPECT_EQ(full->getColor(), (Color{255, 10, 255}));
+    EXPECT_EQ(full->getOpacity(), 99);
+    EXPECT_EQ(full->getTag(), 7);
+    EXPECT_EQ(full->getUserString(), "note");
+    EXPECT_FALSE(full->isVisible());
+    EXPECT_EQ(layout->getContentSize(), (Size{800, 600}));
+    EXPECT_THAT(getMissing(), IsEmpty());
+}
+
+TEST_F(LayoutReaderTest, SkewsReplaceTheRotationOnlyWhenPresent) {
+    const std::pair<std::string, Vec2> cases[] = {
+        {R"("Rotation": 12.349)", {12.34f, 12.34f}},
+        {R"("Rotation": 5, "RotationSkewX": 10, "RotationSkewY": 10.2)", {10, 10}},
+        {R"("RotationSkewX": 10, "RotationSkewY": 9.76)", {10, 10}},
+        {R"("RotationSkewX": 10, "RotationSkewY": 10.3)", {10, 10.3f}},
+        {R"("Rotation": 5, "RotationSkewY": 8)", {0, 8}},
+    };
+    for (const auto& [keys, expected] : cases) {
+        QoLayerJson* layout = show(R"({"ctype": "SpriteObjectData", "Name": "a", )" + keys + "}");
+        EXPECT_EQ(layout->getSubNode("a")->getRotationXY(), expected) << keys;
+    }
+}
+
+TEST_F(LayoutReaderTest, SkipsWhatItDoesNotBuildAndRegistersInPreOrder) {
+    const std::string inside = R"("Children": [{"ctype": "SpriteObjectData", "Name": "item"}])";
+    QoLayerJson* layout = show(R"({"ctype": "SpriteObjectData", "Name": "frame", "LayoutOnly": true, )" + inside + R"(},
+        {"ctype": "SoundObjectData", "Name": "odd", )" + inside + R"(},
+        {"ctype": "SpriteObjectData", "Name": "guide", "EditorOnly": true, )" + inside + R"(},
+        {"ctype": "PanelObjectData", "Name": "item"})");
+
+    ASSERT_EQ(layout->getSubNodeCount(), 3);
+    EXPECT_EQ(layout->getSubNode("item")->getParent(), layout->getSubNode("frame"));
+    EXPECT_EQ(layout->getSubNodeByIndex(2)->getLocalZOrder(), 20);
+    EXPECT_EQ(layout->findSubNodes<QoLayer>("it").size(), 1u);
+    EXPECT_FALSE(layout->getSubKeyByNode(layout));
+    EXPECT_FALSE(layout->hasSubNode("odd"));
+    EXPECT_THAT(getMissing(), IsEmpty());
+
+    EXPECT_FALSE(layout->getSubSprite("frame"));
+    EXPECT_FALSE(layout->getSubNode("Item"));
+    EXPECT_THAT(getMissing(), ElementsAre("node screen.json:frame", "node screen.json:Item"));
+}
+
+TEST_F(LayoutReaderTest, BuildsTextsSkeletonsAndParticles) {
+    writeSkeletonAndFont();
+    assets_.write("spark.plist", "<plist><dict><key>picture</key><string>blue.png</string></dict></plist>");
+    QoLayerJson* layout = show(R"(
+        {"ctype": "TextObjectData", "Name": "text", "LabelText": "Hi", "FontSize": 30, "CColor": {"R": 0},
+         "IsCustomSize": true, "Size": {"X": 200, "Y": 50}, "HorizontalAlignmentType": "HT_Center"},
+        {"ctype": "TextBMFontObjectData", "Name": "score", "LabelText": "111",
+         "LabelBMFontFile_CNB": {"Path": "digits.fnt"}},
+        {"ctype": "ZuKobrelObjectData", "Name": "cub", "JsonFile": {"Path": "cub.json"}, "Animation": "wave"},
+        {"ctype": "ZuKobrelObjectData", "Name": "still", "JsonFile": {"Path": "cub.json"}, "Animation": "wave",
+         "AutoPlay": false},
+        {"ctype": "ParticleObjectData", "Name": "spark", "FileData": {"Path": "spark.plist"},
+         "BlendFunc": {"Src": 770, "Dst": 1}})");
+    ASSERT_EQ(layout->getSubNodeCount(), 5);
+
+    const Label* text = layout->getSubLabel("text");
+    EXPECT_EQ(text->getString(), "Hi");
+    EXPECT_EQ(text->getContentSize(), (Size{200, 50}));
+    EXPECT_EQ(text->getHorizontalAlignment(), TextHAlignment::Center);
+    EXPECT_EQ(text->getVerticalAlignment(), TextVAlignment::Top);
+    EXPECT_EQ(text->getTextColor(), (Color{0, 255, 255}));
+    EXPECT_EQ(text->getColor(), kWhite);
+    EXPECT_EQ(layout->getSubLabel("score")->getContentSize(), (Size{30, 10}));
+    EXPECT_EQ(layout->getSubSkeleton("cub")->getPlayingAnimationName(), "wave");
+    EXPECT_EQ(layout->getSubSkeleton("cub")->getAtlasFile(), "cub.atlas");
+    EXPECT_TRUE(layout->getSubSkeleton("cub")->isAnimationLoop());
+    EXPECT_EQ(layout->getSubSkeleton("still")->getPlayingAnimationName(), "");
+    EXPECT_EQ(layout->getSubParticle("spark")->getBlendFunc(), kBlendAdditive);
+}
+
+TEST_F(LayoutReaderTest, DrawsBackdropsImageViewsAndTileMaps) {
+    Image* tiles = make<Image>(20, 10, kRedPixel);
+    for (int i = 0; i < 100; ++i) tiles->setPixel(10 + i % 10, i / 10, kBluePixel);
+    writePicture("maps/tiles.png", *tiles);
+    assets_.write("maps/floor.json", R"({"tileset": "tiles.png", "tileWidth": 10, "tileHeight": 10,
+                                         "layers": [{"rows": [[2, 0, 9], [1, 2, 1]]}]})");
+    QoLayerJson* layout = show(R"(
+        {"ctype": "PanelObjectData", "Name": "panel", "Size": {"X": 100, "Y": 100}, "ClipAble": true,
+         "ComboBoxIndex": 1, "SingleColor": {"R": 0, "B": 0}, "FileData": {"Path": "blue.png"}, "Children": [
+            {"ctype": "SpriteObjectData", "Name": "over", "Position": {"X": 80}, "FileData": {"Path": "red.png"}}]},
+        {"ctype": "ImageViewObjectData", "Name": "view", "Position": {"X": 200}, "Size": {"X": 90, "Y": 90},
+         "FileData": {"Path": "blue.png"}, "Scale9Enable": true},
+        {"ctype": "GameMapObjectData", "Name": "map", "Position": {"X": 400}, "FileData": {"Path": "maps/floor.json"}})");
+
+    const std::pair<Vec2, Rgba> expected[] = {
+        {{10, 90}, kGreenPixel}, {{50, 50}, kBluePixel},  {{90, 10}, kRedPixel},    {{110, 10}, kBlackPixel},
+        {{280, 80}, kBluePixel}, {{405, 15}, kBluePixel}, {{415, 15}, kBlackPixel}, {{425, 15}, kBlackPixel},
+        {{405, 5}, kRedPixel},   {{415, 5}, kBluePixel},
+    };
+    for (const auto& [point, pixel] : expected) EXPECT_THAT(pixelAt(point), IsNear(pixel)) << point.x << ", " << point.y;
+    EXPECT_EQ(layout->getSubTMXTiledMap("map")->getContentSize(), (Size{30, 20}));
+}
+
+TEST_F(LayoutReaderTest, ButtonsClickAndMarkedNodesSwallowTouches) {
+    QoLayerJson* layout = show(R"(
+        {"ctype": "ButtonObjectData", "Name": "go", "Size": {"X": 100, "Y": 100}, "NormalFileData": {"Path": "red.png"},
+         "PressedFileData": {"Path": "blue.png"}},
+        {"ctype": "PanelObjectData", "Name": "cover", "Size": {"X": 50, "Y": 100}, "CallBackName": ""})");
+    int clicks = 0;
+    ASSERT_TRUE(layout->setSubNodeOnClick("go", [&](Node*, QoTouchEvent&) { ++clicks; }));
+
+    tap({25, 50});
+    EXPECT_EQ(clicks, 0);
+    press({75, 50});
+    EXPECT_THAT(pixelAt({75, 50}), IsNear(kBluePixel));
+    lift({75, 50});
+    EXPECT_THAT(pixelAt({75, 50}), IsNear(kRedPixel));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(LayoutReaderTest, ScrollKindsGetTheirItemsAndOnlyAVerticalListIsFitted) {
+    const struct {
+        std::string keys;
+        bool horizontal, paged;
+        float firstY;
+    } cases[] = {
+        {R"("ListViewObjectData", "DirectionType": "Vertical")", false, false, 80},
+        {R"("ListViewObjectData", "ScrollDirectionType": "Vertical")", true, false, 110},
+        {R"("ScrollViewObjectData", "ScrollDirectionType": "Vertical")", false, false, 110},
+        {R"("PageViewObjectData")", true, true, 110},
+    };
+    for (const auto& [keys, horizontal, paged, firstY] : cases) {
+        SCOPED_TRACE(keys);
+        QoLayerJson* layout = show(R"({"ctype": )" + keys + R"(, "Name": "shelf", "Size": {"X": 50, "Y": 100},
+            "Children": [
+                {"ctype": "SpriteObjectData", "Name": "a", "Position": {"Y": 110}, "FileData": {"Path": "red.png"}},
+                {"ctype": "SpriteObjectData", "Name": "b", "Position": {"Y": 60}, "FileData": {"Path": "red.png"}}]})");
+        const QoScrollLayer* shelf = layout->getSubScrollLayer("shelf");
+        EXPECT_EQ(shelf->isHScrollbox(), horizontal);
+        EXPECT_EQ(shelf->isPaged(), paged);
+        EXPECT_EQ(shelf->getItemCount(), 2);
+        EXPECT_EQ(layout->getSubBase("a")->getSavedPosition().y, firstY);
+        EXPECT_EQ(layout->getSubNode("b")->getPositionY(), firstY - 50);
+    }
+}
+
+TEST_F(LayoutReaderTest, ANameFollowsItsNodeWhileItLives) {
+    QoLayerJson* layout = show(R"(
+        {"ctype": "SpriteObjectData", "Name": "cup", "Tag": 4, "Position": {"X": 5}},
+        {"ctype": "SpriteObjectData", "Name": "spoon"}, {"ctype": "SpriteObjectData", "Name": "lid"})");
+    Node* spoon = add(layout->getSubNode("spoon"));
+    step();
+    EXPECT_EQ(layout->getSubNode("spoon"), spoon);
+    spoon->removeFromParent();
+    step();
+    EXPECT_FALSE(layout->getSubNode("spoon"));
+
+    Node* mug = make<Node>();
+    layout->replaceSubNode("cup", mug, true);
+    layout->removeSubNode("lid");
+    EXPECT_EQ(layout->getSubNode("cup"), mug);
+    EXPECT_THAT(layout->getChildren(), ElementsAre(mug));
+    EXPECT_EQ(std::tuple(mug->getName(), mug->getTag(), mug->getLocalZOrder(), mug->getPositionX()),
+              std::tuple("cup", 4, 10, 5));
+    EXPECT_EQ(layout->getSubNodeCount(), 2);
+    EXPECT_THAT(getMissing(), IsEmpty());
+}
+
+std::string nesting(const std::string& file) {
+    return R"({"ctype": "ProjectNodeObjectData", "Name": "nested", "FileData": {"Path": ")" + file + "\"}}";
+}
+
+TEST_F(LayoutReaderTest, ABrokenFileGivesNullAndOneLine) {
+    assets_.write("empty.json", "");
+    assets_.write("cut.json", R"({"Content": {"Content": {"ObjectDa)");
+    assets_.write("array.json", "[1, 2]");
+    assets_.write("typed.json", R"({"Content": {"Content": {"ObjectData": 3}}})");
+    assets_.write("older.json", R"({"widgetTree": "none"})");
+    writeLayout("self.json", nesting("self.json"));
+    writeLayout("ping.json", nesting("pong.json"));
+    writeLayout("pong.json", nesting("ping.json"));
+    for (const std::string name : {"absent", "empty", "cut", "array", "typed", "older", "self", "ping"}) {
+        log_.clear();
+        EXPECT_FALSE(QoLayerJson::create(name + ".json")) << name;
+        EXPECT_THAT(getMissing(), ElementsAre("layout " + name + ".json"));
+    }
+}
+
+TEST_F(LayoutReaderTest, ABrokenPartCostsOnlyItself) {
+    writeLayout("prop.json", R"({"ctype": "SpriteObjectData", "Name": "inner"})");
+    QoLayerJson* layout = show(nesting("absent.json") + ',' + nesting("prop.json") + ',' + nesting("prop.json") + R"(,
+        {"ctype": "ZuKobrelObjectData", "Name": "cub"}, {"ctype": "ParticleObjectData"}, {"ctype": "GameMapObjectData"},
+        7, {"ctype": "SpriteObjectData", "Name": "last", "Position": "here", "Children": 2})");
+
+    EXPECT_EQ(layout->getSubNodeCount(), 4);
+    EXPECT_EQ(layout->getSubLayerJson("nested")->getChildrenCount(), 0u);
+    EXPECT_TRUE(layout->findSubNodes<QoLayerJson>("nested").back()->hasSubNode("inner"));
+    EXPECT_FALSE(layout->hasSubNode("inner"));
+    EXPECT_TRUE(layout->hasSubNode("last"));
+}
+
+TEST_F(LayoutReaderTest, TheScanListsWhatExistsAndWillBeBuilt) {
+    writeSkeletonAndFont();
+    writePicture("keyed.png", 1, 1);
+    writePicture("guide.png", 1, 1);
+    writeLayout("screen.json", nesting("prop.json") + R"(,
+        {"ctype": "SpriteObjectData", "FileData": {"Path": "absent.png"}, "Children": [
+            {"ctype": "ButtonObjectData", "NormalFileData": {"Path": "red.png"}, "DisabledFileData": {"Path": "blue.png"}}]},
+        {"ctype": "SpriteObjectData", "EditorOnly": true, "FileData": {"Path": "guide.png"}},
+        {"ctype": "TextBMFontObjectData", "LabelBMFontFile_CNB": {"Path": "digits.fnt"}},
+        {"ctype": "ZuKobrelObjectData", "JsonFile": {"Path": "cub.json"}})",
+                R"(, "Animation": {"Timelines": [{"Property": "FileData", "Frames": [{"TextureFile": {"Path": "keyed.png"}}]}]})");
+
+    PreloadJsonResourceInfo result;
+    QoLayerJson::scanForPreload("screen.json", result);
+    EXPECT_THAT(result.pictures, ElementsAre("blue.png", "digits.png", "keyed.png", "page.png", "red.png"));
+    EXPECT_THAT(result.skeletons, ElementsAre(Pair("cub.json", "cub.atlas")));
+    EXPECT_THAT(result.nestedLayouts, ElementsAre("prop.json"));
+}
+
+}
+}
