@@ -60,7 +60,8 @@ TEST_F(TimelineTest, LeavesTheNodeAloneWhereNothingMoves) {
     addMoves({{5, {50, 0}}, {10, {100, 0}}, {20, {100, 0}}, {30, {200, 0}}});
     timeline_->gotoFrameAndPlay(0, 100, false);
     // After each run of ticks the node is put at -1, where it stays unless the track writes.
-    for (const auto& [ticks, expected] : {std::pair{1, 50}, {3, -1}, {3, 70}, {3, 100}, {9, -1}, {6, 150}, {5, 200}, {9, -1}}) {
+    for (const auto& [ticks, expected] :
+         {std::pair{1, 50}, {3, -1}, {3, 70}, {3, 100}, {9, -1}, {6, 150}, {5, 200}, {9, -1}}) {
         step(ticks);
         EXPECT_EQ(x(), expected) << "at frame " << timeline_->getCurrentFrame();
         node_->setPositionX(-1);

@@ -47,10 +47,13 @@ TEST_F(LayoutClipTest, EachWayOfPlayingKeepsItsOwnShareOfTheKeys) {
 TEST_F(LayoutClipTest, ClipsChainAndRunTogetherWithTheLaterWinning) {
     std::vector<std::string> heard;
     layout_->playAnimationOnly("shelfIn");
-    layout_->playFramesThen("cupIn", [&] {
-        heard.push_back("done");
-        layout_->playAnimationOnly("shelfIn");
-    })->setFrameEventCallback([&](const std::string& event) { heard.push_back(event); });
+    layout_
+        ->playFramesThen("cupIn",
+                         [&] {
+                             heard.push_back("done");
+                             layout_->playAnimationOnly("shelfIn");
+                         })
+        ->setFrameEventCallback([&](const std::string& event) { heard.push_back(event); });
 
     step(10);
     EXPECT_THAT(heard, ElementsAre("clink", "done"));
@@ -82,13 +85,31 @@ TEST_F(LayoutClipTest, EditedKeysBelongToOnePlay) {
         std::function<void(QoActionTimeline*)> edit;
         int cupAtFrame5;
     } cases[] = {
-        {[](auto* clip) { clip->setPositionFrameOffset("cup", {-30, 0}); }, 120},
-        {[](auto* clip) { clip->setPositionFrameOffset("shelf", {-30, 0}); }, 150},
-        {[](auto* clip) { clip->setPositionFrameOffset({30, 0}); }, 180},
+        {[](auto* clip) {
+             clip->setPositionFrameOffset("cup", {-30, 0});
+         },
+         120},
+        {[](auto* clip) {
+             clip->setPositionFrameOffset("shelf", {-30, 0});
+         },
+         150},
+        {[](auto* clip) {
+             clip->setPositionFrameOffset({30, 0});
+         },
+         180},
         {[](auto* clip) { clip->setFirstKeyframePosition(); }, 100},
-        {[](auto* clip) { clip->setLastKeyframePosition({500, 0}); }, 300},
-        {[](auto* clip) { clip->setKeyframePosition(0, {400, 0}); }, 300},
-        {[](auto* clip) { clip->setKeyframePosition(2, {400, 0}); }, 150},
+        {[](auto* clip) {
+             clip->setLastKeyframePosition({500, 0});
+         },
+         300},
+        {[](auto* clip) {
+             clip->setKeyframePosition(0, {400, 0});
+         },
+         300},
+        {[](auto* clip) {
+             clip->setKeyframePosition(2, {400, 0});
+         },
+         150},
     };
     for (const auto& [edit, cupAtFrame5] : cases) {
         layout_->getSubNode("cup")->setPositionX(0);
@@ -162,11 +183,12 @@ TEST_F(LayoutClipTest, ANestedLayoutPlaysOnlyItsOwnTimeline) {
         {R"("InnerActionType": "NoLoopAction")", {200, 250}},
     };
     for (const auto& [keys, cupAndShelf] : cases) {
-        QoLayerJson* outer =
-            show(R"({"ctype": "ProjectNodeObjectData", "Name": "prop", "ActionTag": 9, "FileData": {"Path": "prop.json"}})",
-                 R"(, "Animation": {"Duration": 30, "Timelines": [
+        QoLayerJson* outer = show(
+            R"({"ctype": "ProjectNodeObjectData", "Name": "prop", "ActionTag": 9, "FileData": {"Path": "prop.json"}})",
+            R"(, "Animation": {"Duration": 30, "Timelines": [
                      {"ActionTag": 1, "Property": "Alpha", "Frames": [{"Value": 0}]},
-                     {"ActionTag": 9, "Property": "ActionValue", "Frames": [{"FrameIndex": 5, )" + keys + "}]}]}");
+                     {"ActionTag": 9, "Property": "ActionValue", "Frames": [{"FrameIndex": 5, )" +
+                keys + "}]}]}");
         layout_ = outer->getSubLayerJson("prop");
         outer->playAllAnimation();
         step(39);

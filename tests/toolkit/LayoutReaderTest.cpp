@@ -59,8 +59,10 @@ TEST_F(LayoutReaderTest, SkewsReplaceTheRotationOnlyWhenPresent) {
 TEST_F(LayoutReaderTest, SkipsWhatItDoesNotBuildAndRegistersInPreOrder) {
     const std::string inside = R"("Children": [{"ctype": "SpriteObjectData", "Name": "item"}])";
     QoLayerJson* layout = show(R"({"ctype": "SpriteObjectData", "Name": "frame", "LayoutOnly": true, )" + inside + R"(},
-        {"ctype": "SoundObjectData", "Name": "odd", )" + inside + R"(},
-        {"ctype": "SpriteObjectData", "Name": "guide", "EditorOnly": true, )" + inside + R"(},
+        {"ctype": "SoundObjectData", "Name": "odd", )" +
+                               inside + R"(},
+        {"ctype": "SpriteObjectData", "Name": "guide", "EditorOnly": true, )" +
+                               inside + R"(},
         {"ctype": "PanelObjectData", "Name": "item"})");
 
     ASSERT_EQ(layout->getSubNodeCount(), 3);
@@ -125,7 +127,8 @@ TEST_F(LayoutReaderTest, DrawsBackdropsImageViewsAndTileMaps) {
         {{280, 80}, kBluePixel}, {{405, 15}, kBluePixel}, {{415, 15}, kBlackPixel}, {{425, 15}, kBlackPixel},
         {{405, 5}, kRedPixel},   {{415, 5}, kBluePixel},
     };
-    for (const auto& [point, pixel] : expected) EXPECT_THAT(pixelAt(point), IsNear(pixel)) << point.x << ", " << point.y;
+    for (const auto& [point, pixel] : expected)
+        EXPECT_THAT(pixelAt(point), IsNear(pixel)) << point.x << ", " << point.y;
     EXPECT_EQ(layout->getSubTMXTiledMap("map")->getContentSize(), (Size{30, 20}));
 }
 
@@ -231,13 +234,14 @@ TEST_F(LayoutReaderTest, TheScanListsWhatExistsAndWillBeBuilt) {
     writeSkeletonAndFont();
     writePicture("keyed.png", 1, 1);
     writePicture("guide.png", 1, 1);
-    writeLayout("screen.json", nesting("prop.json") + R"(,
+    writeLayout(
+        "screen.json", nesting("prop.json") + R"(,
         {"ctype": "SpriteObjectData", "FileData": {"Path": "absent.png"}, "Children": [
             {"ctype": "ButtonObjectData", "NormalFileData": {"Path": "red.png"}, "DisabledFileData": {"Path": "blue.png"}}]},
         {"ctype": "SpriteObjectData", "EditorOnly": true, "FileData": {"Path": "guide.png"}},
         {"ctype": "TextBMFontObjectData", "LabelBMFontFile_CNB": {"Path": "digits.fnt"}},
         {"ctype": "ZuKobrelObjectData", "JsonFile": {"Path": "cub.json"}})",
-                R"(, "Animation": {"Timelines": [{"Property": "FileData", "Frames": [{"TextureFile": {"Path": "keyed.png"}}]}]})");
+        R"(, "Animation": {"Timelines": [{"Property": "FileData", "Frames": [{"TextureFile": {"Path": "keyed.png"}}]}]})");
 
     PreloadJsonResourceInfo result;
     QoLayerJson::scanForPreload("screen.json", result);

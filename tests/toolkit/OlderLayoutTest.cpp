@@ -18,7 +18,8 @@ protected:
     // The root's anchor lies at (100, 50).
     QoLayerJson1x* showOlder(const std::string& children, const std::string& rest = {}) {
         assets_.write(kFile, R"({"widgetTree": {"classname": "Panel", "options": {"width": 200, "height": 100},
-                                "children": [)" + children + "]}" + rest + "}");
+                                "children": [)" +
+                                 children + "]}" + rest + "}");
         return add(dynamic_cast<QoLayerJson1x*>(QoLayerJson::create(kFile)));
     }
     static PreloadJsonResourceInfo scan() {
