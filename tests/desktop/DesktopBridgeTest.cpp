@@ -1,0 +1,113 @@
+#include "platform/desktop/DesktopBridge.h"
+
+#include <cstdlib>
+
+#include "ZuFramework/utils/QoUtils.h"
+#include "engine/scene/Sprite.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/Pixels.h"
+
+namespace pellora {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::EndsWith;
+
+class DesktopBridgeTest : public EngineTest {
+protected:
+    ~DesktopBridgeTest() override { QoUtils::reset(); }
+
+    // The player presses the second button of every box.
+    DesktopBridge open(const std::string& dataDir, bool debugButtons = false) {
+        QoUtils::reset();
+        return DesktopBridge({dataDir, debugButtons, [this](const MessageBox& box) {
+                                  boxes_.push_back(box);
+                                  return 1;
+                              }});
+    }
+
+    std::vector<MessageBox> boxes_;
+};
+
+TEST_F(DesktopBridgeTest, OnlyADebugBuildShowsTheStoreButtons) {
+    for (bool debug : {false, true}) {
+        const DesktopBridge bridge = open(saved_.path(), debug);
+        EXPECT_EQ(QoUtils::getPlatformStoreName() != "review", debug);
+        EXPECT_EQ(QoUtils::isMoreGameEnabled(), debug);
+        QoUtils::setOmbrixNativeAndroidVersion(2);
+        EXPECT_FALSE(QoUtils::isUseNewAndroidAdRule());  // which would switch the ads back on
+    }
+}
+
+TEST_F(DesktopBridgeTest, TheVideoAdClosesAtOnceAndQuitQuits) {
+    const DesktopBridge bridge = open(saved_.path());
+    int closed = 0;
+    scene().listen(kVideoClosedEvent, [&](const CustomEvent&) { ++closed; });
+    QoUtils::showOmbrixCrossInterstitial();
+    wait(0.15f);
+    EXPECT_EQ(closed, 1);
+
+    Director::instance().stopLoop();
+    QoUtils::callaction_void(BridgeAction::Quit);
+    step();
+    EXPECT_TRUE(Director::instance().hasEnded());
+}
+
+TEST_F(DesktopBridgeTest, EveryCallbackActionIsAnswered) {
+    const DesktopBridge bridge = open(saved_.path());
+    std::vector<std::string> answers;
+    const auto note = [&](int result, const std::string& data) { answers.push_back(std::to_string(result) + " " + data); };
+    QoUtils::showMessage3Button("", "100%s $(sure)?", "one", "two", "three", 7, note);
+    step(2);
+    QoUtils::playVideo("film.mp4", note, "", {}, {});
+    step(2);
+    EXPECT_THAT(answers, ElementsAre("1 7", "-1 0"));
+    ASSERT_EQ(boxes_.size(), 1);
+    EXPECT_EQ(boxes_[0].text, "100%s $(sure)?");
+    EXPECT_THAT(boxes_[0].buttons, ElementsAre("one", "two", "three"));
+}
+
+TEST_F(DesktopBridgeTest, APhotoReachesTheAlbumTheRightWayUp) {
+    const DesktopBridge bridge = open(saved_.path("data"));
+    add(Sprite::create(writePicture("red.png", 200, 200, kRedPixel)))->setPosition({100, 668});
+    add(Sprite::create(writePicture("blue.png", 200, 200, kBluePixel)))->setPosition({1263, 100});
+    QoUtils::captureScreen(&scene(), true);
+    ASSERT_TRUE(QoUtils::saveLastScreenShotToSystemAlbum("Pellora", true, false));
+
+    saved_.write("data/album/.hidden.jpg", "");
+    saved_.write("data/album/folder.jpg/notes.jpg", "");
+    saved_.write("data/album/notes.txt", "");
+    std::vector<std::string> photos;
+    QoUtils::getFolderFiles(saved_.path("data/album"), photos, ".jpg", QoUtils::SortMode::None);
+    ASSERT_EQ(photos.size(), 1);
+    const Image* photo = Image::load(photos[0]);
+    ASSERT_EQ(Size(photo->getWidth(), photo->getHeight()), kDesignSize);
+    EXPECT_THAT(photo->getPixel(100, 100), IsNear(kRedPixel, 6));
+    EXPECT_THAT(photo->getPixel(1263, 668), IsNear(kBluePixel, 6));
+    EXPECT_THAT(photo->getPixel(100, 668), IsNear(kBlackPixel, 6));
+
+    const std::string shared = QoUtils::saveLastScreenShot(true, false);
+    ASSERT_TRUE(QoUtils::fileExists(shared));
+    QoUtils::sharePhoto(shared, "look", "");
+    QoUtils::sendEMail("", "subject", "body", shared);
+    ASSERT_EQ(boxes_.size(), 3);
+    EXPECT_THAT(boxes_[0].text, EndsWith(photos[0]));
+    EXPECT_THAT(boxes_[1].text, EndsWith(shared));
+    EXPECT_THAT(boxes_[2].text, EndsWith(shared));
+}
+
+TEST_F(DesktopBridgeTest, WithoutADataFolderTheAlbumIsTheUsersPicturesFolder) {
+    const DesktopBridge bridge = open("");
+    const char* home = std::getenv("HOME");
+    const std::string realHome = home ? home : "";
+    setenv("HOME", saved_.path("home").c_str(), 1);
+    unsetenv("XDG_CONFIG_HOME");
+
+    EXPECT_EQ(QoUtils::callaction_retstr(BridgeAction::AlbumFolder), saved_.path("home/Pictures"));
+    saved_.write("home/.config/user-dirs.dirs", "XDG_MUSIC_DIR=\"$HOME/Musik\"\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
+    EXPECT_EQ(QoUtils::callaction_retstr(BridgeAction::AlbumFolder), saved_.path("home/Bilder"));
+    setenv("HOME", realHome.c_str(), 1);
+}
+
+}
+}

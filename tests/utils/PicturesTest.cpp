@@ -1,0 +1,134 @@
+// Pixel operations and screenshots.
+#include "ZuFramework/utils/QoGraphics.h"
+#include "ZuFramework/utils/QoUtils.h"
+#include "engine/core/Files.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/Pixels.h"
+#include "tests/support/RecordingBridge.h"
+
+namespace pellora {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using Rows = std::vector<std::string>;
+
+class PicturesTest : public EngineTest {
+protected:
+    // '#' is the border colour and '+' lies 30 from it; what was filled comes back as 'o'.
+    static Rows fill(Rows rows, Vec2 start, int tolerance) {
+        Image* image = make<Image>(rows[0].size(), rows.size(), kWhitePixel);
+        const auto forEachCell = [&](auto use) {
+            for (int y = 0; y < image->getHeight(); ++y) {
+                for (int x = 0; x < image->getWidth(); ++x) use(x, y, rows[y][x]);
+            }
+        };
+        forEachCell([&](int x, int y, char cell) {
+            if (cell != '.') QoGraphics::setImagePointColor(image, x, y, cell == '#' ? kBlackPixel : Rgba{10, 10, 10, 255});
+        });
+        QoGraphics::fillColor(image, start, kRedPixel, kBlackPixel, tolerance);
+        forEachCell([&](int x, int y, char& cell) {
+            if (QoGraphics::getImagePointColor(image, x, y) == kRedPixel) cell = 'o';
+        });
+        return rows;
+    }
+
+    // A layer with one square of 20 points, its bottom left corner at `corner`.
+    Layer* addSquare(Vec2 corner, Rgba color) {
+        Layer* layer = add(make<Layer>());
+        Sprite* square = Sprite::create(writePicture("square.png", 20, 20, color));
+        square->setPosition(corner + 10.f);
+        layer->addChild(square);
+        return layer;
+    }
+
+    RecordingBridge bridge_;
+};
+
+TEST_F(PicturesTest, PremultipliesAndBack) {
+    Image* image = make<Image>(2, 1, Rgba{200, 100, 50, 128});
+    QoGraphics::blendAlpha(image);
+    EXPECT_EQ(image->getPixel(0, 0), (Rgba{100, 50, 25, 128}));
+    image->setPixel(1, 0, {10, 20, 30, 0});
+    QoGraphics::unblendAlpha(image);
+    EXPECT_THAT(image->getPixels(), ElementsAre(Rgba{199, 99, 49, 128}, Rgba{10, 20, 30, 0}));
+}
+
+TEST_F(PicturesTest, AFillGoesRoundCornersAndStopsAtBorders) {
+    const Rows maze = {".........",  //
+                       "..#..#...",  //
+                       "..#..+...",  //
+                       ".....#...",  //
+                       "........."};
+    EXPECT_THAT(fill(maze, {1, 1}, 30), ElementsAre(".........", ".o#oo#...", ".o#oo+...", ".oooo#...", "........."));
+    EXPECT_THAT(fill(maze, {1, 1}, 29), ElementsAre(".........", ".o#oo#oo.", ".o#ooooo.", ".oooo#oo.", "........."));
+    EXPECT_THAT(fill(maze, {99, 2}, 30), ElementsAre(".........", "..#..#oo.", "..#..+oo.", ".....#oo.", "........."));
+}
+
+TEST_F(PicturesTest, CapturesTheVisibleAreaInPointsOrInPixels) {
+    View::instance().open({400, 200});
+    View::instance().setDesignResolution({300, 100}, ResolutionPolicy::NoBorder);  // shows x 50 to 250, twice as large
+    Layer* layer = addSquare({50, 80}, kRedPixel);
+    layer->setPosition({7, 9});
+
+    for (int scale : {1, 2}) {
+        EXPECT_EQ(QoUtils::captureScreen(layer, scale == 2)->getContentSize(), Size(200 * scale, 100 * scale));
+        const Image* image = QoUtils::getLastScreenShotImage();
+        EXPECT_EQ(image->getPixel(20 * scale - 2, 20 * scale - 2), kRedPixel);
+        EXPECT_EQ(image->getPixel(20 * scale + 1, 1), kClearPixel);
+        EXPECT_EQ(image->getPixel(1, 20 * scale + 1), kClearPixel);
+    }
+    EXPECT_EQ(layer->getPosition(), Vec2(7, 9));
+    EXPECT_FALSE(QoUtils::s_isCaptureScreen);
+
+    TextureCache::instance().removeUnusedTextures();
+    EXPECT_TRUE(QoUtils::getLastScreenShotTexture());
+    QoUtils::releaseLastScreenShot();
+    EXPECT_FALSE(QoUtils::getLastScreenShotTexture());
+    EXPECT_FALSE(TextureCache::instance().getTextureForKey("_K_Qo_SC"));
+}
+
+TEST_F(PicturesTest, AlphaIsUndoneOnceHoweverOftenItIsSaved) {
+    QoUtils::captureScreen(addSquare({0, 0}, {100, 0, 0, 128}), {0, 0, 20, 20}, false);
+    for (bool unpremultiply : {false, true, true}) {
+        ASSERT_TRUE(QoUtils::saveLastScreenShot(saved_.path("shot.png"), false, unpremultiply));
+        EXPECT_THAT(Image::load(saved_.path("shot.png"))->getPixel(5, 5), IsNear({50, 0, 0, 128}));
+    }
+}
+
+TEST_F(PicturesTest, AScreenshotFromAFileIsCopiedOrConverted) {
+    bridge_.answers[BridgeAction::TemporaryFolder] = saved_.path();
+    ASSERT_TRUE(QoUtils::captureScreenFromFile(writePicture("photo.png", 8, 8, kGreenPixel)));
+    EXPECT_FALSE(QoUtils::getLastScreenShotImage());
+    EXPECT_EQ(Files::instance().read(QoUtils::saveLastScreenShot(false, false)), Files::instance().read("photo.png"));
+
+    const std::string jpeg = QoUtils::saveLastScreenShot(true, false);
+    ASSERT_EQ(jpeg, saved_.path("screenshot.jpg"));
+    EXPECT_TRUE(Files::instance().read(jpeg)->starts_with("\xFF\xD8"));
+}
+
+TEST_F(PicturesTest, OnlyARealSaveIsAnnounced) {
+    const auto saveIn = [&](const std::string& folder) {
+        bridge_.answers[BridgeAction::AlbumFolder] = folder;
+        bridge_.calls.clear();
+        return QoUtils::saveLastScreenShotToSystemAlbum("../Pellora", true, false);
+    };
+    const BridgeCall question{BridgeCall::Kind::Ask, 5, "../Pellora"};
+    EXPECT_FALSE(saveIn(saved_.path()));  // no screenshot yet
+    QoUtils::captureScreen(&scene(), {0, 0, 8, 8}, false);
+    for (const std::string& folder : {std::string(), saved_.path("missing")}) {
+        EXPECT_FALSE(saveIn(folder));
+        EXPECT_THAT(bridge_.calls, ElementsAre(question));
+    }
+    EXPECT_THAT(QoUtils::saveLastScreenShot(true, false), IsEmpty());
+
+    EXPECT_TRUE(saveIn(saved_.path()));
+    const std::string path = saved_.path("..Pellora" + QoUtils::getSystemYMDHMS() + ".jpg");
+    EXPECT_THAT(bridge_.calls, ElementsAre(question, BridgeCall{BridgeCall::Kind::Send, 17, path}, BridgeCall{BridgeCall::Kind::Send, 34}));
+}
+
+}
+}
