@@ -207,7 +207,12 @@ TouchHandlers QoBase::makeTouchHandlers() {
             if (touch.id == firstTouchId_) (this->*handle)(touch);
         };
     };
-    return {.began = [this](const Touch& touch) { return touchBegan(touch); },
+    const auto began = [this](const Touch& touch) {
+        const bool taken = touchBegan(touch);
+        if (taken) firstTouchId_ = touch.id;  // an override may take a touch that the mix-in refused
+        return taken;
+    };
+    return {.began = began,
             .moved = unlessStale(&QoBase::touchMoved),
             .ended = unlessStale(&QoBase::touchEnded),
             .cancelled = unlessStale(&QoBase::touchCancelled)};

@@ -56,7 +56,9 @@ TEST_F(DesktopBridgeTest, TheVideoAdClosesAtOnceAndQuitQuits) {
 TEST_F(DesktopBridgeTest, EveryCallbackActionIsAnswered) {
     const DesktopBridge bridge = open(saved_.path());
     std::vector<std::string> answers;
-    const auto note = [&](int result, const std::string& data) { answers.push_back(std::to_string(result) + " " + data); };
+    const auto note = [&](int result, const std::string& data) {
+        answers.push_back(std::to_string(result) + " " + data);
+    };
     QoUtils::showMessage3Button("", "100%s $(sure)?", "one", "two", "three", 7, note);
     step(2);
     QoUtils::playVideo("film.mp4", note, "", {}, {});

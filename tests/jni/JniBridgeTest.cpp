@@ -6,7 +6,9 @@
 #include "tests/support/EngineTest.h"
 
 // The JVM handles faults of its own, and never frees itself.
-extern "C" const char* __asan_default_options() { return "handle_segv=0:detect_leaks=0"; }
+extern "C" const char* __asan_default_options() {
+    return "handle_segv=0:detect_leaks=0";
+}
 
 namespace pellora {
 namespace {
@@ -50,7 +52,8 @@ TEST_F(JniBridgeTest, TextsCrossBothWaysUnharmed) {
 TEST_F(JniBridgeTest, AnswersComeBackThroughTheNativeEntry) {
     std::vector<std::string> answers;
     for (const char* text : {"再来?", ""}) {
-        QoUtils::showMessageYesNo(text, 7, [&](int result, const std::string& data) { answers.push_back(std::to_string(result) + data); });
+        QoUtils::showMessageYesNo(
+            text, 7, [&](int result, const std::string& data) { answers.push_back(std::to_string(result) + data); });
         step();
     }
     EXPECT_THAT(answers, ElementsAre("8再来? 好🍦", "8"));

@@ -32,9 +32,9 @@ protected:
     ~PhysicsTest() override { loader_.reset(); }
 
     bool load(const std::string& ratio) {
-        return loader_.addShapesWithFile(assets_.write(
-            "shapes.plist", "<plist><dict><key>metadata</key><dict><key>ptm_ratio</key><real>" + ratio +
-                                "</real></dict>" + kBodies + "</dict></plist>"));
+        return loader_.addShapesWithFile(
+            assets_.write("shapes.plist", "<plist><dict><key>metadata</key><dict><key>ptm_ratio</key><real>" + ratio +
+                                              "</real></dict>" + kBodies + "</dict></plist>"));
     }
 
     b2Body* addBody(b2Vec2 position = {0, 0}) {
@@ -75,10 +75,12 @@ TEST_F(PhysicsTest, SliversAndCrumbsNeverAbortTheLibrary) {
     const auto magnitude = [&] { return std::pow(10.f, random.between(-3.f, 1.f)); };
     int made = 0;
     for (int i = 0; i < 50'000; ++i) {
-        const b2Transform place({random.between(0.f, 20.f), random.between(0.f, 20.f)}, b2Rot(random.between(0.f, kPi)));
+        const b2Transform place({random.between(0.f, 20.f), random.between(0.f, 20.f)},
+                                b2Rot(random.between(0.f, kPi)));
         const b2Vec2 size{magnitude(), magnitude()};
         std::vector<b2Vec2> points(random.between(3, 8));
-        for (b2Vec2& point : points) point = b2Mul(place, b2Vec2{random.between(0.f, size.x), random.between(0.f, size.y)});
+        for (b2Vec2& point : points)
+            point = b2Mul(place, b2Vec2{random.between(0.f, size.x), random.between(0.f, size.y)});
         if (const auto polygon = makePhysicsPolygon(points)) {
             b2Body* body = addBody();
             body->CreateFixture(&*polygon, 1);
@@ -98,7 +100,7 @@ TEST_F(PhysicsTest, PutsTheShapesOfAFileOnABodyInMetres) {
 
     b2Body* body = addBody();
     loader_.addFixturesToBodyWithFilter(body, "pear");
-    EXPECT_FLOAT_EQ(body->GetMass(), 4);  // 2 by 1 metres of density 2
+    EXPECT_FLOAT_EQ(body->GetMass(), 4);               // 2 by 1 metres of density 2
     const b2Fixture* circle = body->GetFixtureList();  // the newest comes first
     EXPECT_TRUE(circle->IsSensor() && circle->TestPoint({1, -0.49f}) && !circle->TestPoint({1, -0.51f}));
     const b2Fixture* polygon = circle->GetNext();

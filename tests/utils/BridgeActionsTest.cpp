@@ -37,7 +37,10 @@ TEST_F(BridgeActionsTest, EachActionHasItsCodeAndArgument) {
         std::vector<BridgeCall> calls;
     } cases[] = {
         {[] { U::showAds("unit", '5', -2, -1, 0, 0); }, {{Send, 12, "5,-2,-1,0,0,unit,0,0"}}},
-        {[] { U::showAds("u", 'A', 100, 10, 20, 30, QoAlignment::DesignArea, {2.9f, -4}); }, {{Send, 12, "A,110,15,30,45,u,3,-6"}}},
+        {[] {
+             U::showAds("u", 'A', 100, 10, 20, 30, QoAlignment::DesignArea, {2.9f, -4});
+         },
+         {{Send, 12, "A,110,15,30,45,u,3,-6"}}},
         {[] { U::hideAds(); }, {{Send, 13}}},
         {[] { U::showChartboost(kHome); }, {{Send, 31, "3"}}},
         {[] { U::showChartboostOnAppResume(true, false, 9); }, {{Send, 31, "2"}}},
@@ -49,12 +52,14 @@ TEST_F(BridgeActionsTest, EachActionHasItsCodeAndArgument) {
         {[] { U::showOfferwall(); }, {{Send, 92}}},
         {[] { U::checkOfferwallRewardOnStartup(); }, {{Send, 96}}},
         {[] { U::setChartboostParentControlEnabled(); }, {{Send, 97}}},
-        {[] { U::showMoreGameButton(100, -1, 74, 10, "id", "link", QoAlignment::RightOrTop, '1'); }, {{Send, 19, "70,-1,111,15,1,id,link"}}},
+        {[] { U::showMoreGameButton(100, -1, 74, 10, "id", "link", QoAlignment::RightOrTop, '1'); },
+         {{Send, 19, "70,-1,111,15,1,id,link"}}},
         {[] { U::showMoreGameButtonNew(10, 20, 1, 2, true); }, {{Send, 19, "15,30,1,2,1"}}},
         {[] { U::showMoreGameButtonNew(10, 20, 1, 3, true); }, {}},
         {[] { U::hideMoreGameButton(); }, {{Send, 20}}},
         {[] { U::updateMoreGameData("t", true, "id"); }, {{Send, 21, "t,1,id"}}},
-        {[] { U::updateMoreGameData("t", false, ""); }, {{Callback, 7, "ERROR|please set APPID", -1}, {Send, 21, "t,0,"}}},
+        {[] { U::updateMoreGameData("t", false, ""); },
+         {{Callback, 7, "ERROR|please set APPID", -1}, {Send, 21, "t,0,"}}},
         {[] { U::setMoreGameFolder("f"); }, {{Send, 24, "f"}}},
         {[] { U::showMoreGameDialog("id", "link"); }, {{Send, 25, "id,link"}}},
         {[] { U::setMoreGameDialogClickCallbackEnabled(true); }, {{Send, 83, "1"}}},
@@ -74,16 +79,24 @@ TEST_F(BridgeActionsTest, EachActionHasItsCodeAndArgument) {
         {[] { U::sendEMail("to", "", "body", "file"); }, {{Send, 2, "to||body|file"}}},
         {[] { U::sharePhoto("path", "text", "id"); }, {{Send, 8, "id|path|text"}}},
         {[] { U::richSharePhoto("path", "text", "a", "b"); }, {{Send, 8, "|path|text"}}},
-        {[] { U::umengEvent("e", {"a", "b"}); }, {{Send, 43, "e,a,b"}}},
+        {[] {
+             U::umengEvent("e", {"a", "b"});
+         },
+         {{Send, 43, "e,a,b"}}},
         {[] { U::umengEvent1("level", "3"); }, {{Send, 43, "level,3"}}},
-        {[] { U::showARCamera(2, "t", true, false, false, true, {}, true, "x"); }, {{Callback, 30, "t|1|0|0|1|1|x", 2}}},
+        {[] { U::showARCamera(2, "t", true, false, false, true, {}, true, "x"); },
+         {{Callback, 30, "t|1|0|0|1|1|x", 2}}},
         {[] { U::selectPhotoFromDeviceAlbum(1, {}, true); }, {{Callback, 30, "|0|0|0|0|0|OPEN_ALBUM,1", 1}}},
         {[] { U::selectPhotoFromDeviceCamera(1, {}, false); }, {{Callback, 30, "|0|0|0|0|0|OPEN_CAMERA,0", 1}}},
-        {[] { U::talkingStartRecord(1, 2, 0.5f, true, 4, 6, {}); }, {{Callback, 45, "1.000000,2.000000,0.500000,1,4.000000", 6}}},
+        {[] { U::talkingStartRecord(1, 2, 0.5f, true, 4, 6, {}); },
+         {{Callback, 45, "1.000000,2.000000,0.500000,1,4.000000", 6}}},
         {[] { U::talkingStopRecord(); }, {{Send, 46}}},
         {[] { U::talkingStartPlayLast(1.5f, 2, {}); }, {{Callback, 47, "1.500000", 2}}},
         {[] { U::talkingStopPlaying(true); }, {{Send, 48, "1"}}},
-        {[] { U::playVideo("v", {}, "skip", {100, 20, 30, 40}, {}); }, {{Callback, 90, "v|skip|150,30,45,60|0,0,0,0"}}},
+        {[] {
+             U::playVideo("v", {}, "skip", {100, 20, 30, 40}, {});
+         },
+         {{Callback, 90, "v|skip|150,30,45,60|0,0,0,0"}}},
         {[] { U::playVibrateEffect(); }, {{Send, 117}}},
         {[] { U::playUIImpactFeedback(2); }, {{Send, 133, "2"}}},
         {[] { U::clearAllLocalNotifications(); }, {{Send, 49}}},

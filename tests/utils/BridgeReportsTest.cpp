@@ -17,7 +17,8 @@ class BridgeReportsTest : public EngineTest {
 protected:
     // Notes the event as "name=user data".
     void watch(const std::string& name) {
-        scene().listen(name, [this, name](const CustomEvent& event) { heard_.push_back(name + "=" + describe(event)); });
+        scene().listen(name,
+                       [this, name](const CustomEvent& event) { heard_.push_back(name + "=" + describe(event)); });
     }
 
     static std::string describe(const CustomEvent& event) {
@@ -28,7 +29,9 @@ protected:
     }
 
     QoUtils::ActionCallback noteAs(const std::string& name) {
-        return [this, name](int result, const std::string& data) { heard_.push_back(name + std::to_string(result) + data); };
+        return [this, name](int result, const std::string& data) {
+            heard_.push_back(name + std::to_string(result) + data);
+        };
     }
 
     RecordingBridge bridge_;
@@ -40,11 +43,16 @@ TEST_F(BridgeReportsTest, EventsArriveATenthOfASecondLater) {
         int code;
         std::string data, event, value;
     } cases[] = {
-        {55, "v", kVideoClosedEvent, "v"},        {68, "", "zuMoreGameEvent", "show"},
-        {69, "", "zuMoreGameEvent", "close"},     {70, "", "zuMoreGameEvent", "selected"},
-        {91, "", "zuOfferwallNotifi", "42"},      {121, "why", "zuInterstitialFailNotif", "why"},
-        {122, "ad", "zuAdsClick", "ad"},          {141, "a", "zuFeedListShowNotif", "a"},
-        {142, "b", "zuFeedListHideNotif", "b"},   {6002, "Y", "zuAndroidPermissionNotif", "1,3"},
+        {55, "v", kVideoClosedEvent, "v"},
+        {68, "", "zuMoreGameEvent", "show"},
+        {69, "", "zuMoreGameEvent", "close"},
+        {70, "", "zuMoreGameEvent", "selected"},
+        {91, "", "zuOfferwallNotifi", "42"},
+        {121, "why", "zuInterstitialFailNotif", "why"},
+        {122, "ad", "zuAdsClick", "ad"},
+        {141, "a", "zuFeedListShowNotif", "a"},
+        {142, "b", "zuFeedListHideNotif", "b"},
+        {6002, "Y", "zuAndroidPermissionNotif", "1,3"},
         {6002, "N", "zuAndroidPermissionNotif", ""},
     };
     QoUtils::requestAndroidPermission({AndroidPermission::WriteStorage, AndroidPermission::RecordAudio});
@@ -68,7 +76,8 @@ TEST_F(BridgeReportsTest, ANamedEventArrivesAtOnce) {
 }
 
 TEST_F(BridgeReportsTest, AnAdStopsTheLoopAndAQueuedReportRestartsIt) {
-    for (const char* event : {kTouchCancelEvent, "zuInterstitialStartedNotif", "zuInterstitialClosedNotif"}) watch(event);
+    for (const char* event : {kTouchCancelEvent, "zuInterstitialStartedNotif", "zuInterstitialClosedNotif"})
+        watch(event);
     RecordingBridge::report(0, "in", 119);
     wait(1);
     EXPECT_FALSE(Director::instance().isLoopRunning());

@@ -27,7 +27,8 @@ protected:
             }
         };
         forEachCell([&](int x, int y, char cell) {
-            if (cell != '.') QoGraphics::setImagePointColor(image, x, y, cell == '#' ? kBlackPixel : Rgba{10, 10, 10, 255});
+            if (cell != '.')
+                QoGraphics::setImagePointColor(image, x, y, cell == '#' ? kBlackPixel : Rgba{10, 10, 10, 255});
         });
         QoGraphics::fillColor(image, start, kRedPixel, kBlackPixel, tolerance);
         forEachCell([&](int x, int y, char& cell) {
@@ -127,7 +128,8 @@ TEST_F(PicturesTest, OnlyARealSaveIsAnnounced) {
 
     EXPECT_TRUE(saveIn(saved_.path()));
     const std::string path = saved_.path("..Pellora" + QoUtils::getSystemYMDHMS() + ".jpg");
-    EXPECT_THAT(bridge_.calls, ElementsAre(question, BridgeCall{BridgeCall::Kind::Send, 17, path}, BridgeCall{BridgeCall::Kind::Send, 34}));
+    EXPECT_THAT(bridge_.calls, ElementsAre(question, BridgeCall{BridgeCall::Kind::Send, 17, path},
+                                           BridgeCall{BridgeCall::Kind::Send, 34}));
 }
 
 }

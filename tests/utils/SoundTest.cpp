@@ -14,7 +14,8 @@ using U = QoUtils;
 class SoundTest : public EngineTest {
 protected:
     SoundTest() {
-        for (const char* file : {"music.wav", "other.wav", "a/pop.wav", "b/pop.wav", "ding.wav"}) assets_.write(file, makeWave(5));
+        for (const char* file : {"music.wav", "other.wav", "a/pop.wav", "b/pop.wav", "ding.wav"})
+            assets_.write(file, makeWave(5));
         U::addEffect("ding.wav");
     }
 

@@ -95,7 +95,8 @@ TEST(TextUtilsTest, SplitsAndParses) {
 
 TEST_F(UtilitiesTest, TheTapFilterCountsFromTheLastTapThatPassed) {
     const std::int64_t start = U::millisecond();
-    const std::pair<int, bool> taps[] = {{0, true}, {400, false}, {500, false}, {501, true}, {-9000, true}, {-8900, false}};
+    const std::pair<int, bool> taps[] = {{0, true},   {400, false},  {500, false},
+                                         {501, true}, {-9000, true}, {-8900, false}};
     for (const auto& [time, passes] : taps) {
         Clock::freeze(start + time);
         EXPECT_EQ(U::canClick("back", 500), passes) << time;
@@ -141,8 +142,9 @@ TEST_F(UtilitiesTest, ListsAFolderThroughThePlatform) {
 }
 
 TEST(GeometryUtilsTest, MeasuresDirections) {
-    const std::pair<Vec2, float> cases[] = {{{1, 0}, 0},     {{1, 1}, 45},   {{0, 1}, 90},   {{-1, 1}, 135}, {{-1, 0}, 180},
-                                            {{-1, -1}, 225}, {{0, -1}, 270}, {{1, -1}, 315}, {{0, 0}, 180}};
+    const std::pair<Vec2, float> cases[] = {{{1, 0}, 0},    {{1, 1}, 45},   {{0, 1}, 90},
+                                            {{-1, 1}, 135}, {{-1, 0}, 180}, {{-1, -1}, 225},
+                                            {{0, -1}, 270}, {{1, -1}, 315}, {{0, 0}, 180}};
     for (const auto& [way, degrees] : cases) EXPECT_NEAR(U::twoPointDegreeNormal(way + 5.f, {5, 5}), degrees, 1e-3);
     EXPECT_EQ(U::subDegree(10, 350), 20);
     EXPECT_EQ(U::subDegree(350, 10), 20);
