@@ -96,7 +96,8 @@ def drip(rng):
 @effect
 def plop(rng):
     """Something falls into a liquid."""
-    return _thump(230, 0.07) * 0.6 + _bubble(330, 0.2, 3.2).at(0.025) + _bubbling(rng, 0.15, 20, 900, 1800).at(0.12) * 0.2
+    droplets = _bubbling(rng, 0.15, 20, 900, 1800).at(0.12) * 0.2
+    return _thump(230, 0.07) * 0.6 + _bubble(330, 0.2, 3.2).at(0.025) + droplets
 
 
 @effect
@@ -463,7 +464,8 @@ def clap(rng, seconds=2.0, people=6):
 
 @effect
 def firework(rng):
-    bang = _thump(140, 0.3) + _burst(rng, (1400, 400), 0.4, 0.7) + _crackle(rng, 0.7, 70, 2500, 7000).shaped(1, 0.2).at(0.1)
+    sparks = _crackle(rng, 0.7, 70, 2500, 7000).shaped(1, 0.2).at(0.1)
+    bang = _thump(140, 0.3) + _burst(rng, (1400, 400), 0.4, 0.7) + sparks
     return sine((900, 1700, 2100), 0.4).swelled(0.4) * 0.15 + bang.at(0.4)
 
 
