@@ -164,6 +164,18 @@ TEST_F(FrameworkPictureTest, NestedClipsIntersectAndEnd) {
     EXPECT_EQ(pixelAt({230, 125}), kRedPixel);
 }
 
+TEST_F(FrameworkPictureTest, AClipHoldsInsideAScreenshot) {
+    QoLayer* layer = add(QoLayer::create());
+    layer->addChild(make<ColorLayer>(Color{255, 0, 0}));
+    layer->setClipArea({120, 100, 30, 100});
+    QoUtils::captureScreen(layer, {100, 100, 100, 100}, false);
+    const Image* shot = QoUtils::getLastScreenShotImage();
+    EXPECT_EQ(shot->getPixel(15, 50), kClearPixel);
+    EXPECT_EQ(shot->getPixel(25, 50), kRedPixel);
+    EXPECT_EQ(shot->getPixel(55, 50), kClearPixel);
+    QoUtils::releaseLastScreenShot();
+}
+
 TEST_F(FrameworkPictureTest, ATrackBarPutsItsMarkerInPlaceOfTheSelectedDot) {
     auto* bar = place(make<QoTrackBar>());
     bar->setSpriteFile("off.png", "go_down.png", 2, 30);

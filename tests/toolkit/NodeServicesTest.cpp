@@ -6,10 +6,13 @@
 #include "ZuFramework/toolkit/QoActions.h"
 #include "ZuFramework/toolkit/QoButton.h"
 #include "ZuFramework/toolkit/QoLayer.h"
+#include "ZuFramework/utils/QoUtils.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/text/Label.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/RecordingBridge.h"
+#include "tests/support/Wave.h"
 
 namespace pellora {
 namespace {
@@ -208,10 +211,16 @@ protected:
 
 TEST_F(ButtonTest, ABouncingButtonDropsClicksUntilItRests) {
     QoButton* button = addButton(QoButton::ClickAniType::Bounce);
+    const RecordingBridge bridge;
+    QoUtils::addEffect("pop", assets_.write("pop.wav", makeWave(2)));
+    button->setClickSoundName("pop");
     tap(kCenter);
     wait(0.5f);
     tap(kCenter);
     EXPECT_EQ(clicks_, 1);
+    const int nextSound = QoUtils::playEffect("pop");
+    EXPECT_TRUE(QoUtils::isEffectPlaying(nextSound - 1));
+    EXPECT_FALSE(QoUtils::isEffectPlaying(nextSound - 2));
     wait(0.1f);
     EXPECT_EQ(button->getScale(), 0.5f);
     tap(kCenter);
