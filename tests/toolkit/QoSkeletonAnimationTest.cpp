@@ -1,0 +1,277 @@
+#include "ZuFramework/toolkit/QoSkeletonAnimation.h"
+
+#include "engine/render/TextureCache.h"
+#include "tests/support/SkeletonFixture.h"
+
+namespace pellora {
+namespace {
+
+class QoSkeletonTest : public SkeletonFixture {
+protected:
+    ~QoSkeletonTest() override { cache_.removeAllSkeletonData(); }
+
+    QoSkeletonAnimation* addFox(Vec2 position = {300, 300}) {
+        QoSkeletonAnimation* fox = add(QoSkeletonAnimation::createWithFile("fox/fox"));
+        fox->setPosition(position);
+        return fox;
+    }
+
+    QoSkeletonDataCache& cache_ = *QoSkeletonDataCache::getInstance();
+};
+
+TEST_F(QoSkeletonTest, TheCacheSharesASkeletonAndDropsItWithItsPagesOnceUnused) {
+    QoSkeletonAnimation* fox = addFox();
+    EXPECT_EQ(cache_.addSkeletonData(kJsonFile, "never/read.atlas")->getSkeletonData(), fox->getSkeleton().getData());
+    cache_.addSkeletonData("./fox/fox.json", kAtlasFile);
+    cache_.removeUnusedSkeletonData();
+    EXPECT_TRUE(cache_.getSkeletonData(kJsonFile));
+    EXPECT_FALSE(cache_.getSkeletonData("./fox/fox.json"));
+
+    fox->removeFromParent();
+    step();
+    cache_.removeUnusedSkeletonData();
+    Director::instance().purgeCachedData();
+    EXPECT_FALSE(cache_.getSkeletonData(kJsonFile));
+    EXPECT_FALSE(TextureCache::instance().getTextureForKey("fox/body.png"));
+
+    addFox();
+    cache_.removeSkeletonData(kJsonFile);
+    Director::instance().purgeCachedData();
+    step();
+    EXPECT_FALSE(cache_.getSkeletonData(kJsonFile));
+    EXPECT_THAT(pixelAt({300, 300}), IsNear(kRedPixel));
+}
+
+TEST_F(QoSkeletonTest, ABrokenFileGivesNullAndIsReportedOnceByName) {
+    const auto with = [](std::string text, std::string_view from, std::string_view to) {
+        return text.replace(text.find(from), from.size(), to);
+    };
+    const std::pair<const char*, std::optional<std::string>> kCases[] = {
+        {"missing.json", std::nullopt},
+        {"empty.json", ""},
+        {"truncated.json", std::string(kJson, 200)},
+        {"list.json", "[1]"},
+        {"boneless.json", "{}"},
+        {"typed.json", with(kJson, "\"x\": 100", "\"x\": \"far\"")},
+        {"huge.json", with(kJson, "\"x\": 100", "\"x\": 1e60")},
+        {"orphan.json", with(kJson, "\"parent\": \"root\"", "\"parent\": \"hand\"")},
+        {"doubled.json", with(kJson, "\"name\": \"droop\"", "\"name\": \"raise\"")},
+        {"region.json", with(kJson, "\"region\": \"cap\"", "\"region\": \"crown\"")},
+        {"corner.json", with(kJson, "[[0, 1, 2]]", "[[0, 1, 3]]")},
+        {"keyless.json", with(kJson, "[{\"time\": 0, \"value\": -90}]", "[]")},
+        {"unsorted.json", with(kJson, "\"time\": 0.25", "\"time\": 0.9")},
+        {"ease.json", with(kJson, "\"step\"", "\"wobble\"")},
+        {"missing.atlas", std::nullopt},
+        {"empty.atlas", ""},
+        {"truncated.atlas", std::string(kAtlas, 26)},
+        {"typed.atlas", with(kAtlas, "40, 60", "wide, 60")},
+        {"outside.atlas", with(kAtlas, "xy: 10", "xy: 11")},
+        {"pageless.atlas", with(kAtlas, "hats.png", "gone.png")},
+    };
+    for (const auto& [name, text] : kCases) {
+        SCOPED_TRACE(name);
+        const std::string file = std::string("fox/") + name;
+        if (text) assets_.write(file, *text);
+        const bool isAtlas = file.ends_with(".atlas");
+        log_.clear();
+
+        EXPECT_FALSE(QoSkeletonAnimation::createWithFile(isAtlas ? kJsonFile : file, isAtlas ? file : kAtlasFile));
+        EXPECT_FALSE(cache_.getSkeletonData(isAtlas ? kJsonFile : file));
+        EXPECT_EQ(countLogged(isAtlas ? "atlas failed" : "data failed"), 1);
+        std::erase_if(log_, [](const LogLine& line) { return line.level == LogLevel::Debug; });
+        EXPECT_EQ(countLogged(file), 1);
+    }
+}
+
+TEST_F(QoSkeletonTest, TracksTellWhatPlaysAndWhatPlayedLast) {
+    QoSkeletonAnimation* fox = addFox();
+    EXPECT_TRUE(fox->isSkeletonAniCompleted(1));
+    EXPECT_EQ(fox->playAnimation("slide", false, 1)->getDuration(), 0.5f);
+    fox->addAnimation("droop", false, 1);
+    EXPECT_FALSE(fox->playAnimation("fly", false, 1));
+    EXPECT_EQ(countLogged("fly"), 1);
+    EXPECT_FALSE(fox->isSkeletonAniCompleted(1));
+    EXPECT_EQ(fox->getAnimationName(1), "slide");
+    wait(1);
+    EXPECT_EQ(fox->getPlayingAnimationName(1), "droop");
+    wait(1);
+    EXPECT_EQ(fox->getPlayingAnimationName(1), "");
+    EXPECT_EQ(fox->getAnimationName(1), "droop");
+
+    EXPECT_EQ(fox->getAnimationEventTime("raise", "give"), 0.25f);
+    EXPECT_EQ(fox->getAnimationEventTime("raise", "give", "heart", 1), 0.75f);
+    EXPECT_EQ(fox->getAnimationEventTime("raise", "give", {}, 0), -1);
+    EXPECT_EQ(fox->getAnimationEventTime("raise", "give", {}, 9), -1);
+}
+
+TEST_F(QoSkeletonTest, AReversePlayRunsFromTheEndAndTheNextPlayRunsForwards) {
+    QoSkeletonAnimation* fox = addFox();
+    const float& angle = fox->findBone("arm")->rotation;
+    int completions = 0;
+    fox->setCompleteListener([&](int, int) { ++completions; });
+
+    EXPECT_TRUE(fox->playAnimationReverse("raise"));
+    wait(0.5f);
+    EXPECT_NEAR(angle, 44.1, 0.01);
+    wait(1);
+    EXPECT_EQ(angle, 0);
+    fox->playAnimationReverse("raise", true);
+    wait(2.5f);
+    EXPECT_NEAR(angle, 44.1, 0.01);
+    EXPECT_EQ(completions, 0);
+
+    fox->seekAnimation(fox->playAnimation("raise"), 0.5);
+    EXPECT_NEAR(angle, 45, 0.01);
+    wait(0.5f);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(QoSkeletonTest, DressingASlotChangesOneNodeAndSurvivesABadPicture) {
+    QoSkeletonAnimation* fox = addFox();
+    addFox({300, 500});
+    writePicture("crown.png", *makeHalves(8, 8, kWhitePixel, kRedPixel, /*sideBySide=*/false));
+    const Vec2 top{450, 345};
+
+    fox->setSlotTexture("hat", "crown.png");
+    fox->setSlotTexture("hat", "gone.png");
+    fox->setSlotTexture("cape", "crown.png");
+    fox->setSkin("Empty");
+    Director::instance().purgeCachedData();
+    step();
+    EXPECT_THAT(pixelAt(top), IsNear(kWhitePixel));
+    EXPECT_THAT(pixelAt({450, 315}), IsNear(kRedPixel));
+    EXPECT_THAT(pixelAt({450, 545}), IsNear(kBluePixel));
+
+    fox->setSlotTexture("hat", "crown.png", "RGBA8888", true);
+    EXPECT_THAT(pixelAt(top), IsNear(kRedPixel));
+    fox->clearSlotTexture("hat");
+    EXPECT_THAT(pixelAt(top), IsNear(kBlackPixel));
+    fox->setSlotTexture("hat", make<Texture>(make<Image>(2, 2, kGreenPixel)));
+    step();
+    EXPECT_THAT(pixelAt(top), IsNear(kGreenPixel));
+}
+
+TEST_F(QoSkeletonTest, AReplacementLendsItsPlaceToTheNextAndToABinding) {
+    QoSkeletonAnimation* fox = addFox();
+    // Without a setup attachment, only the replacement knows the place.
+    fox->findSlot("cape")->attachment = fox->findSlot("hat")->attachment;
+    fox->setSlotTexture("cape", writePicture("a.png", 4, 4, kWhitePixel));
+    Node* pin = add(make<Node>());
+    EXPECT_TRUE(fox->bindNodeToSlotAttachment(pin, "cape", false, false));
+    fox->setSlotTexture("cape", writePicture("b.png", 4, 4, kGreenPixel));
+    EXPECT_THAT(pixelAt({300, 345}), IsNear(kGreenPixel));
+
+    fox->clearSlotTexture("cape");
+    step();
+    EXPECT_THAT(pin->getPosition(), IsAt(300, 330));
+}
+
+TEST_F(QoSkeletonTest, WritingARegionChangesEveryNodeAndNoOtherRegion) {
+    QoSkeletonAnimation* fox = addFox();
+    QoSkeletonAnimation* green = addFox({300, 500});
+    green->setSkin("green");
+
+    EXPECT_FALSE(fox->setSlotAttachmentTexture("hat", "cap", writePicture("small.png", 10, 9)));
+    EXPECT_FALSE(fox->setSlotAttachmentTexture("hat", "cap", "gone.png"));
+    EXPECT_FALSE(fox->setSlotAttachmentTexture("clickBox", "", nullptr));
+    EXPECT_THAT(pixelAt({450, 530}), IsNear(kGreenPixel));
+    EXPECT_TRUE(fox->setSlotAttachmentTexture("hat", "cap", makeHalves(20, 10, kRedPixel, kWhitePixel, true)));
+    EXPECT_THAT(pixelAt({450, 530}), IsNear(kRedPixel));
+    EXPECT_TRUE(fox->setSlotAttachmentTexture("cape", "cape", nullptr));
+    EXPECT_THAT(pixelAt({450, 530}), IsNear(kBlackPixel));
+    EXPECT_THAT(pixelAt({450, 330}), IsNear(kBluePixel));
+}
+
+TEST_F(QoSkeletonTest, ASlotFadesToItsTargetAndThenLetsGo) {
+    QoSkeletonAnimation* fox = addFox();
+    fox->slotFadeOut("hat", 0);
+    step();
+    EXPECT_EQ(fox->getSlotOpacity("hat"), 255);
+    fox->slotFadeOut("hat", 0.5f);
+    wait(0.25f);
+    EXPECT_EQ(fox->getSlotOpacity("hat"), 127);
+    wait(0.3f);
+    EXPECT_EQ(fox->getSlotOpacity("hat"), 0);
+
+    for (int opacity = 0; opacity <= 255; ++opacity) {
+        fox->setSlotOpacity("hat", opacity);
+        step();
+        ASSERT_EQ(fox->getSlotOpacity("hat"), opacity);
+    }
+    fox->slotFadeOut("hat", 1);
+    fox->stopSlotFadeTo("hat");
+    step();
+    EXPECT_EQ(fox->getSlotOpacity("hat"), 255);
+}
+
+TEST_F(QoSkeletonTest, ABoundNodeFollowsAcrossSpacesUntilItDies) {
+    QoSkeletonAnimation* fox = addFox();
+    fox->setScale(2);
+    Node* tray = add(make<Node>());
+    tray->setScale(4);
+    tray->setRotation(90);
+    auto* dish = make<Node>();
+    tray->addChild(dish);
+    EXPECT_FALSE(fox->bindNodeToBone(dish, "tail"));
+    EXPECT_TRUE(fox->bindNodeToBone(dish, "hand", {5, 0}, true, 10, true, 3));
+
+    fox->playAnimation("raise");
+    wait(1);
+    EXPECT_THAT(fox->getBoneWorldPosition("hand"), IsAt(500, 400));
+    EXPECT_THAT(dish->convertToWorldSpace({}), IsAt(510, 400));
+    EXPECT_NEAR(dish->getRotation(), -90 + 10 - 90, 0.01);
+    EXPECT_THAT(dish->getScaleXY(), IsAt(1.5f, 1.5f));
+
+    tray->setScale(0);
+    step();
+    EXPECT_THAT(dish->getScaleXY(), IsAt(0, 0));
+    EXPECT_TRUE(std::isfinite(dish->getPositionX()));
+    dish->removeFromParent();
+    step(2);
+}
+
+TEST_F(QoSkeletonTest, ItIsTouchedOnItsPicturesWhicheverWayItFaces) {
+    QoSkeletonAnimation* fox = addFox();
+    int clicks = 0;
+    fox->setOnClick([&](Node*, QoTouchEvent&) { ++clicks; });
+    const auto isHit = [&](Vec2 point) {
+        tap(point);
+        return std::exchange(clicks, 0) == 1;
+    };
+    EXPECT_THAT(fox->getSlotAnchorPoint("hat"), IsAt(0.5f, -0.25f));
+    EXPECT_TRUE(isHit({450, 330}));
+    EXPECT_FALSE(isHit({150, 330}));
+    fox->setScaleX(-1);
+    EXPECT_TRUE(isHit({150, 330}));
+    EXPECT_EQ(fox->getContentRectInWorld(), (Rect{140, 270, 180, 80}));
+    fox->setScale(0);
+    EXPECT_EQ(fox->getContentRectInNode(), (Rect{-20, -30, 180, 80}));
+    EXPECT_FALSE(isHit({300, 300}));
+
+    fox->setScale(1);
+    fox->setTouchAbleSize({10, 200});
+    EXPECT_TRUE(isHit({305, 490}));
+    EXPECT_FALSE(isHit({450, 330}));
+}
+
+TEST_F(QoSkeletonTest, ClonesShareTheSkeletonAndOutliveTheirSource) {
+    const auto asSkeleton = [](QoBase* clone) { return static_cast<QoSkeletonAnimation*>(clone); };
+    QoSkeletonAnimation* own = QoSkeletonAnimation::createUncached(kJsonFile, kAtlasFile, 2);
+    own->setOpacity(100);
+    EXPECT_THAT(own->getBonePosition("hand"), IsAt(300, 0));
+    EXPECT_FALSE(cache_.getSkeletonData(kJsonFile));
+
+    QoSkeletonAnimation* raw = add(asSkeleton(own->cloneWithSkeletonData(false, false)));
+    QoSkeletonAnimation* cached = add(asSkeleton(own->clone(false, false)));
+    EXPECT_EQ(cached->getOpacity(), 100);
+    EXPECT_THAT(cached->getBonePosition("hand"), IsAt(150, 0));
+    cached->clone(false, false);
+    EXPECT_EQ(cache_.getSkeletonData(kJsonFile)->getReferenceCount(), 3);
+
+    raw->playAnimation("slide");
+    wait(1);
+    EXPECT_THAT(raw->getBonePosition("hand"), IsAt(420, 0));
+}
+
+}
+}
