@@ -5,6 +5,13 @@
 
 namespace pellora {
 
-class Scene : public Layer {};
+class Scene : public Layer {
+public:
+    static Scene* holding(Node* content) {
+        auto* scene = make<Scene>();
+        scene->addChild(content);
+        return scene;
+    }
+};
 
 }

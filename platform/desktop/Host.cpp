@@ -37,15 +37,6 @@ void openAssets(const std::string& folder) {
     Files::instance().setAssetRoot(folder);
 }
 
-void openSavedProgress(const std::string& dataDir) {
-    const std::string folder = dataDir.empty() ? takeText(SDL_GetPrefPath("", "Pellora")) : dataDir;
-    if (folder.empty() || !Files::instance().setWritablePath(folder)) {
-        logError("progress will not be saved: cannot make the data folder " + folder);
-        return;
-    }
-    Settings::instance().open(Files::instance().getWritablePath() + kSettingsFile);
-}
-
 WindowMetrics measure(SDL_Window* window) {
     const auto sizeBy = [window](void (*query)(SDL_Window*, int*, int*)) {
         int width = 0;
@@ -111,6 +102,15 @@ int runHost(Application& application, std::span<const std::string> arguments, co
     }
     shutDown();
     return status;
+}
+
+void openSavedProgress(const std::string& dataDir) {
+    const std::string folder = dataDir.empty() ? takeText(SDL_GetPrefPath("", "Pellora")) : dataDir;
+    if (folder.empty() || !Files::instance().setWritablePath(folder)) {
+        logError("progress will not be saved: cannot make the data folder " + folder);
+        return;
+    }
+    Settings::instance().open(Files::instance().getWritablePath() + kSettingsFile);
 }
 
 std::string findAssetFolder() {

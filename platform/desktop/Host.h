@@ -12,6 +12,9 @@ class Application;
 /// Returns the exit status: 0, 1 when the game cannot start, 2 for a bad command line. Says why on standard error.
 int runHost(Application& application, std::span<const std::string> arguments, const std::string& assetFolder);
 
+/// In `dataDir`, or the user's own data folder when that is empty.
+void openSavedProgress(const std::string& dataDir);
+
 /// "assets" beside the program, wherever it was started from.
 std::string findAssetFolder();
 

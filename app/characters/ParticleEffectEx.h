@@ -1,0 +1,15 @@
+// A particle effect that sounds as it is made: "particles/star.plist" plays "Effect:star", if the sound table has it.
+#pragma once
+
+#include "engine/scene/ParticleSystem.h"
+
+namespace pellora {
+
+class ParticleEffectEx : public ParticleSystem {
+public:
+    /// Null, and no sound, when the file cannot be read.
+    static ParticleEffectEx* create(const std::string& file);
+    static void playSoundEffect(const std::string& file);
+};
+
+}

@@ -1,0 +1,128 @@
+#include "app/desserts/DessertBase.h"
+
+#include <algorithm>
+#include <glm/vec3.hpp>
+
+#include "ZuFramework/toolkit/QoSprite.h"
+#include "app/characters/NubaUtils.h"
+#include "app/core/GameManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/Text.h"
+#include "engine/scene/ClippingNode.h"
+
+namespace pellora {
+namespace {
+
+constexpr Color kFlavourColors[] = {
+    {253, 57, 83},    // strawberry
+    {253, 163, 57},   // orange
+    {71, 199, 41},    // kiwi
+    {254, 239, 62},   // lemon
+    {255, 249, 186},  // banana
+    {255, 168, 186},  // peach
+    {194, 255, 74},   // green apple
+    {153, 109, 255},  // grape
+    {73, 23, 15},     // cola
+    {242, 250, 255},  // milk
+};
+constexpr std::size_t kMostFlavoursInAMix = 3;
+constexpr float kBiteAlphaThreshold = 0.1f;
+constexpr float kOldPieceFade = 0.3f;
+
+glm::vec3 colorOf(int flavour) {
+    const Color color = flavour >= 1 && flavour <= std::ssize(kFlavourColors) ? kFlavourColors[flavour - 1] : kBlack;
+    return glm::vec3{color.r, color.g, color.b} / 255.f;
+}
+
+}
+
+Color DessertBase::getJuiceMixColor(const IdList& flavours) {
+    if (flavours.empty()) return kWhite;
+    glm::vec3 mix = colorOf(flavours.front());
+    for (std::size_t i = 1; i < std::min(flavours.size(), kMostFlavoursInAMix); ++i)
+        mix = 0.5f * colorOf(flavours[i]) + 0.5f * mix;
+
+    const auto channel = [](float share) { return static_cast<std::uint8_t>(share * 255); };
+    return {channel(mix.r), channel(mix.g), channel(mix.b)};
+}
+
+bool DessertBase::initLayout(GameNumber dessert, int layoutNumber) {
+    layout_ = QoLayerJson::create(format("game/json/dessert/%s%02d.json", dessertWord(dessert), layoutNumber));
+    addChild(layout_);
+    return layout_ != nullptr;
+}
+
+bool DessertBase::isBeingEaten() {
+    return miniGame().currentModule == GameNumber::Eat;
+}
+
+void DessertBase::setShadowVisible(bool visible) {
+    if (auto* shadow = findPart<QoSprite>("shadow")) shadow->setVisible(visible);
+}
+
+ClippingNode* DessertBase::makeEdible(const std::vector<std::string_view>& parts, Node* parent, int zOrder,
+                                      PartOrder order) {
+    Node* bites = layout_->getSubNode("eatmaskLayer");
+    auto* clip = make<ClippingNode>(bites);
+    clip->setInverted(true);
+    clip->setAlphaThreshold(kBiteAlphaThreshold);
+    parent->addChild(clip, zOrder);
+    bites->removeFromParent();
+    eatLimit_ = static_cast<int>(bites->getChildrenCount());
+    if (!eatClipNode_) eatClipNode_ = clip;
+
+    for (const std::string_view name : parts) {
+        if (Node* part = findPart(name))
+            NubaUtils::layerChange(part, clip, order == PartOrder::AsInLayout ? part->getLocalZOrder() : 0);
+    }
+    return clip;
+}
+
+void DessertBase::eat() {
+    if (eatCount_ >= eatLimit_) return;
+    if (Node* bite = findPart(format("eatmask%d", ++eatCount_))) bite->setVisible(true);
+}
+
+void DessertBase::restorePowder() {
+    for (const sP904Info& info : miniGame().p904PowderInfo) {
+        QoSprite* grain = QoSprite::create(info.fileName);
+        if (!grain) continue;
+        grain->setPosition({info.x, info.y});
+        grain->setScale(info.scale);
+        grain->setRotation(info.rotation);
+        layout_->getSubNode("powderLayer")->addChild(grain);
+    }
+}
+
+void DessertBase::restoreDecorations() {
+    int slotNumber = 0;
+    for (const int decoration : miniGame().p905DecoIDs) {
+        auto* slot = findPart<QoSprite>(format("deco%d", ++slotNumber));
+        if (!slot || decoration == kNotChosen) continue;
+        slot->loadSpriteTexture(format("game/deco/deco%d.png", decoration));
+        slot->setVisible(true);
+    }
+}
+
+void DessertBase::saveJamID(int jamId) {
+    gameManager().setMiniP902JamID(jamId);
+}
+
+void DessertBase::addFruitBlockToDssert(Node* piece) {
+    fruitNodes_.emplace_back(piece);
+    if (fruitNodes_.size() <= kMaxFruitPieces) return;
+    if (Node* oldest = fruitNodes_.front())
+        oldest->runAction(act::sequence({act::fadeOut(kOldPieceFade), act::removeSelf()}));
+    fruitNodes_.pop_front();
+}
+
+void DessertBase::addFruitBlockInfo(P903Info info) {
+    fruitInfos_.push_back(info);
+    if (fruitInfos_.size() > kMaxFruitPieces) fruitInfos_.pop_front();
+}
+
+void DessertBase::saveFruitBlockInfo() const {
+    gameManager().setMiniP903FruitInfo({fruitInfos_.begin(), fruitInfos_.end()});
+}
+
+}

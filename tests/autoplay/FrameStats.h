@@ -1,0 +1,23 @@
+// Times the frames of a run, as a player's machine would spend them: logic, then drawing until the GL has finished.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace pellora {
+
+class FrameStats {
+public:
+    void runTimedFrame();
+    /// Without timed frames, only the run's speed and memory.
+    std::string report(double gameSeconds) const;
+
+private:
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    std::vector<float> logicMilliseconds_;
+    std::vector<float> frameMilliseconds_;
+    std::vector<float> drawCalls_;
+};
+
+}

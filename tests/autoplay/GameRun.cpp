@@ -1,0 +1,148 @@
+#include "tests/autoplay/GameRun.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+
+#include "ZuFramework/services/ZuToolbar.h"
+#include "ZuFramework/toolkit/QoLayerJsonPreload.h"
+#include "ZuFramework/toolkit/QoSkeletonDataCache.h"
+#include "ZuFramework/utils/QoUtils.h"
+#include "app/core/Common.h"
+#include "app/core/GameManager.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Settings.h"
+#include "engine/core/Text.h"
+#include "engine/input/Input.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Director.h"
+#include "platform/desktop/DesktopBridge.h"
+#include "platform/desktop/Host.h"
+
+namespace pellora {
+namespace {
+
+/// Local time, so that no run meets midnight in any time zone.
+std::int64_t earlyOneMorning() {
+    std::tm morning{};
+    morning.tm_year = 2025 - 1900;
+    morning.tm_mon = 5;
+    morning.tm_mday = 16;
+    morning.tm_hour = 7;
+    return std::int64_t{std::mktime(&morning)} * 1000;
+}
+
+}
+
+GameRun::GameRun(RunOptions options) : options_(std::move(options)) {
+    if (options_.dataDir.empty()) options_.dataDir = scratch_.path();
+    Clock::freeze(earlyOneMorning());
+    Random::setSeed(options_.seed);
+    setLogSink([this](const LogLine& line) {
+        if (line.level == LogLevel::Missing) missing_.push_back(line.tag + " " + line.text);
+        if (line.level == LogLevel::Error) missing_.push_back(line.text);
+    });
+    open();
+}
+
+GameRun::~GameRun() {
+    close();
+    setLogSink({});
+}
+
+void GameRun::open() {
+    const auto noteMessage = [this](const MessageBox& box) {
+        messages_.push_back(box.text);
+        return 0;
+    };
+    bridge_ = std::make_unique<DesktopBridge>(DesktopBridge::Options{options_.dataDir, DEBUG_APP, noteMessage});
+    Files::instance().setAssetRoot(findAssetFolder());
+    openSavedProgress(options_.dataDir);
+    View::instance().open(options_.size);
+}
+
+// Forgets everything that the end of the process would.
+void GameRun::close() {
+    QoLayerJsonPreload::getInstance()->reset();
+    Director::instance().reset();
+    application_.reset();
+    GameManager::destroy();
+    QoSkeletonDataCache::getInstance()->removeAllSkeletonData();
+    std::destroy_at(&Common::sound);
+    std::construct_at(&Common::sound);
+    ZuToolbar::s_keyBackClickedTime = ZuToolbar::s_keyMenuClickedTime = 0;
+    QoUtils::reset();
+    AudioEngine::instance().shutDown();
+    Settings::instance().close();
+    Object::deleteUnheld();
+    bridge_.reset();
+}
+
+void GameRun::launch() {
+    application_ = createApplication();
+    if (!application_->applicationDidFinishLaunching()) fail("the game did not start");
+    runFrame();
+}
+
+void GameRun::restart(double secondsAway) {
+    close();
+    Clock::advance(secondsAway);
+    open();
+    launch();
+}
+
+void GameRun::leaveAndReturn(double secondsAway) {
+    Input::instance().cancelAllTouches();
+    application_->applicationDidEnterBackground();
+    runFrame();
+    Clock::advance(secondsAway);
+    application_->applicationWillEnterForeground();
+    runFrame();
+}
+
+void GameRun::runFrame() {
+    QoLayerJsonPreload::getInstance()->waitUntilIdle();
+    Clock::advance(kFrameSeconds);
+    ++frames_;
+    options_.stats ? stats_.runTimedFrame() : Director::instance().runFrame(false);
+
+    if (missing_.empty()) return;
+    std::string list = "missing or broken:";
+    for (const std::string& item : std::exchange(missing_, {})) list += "\n    " + item;
+    fail(list);
+}
+
+Image* GameRun::drawScreen() {
+    Director::instance().drawScene();
+    return Renderer::instance().readScreen();
+}
+
+void GameRun::shot(const std::string& label) {
+    if (!options_.shotsDir.empty()) savePicture(options_.shotsDir, label);
+}
+
+std::string GameRun::savePicture(const std::string& folder, const std::string& label) {
+    std::string name = format("%03d-%s.png", ++pictures_, label.c_str());
+    std::ranges::replace_if(
+        name, [](char letter) { return letter == '/' || letter == ' '; }, '-');
+    std::filesystem::create_directories(folder);
+    const std::string path = std::filesystem::absolute(folder + "/" + name);
+    if (!drawScreen()->saveToFile(path)) std::cerr << "cannot write " << path << '\n';
+    return path;
+}
+
+void GameRun::fail(const std::string& why) {
+    const std::string folder = options_.shotsDir.empty() ? findAssetFolder() + "/../failures" : options_.shotsDir;
+    const std::string picture = savePicture(folder, format("failure-%d", getpid()));
+    throw PlayFailure(format("after %.1f s: %s\n    the screen: %s", getGameSeconds(), why.c_str(), picture.c_str()));
+}
+
+}

@@ -1,0 +1,78 @@
+// The real game with its built assets, without a window: a fixed seed, and a clock that moves 1/60 s a frame.
+// Every frame waits for the background loads, so the same seed gives the same run.
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "tests/autoplay/FrameStats.h"
+#include "tests/support/TempFolder.h"
+
+namespace pellora {
+
+class Application;
+class DesktopBridge;
+class Image;
+
+struct PlayFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct RunOptions {
+    int seed = 1;
+    Size size{1363, 768};
+    /// Empty for a temporary one.
+    std::string dataDir;
+    /// Empty for no pictures.
+    std::string shotsDir;
+    /// Draws every frame, and times it.
+    bool stats = false;
+};
+
+class GameRun {
+public:
+    static constexpr float kFrameSeconds = 1.f / 60;
+
+    /// Opens the saved progress, which may then be prepared, but does not start the game yet.
+    explicit GameRun(RunOptions options);
+    ~GameRun();
+
+    void launch();
+    /// Quits, lets `secondsAway` pass, and launches again from what was saved.
+    void restart(double secondsAway = 60);
+    void leaveAndReturn(double secondsAway);
+
+    /// Fails when the game has asked for anything that is missing.
+    void runFrame();
+    double getGameSeconds() const { return static_cast<double>(frames_) * kFrameSeconds; }
+
+    Image* drawScreen();
+    /// Saves a numbered picture, when pictures were asked for.
+    void shot(const std::string& label);
+    [[noreturn]] void fail(const std::string& why);
+
+    const RunOptions& getOptions() const { return options_; }
+    const FrameStats& getStats() const { return stats_; }
+    /// The texts of the message boxes that the platform has shown.
+    const std::vector<std::string>& getMessages() const { return messages_; }
+
+private:
+    void open();
+    void close();
+    std::string savePicture(const std::string& folder, const std::string& label);
+
+    RunOptions options_;
+    TempFolder scratch_;
+    std::unique_ptr<DesktopBridge> bridge_;
+    std::unique_ptr<Application> application_;
+    std::vector<std::string> missing_;
+    std::vector<std::string> messages_;
+    FrameStats stats_;
+    long frames_ = 0;
+    int pictures_ = 0;
+};
+
+}
