@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include "engine/core/Log.h"
 #include "platform/desktop/DesktopBridge.h"
 
 namespace pellora {
@@ -18,7 +19,9 @@ int showNativeMessageBox(const MessageBox& box) {
                                   .buttons = buttons.data(),
                                   .colorScheme = nullptr};
     int pressed = -1;
-    return SDL_ShowMessageBox(&data, &pressed) == 0 ? pressed : -1;
+    if (SDL_ShowMessageBox(&data, &pressed) == 0) return pressed;
+    logError("no message box (" + std::string(SDL_GetError()) + ") for: " + box.text);
+    return -1;
 }
 
 }
