@@ -1,0 +1,138 @@
+#include "app/desserts/IcepopLayer.h"
+
+#include "ZuFramework/toolkit/QoSprite.h"
+#include "app/characters/NubaUtils.h"
+#include "app/core/Common.h"
+#include "app/core/GameManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/Text.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/RenderTexture.h"
+
+namespace pellora {
+namespace {
+
+constexpr int kMouldCount = 6;
+constexpr float kMoveSeconds = 0.5f;
+constexpr Vec2 kStickDrop{0, 400};
+/// In the space of the turned-over mould, where down is the screen's up.
+constexpr Vec2 kMouldSlide{0, -500};
+
+}
+
+IcepopLayer* IcepopLayer::create(int mouldNumber) {
+    auto* pop = make<IcepopLayer>();
+    if (!pop->setUpLiquid(GameNumber::IcePop, mouldNumber, "waveMaskLayer")) return nullptr;
+    pop->setIgnoreAnchorPointForPosition(false);
+    pop->setAnchorPoint({0, 0});
+    pop->jamType_ = mouldNumber;
+    pop->initWithGameInfo();
+    return pop;
+}
+
+void IcepopLayer::initWithGameInfo() {
+    const MiniGameInfo& record = miniGame();
+    restoreLiquid();
+
+    setPartsVisible({"ice", "stick", "baseA", "baseB"}, record.p914Frozen);
+    setPartsVisible({"cupA", "cupB"}, !record.p914Frozen);
+    if (record.p914Frozen) {
+        frozenIcepop();
+        Node* holder = layout_->getSubNode("p004a");
+        const Node* turnedOver = layout_->getSubNode("p004b");
+        holder->setPosition(turnedOver->getPosition());
+        holder->setRotation(turnedOver->getRotation());
+    } else {
+        playFruitchipAni();
+    }
+
+    setPartsVisible({"jamLayer"}, false);
+    if (record.p902JamID != kNotChosen) showJam(record.p902JamID);
+    restorePowder();
+    if (isBeingEaten()) initEat();
+    showShadow();
+}
+
+void IcepopLayer::setPartsVisible(std::initializer_list<std::string_view> names, bool visible) {
+    for (const std::string_view name : names) {
+        if (Node* part = findPart(name)) part->setVisible(visible);
+    }
+}
+
+void IcepopLayer::stopFruitchipAni() {
+    for (QoSprite* chip : getChips()) {
+        chip->stopAllActions();
+        chip->restoreSavedPosition();
+    }
+}
+
+Node* IcepopLayer::getMakeJam() {
+    return layout_->getSubSprite("jam");
+}
+
+void IcepopLayer::showJam(int jamId) {
+    DessertBase::showJam(jamId);
+    const char letter = jamType_ >= 1 && jamType_ <= kMouldCount ? static_cast<char>('A' + jamType_ - 1) : 'A';
+    layout_->getSubSprite("jam")->loadSpriteTexture(format("game/step_jammachine/p004/jam%d%c.png", jamId, letter));
+    setPartsVisible({"jamLayer"}, true);
+}
+
+void IcepopLayer::showShadow() {
+    hideShadow();
+    setPartsVisible({miniGame().p914Frozen ? "shadow_turn" : "shadow"}, true);
+}
+
+void IcepopLayer::hideShadow() {
+    setPartsVisible({"shadow", "shadow_turn"}, false);
+}
+
+float IcepopLayer::showStick() {
+    QoSprite* stick = layout_->getSubSprite("stick");
+    stick->setPosition(stick->getPosition() + kStickDrop);
+    stick->setOpacity(0);
+    stick->setVisible(true);
+    stick->runAction(act::spawn({act::fadeIn(kMoveSeconds), act::moveTo(kMoveSeconds, stick->getSavedPosition())}));
+    return kMoveSeconds;
+}
+
+void IcepopLayer::frozenIcepop() {
+    setPartsVisible({"ice"}, true);
+    stopFruitchipAni();
+    hideWaveAni();
+}
+
+void IcepopLayer::takeoffCup() {
+    const Node* turnedOver = layout_->getSubNode("p004b");
+    layout_->getSubNode("p004a")->runAction(
+        act::sequence({act::spawn({act::moveTo(kMoveSeconds, turnedOver->getPosition()),
+                                   act::rotateTo(kMoveSeconds, turnedOver->getRotation())}),
+                       act::call([this] { slideMouldOff(); })}));
+}
+
+void IcepopLayer::slideMouldOff() {
+    Common::sound.play("P004:sfx_05");
+    for (const char* half : {"cupA", "cupB"}) {
+        layout_->getSubNode(half)->runAction(act::sequence(
+            {act::spawn({act::moveBy(kMoveSeconds, kMouldSlide), act::fadeOut(kMoveSeconds)}), act::hide()}));
+    }
+}
+
+void IcepopLayer::showIcePopBase() {
+    setPartsVisible({"baseA", "baseB"}, true);
+    showShadow();
+}
+
+void IcepopLayer::initEat() {
+    const Node* stick = layout_->getSubNode("stick");
+    Node* behindStick =
+        makeEdible({"ice", "fruit"}, stick->getParent(), stick->getLocalZOrder() - 1, PartOrder::AsInLayout);
+    Node* beforeStick = makeEdible({"jamLayer", "powderLayer"}, stick->getParent(), frontTexture_->getLocalZOrder() + 1,
+                                   PartOrder::AsInLayout);
+
+    const auto moveInto = [](Node* clip, Node* part) { NubaUtils::layerChange(part, clip, part->getLocalZOrder()); };
+    moveInto(behindStick, backTexture_);
+    moveInto(behindStick, chipTexture_);
+    moveInto(beforeStick, frontTexture_);
+}
+
+}

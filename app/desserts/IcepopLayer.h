@@ -1,0 +1,35 @@
+// The ice pop: first a mould that fills with juice, then, frozen and turned over, the pop on its stick in a stand,
+// with jam and powder. All that turns over is inside the layout's "p004a".
+#pragma once
+
+#include "app/desserts/LiquidDessert.h"
+
+namespace pellora {
+
+class IcepopLayer : public LiquidDessert {
+public:
+    /// Null when there is no such mould.
+    static IcepopLayer* create(int mouldNumber);
+
+    void stopFruitchipAni() override;
+    Node* getMakeJam() override;
+    void showJam(int jamId) override;
+    /// The mould's or, once frozen, the stand's.
+    void showShadow() override;
+    void hideShadow() override;
+
+    float showStick() override;
+    void frozenIcepop() override;
+    void takeoffCup() override;
+    void showIcePopBase() override;
+
+    /// Bites spare the stick.
+    void initEat() override;
+
+private:
+    void initWithGameInfo();
+    void setPartsVisible(std::initializer_list<std::string_view> names, bool visible);
+    void slideMouldOff();
+};
+
+}
