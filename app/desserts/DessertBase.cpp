@@ -46,8 +46,12 @@ Color DessertBase::getJuiceMixColor(const IdList& flavours) {
     return {channel(mix.r), channel(mix.g), channel(mix.b)};
 }
 
+std::string DessertBase::getLayoutFile(GameNumber dessert, int layoutNumber) {
+    return format("game/json/dessert/%s%02d.json", dessertWord(dessert), layoutNumber);
+}
+
 bool DessertBase::initLayout(GameNumber dessert, int layoutNumber) {
-    layout_ = QoLayerJson::create(format("game/json/dessert/%s%02d.json", dessertWord(dessert), layoutNumber));
+    layout_ = QoLayerJson::create(getLayoutFile(dessert, layoutNumber));
     addChild(layout_);
     return layout_ != nullptr;
 }

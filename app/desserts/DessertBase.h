@@ -18,6 +18,7 @@ public:
     /// The colour of a mix of up to three juices or jams; white for none.
     static Color getJuiceMixColor(const IdList& flavours);
 
+    static std::string getLayoutFile(GameNumber dessert, int layoutNumber);
     QoLayerJson* getLayout() const { return layout_; }
     virtual QoLayer* getDecoBoxLayer() { return findPart<QoLayer>("decoBoxLayer"); }
     virtual void showCupOnly() {}

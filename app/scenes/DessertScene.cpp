@@ -1,0 +1,98 @@
+#include "app/scenes/DessertScene.h"
+
+#include <algorithm>
+
+#include "ZuFramework/toolkit/QoButton.h"
+#include "ZuFramework/toolkit/QoLayerJsonPreload.h"
+#include "app/core/GameManager.h"
+#include "app/core/StepBase.h"
+#include "app/desserts/DessertBase.h"
+#include "app/desserts/RecipeHint.h"
+
+namespace pellora {
+namespace {
+
+constexpr int kEmptyCupZOrder = 999;
+
+int getChosenCup() {
+    return miniGame().p901GoodsID == kNotChosen ? 1 : miniGame().p901GoodsID;
+}
+
+}
+
+DessertScene::DessertScene(Setup setup) : setup_(std::move(setup)) {}
+
+void DessertScene::preloadLayout(const std::string& file) {
+    QoLayerJsonPreload::getInstance()->asyncPreload(file);
+}
+
+void DessertScene::preloadChosenCup(GameNumber dessert) {
+    preloadLayout(DessertBase::getLayoutFile(dessert, getChosenCup()));
+}
+
+void DessertScene::init() {
+    PBase::init();
+    initSceneJson(setup_.layout);
+    initNextButton();
+    initDessert();
+    initRecipe();
+    gotoNextStep();
+}
+
+void DessertScene::initDessert() {
+    dessert_ = setup_.createDessert(getChosenCup());
+    if (setup_.hosting == Hosting::InLayout) return sceneLayout_->addChild(dessert_);
+    sceneLayout_->addChild(dessert_, kEmptyCupZOrder);
+    dessert_->showCupOnly();
+}
+
+void DessertScene::onEnterTransitionDidFinish() {
+    PBase::onEnterTransitionDidFinish();
+    playBgIdleAni();
+    if (setup_.hosting == Hosting::InLayout && sceneLayout_->hasAnimation("milkIn"))
+        sceneLayout_->playAnimation("milkIn", false, true);
+}
+
+void DessertScene::gotoNextStep() {
+    retryButton_->setEnabled(true, true);
+    const auto row = std::ranges::find(setup_.steps, miniGame().currentModule, &Step::module);
+    if (row == setup_.steps.end()) return;
+    if (!row->afterBgChange) return buildStep(*row);
+    after(changeBg(), [this, row] { buildStep(*row); });
+}
+
+void DessertScene::buildStep(const Step& row) {
+    QoLayerJson* subLayout = row.subLayout ? sceneLayout_->getSubLayerJson(row.subLayout) : nullptr;
+    if (subLayout && row.subLayoutChange != SubLayoutChange::None)
+        subLayout->setVisible(row.subLayoutChange == SubLayoutChange::Show);
+
+    StepBase* step = row.create(subLayout, dessert_);
+    if (!step) return;
+    currentStep_ = step;
+    step->setDessertOutScreen(!row.leavesDessert);
+    if (row.endsByItself) step->setFinishedCallback(whileOnStage([this] { gotoNextStart(); }));
+    step->setRecipe(recipeHint_);
+    if (setup_.hosting == Hosting::OverLayout) return addChild(step);
+
+    // A step centres itself in the window, so its space must be the window's, not that of the centred layout.
+    step->setPosition(sceneLayout_->convertToNodeSpace({0, 0}));
+    sceneLayout_->addChild(step, row.zOrder);
+}
+
+void DessertScene::onNextButtonClick(Node* node, QoTouchEvent& event) {
+    PBase::onNextButtonClick(node, event);
+    gotoNextStart();
+}
+
+void DessertScene::gotoNextStart() {
+    const RefPtr<StepBase> step = std::exchange(currentStep_, nullptr);
+    if (!step) return;
+    hideNextButton();
+    retryButton_->setEnabled(false, true);
+    StepBase::setNextBtnCanTouch(false);
+    step->lockInput();
+    recipeCheckCurrentStep();
+    finishCurrentStep(whileOnStage([this, step] { step->stepFinishStart(whileOnStage([this] { gotoNextScene(); })); }));
+}
+
+}

@@ -1,0 +1,85 @@
+// The scene in which a dessert is made. It shows the dessert and hosts the steps of its modules one after another:
+// builds each, ends it on Next or when it reports itself finished, and goes on. The six scenes differ only in a table.
+#pragma once
+
+#include <vector>
+
+#include "app/core/PBase.h"
+
+namespace pellora {
+
+class DessertBase;
+class StepBase;
+
+class DessertScene : public PBase {
+public:
+    GameNumber getGameNumber() const override { return setup_.dessert; }
+    void gotoNextStep() override;
+    void gotoNextStart() override;
+    void onEnterTransitionDidFinish() override;
+
+protected:
+    enum class Hosting {
+        /// Steps go into the scene's layout, each at its own z order.
+        InLayout,
+        /// Steps lie over the layout, and the dessert starts as an empty cup in front of everything in it.
+        OverLayout,
+    };
+    enum class SubLayoutChange { None, Show, Hide };
+
+    struct Step {
+        GameNumber module;
+        StepBase* (*create)(QoLayerJson* subLayout, DessertBase* dessert);
+        /// The nested layout of the scene's layout on which the step plays.
+        const char* subLayout = nullptr;
+        SubLayoutChange subLayoutChange = SubLayoutChange::None;
+        /// Otherwise only the Next button ends it.
+        bool endsByItself = false;
+        /// The dessert stays on screen while the step's machine leaves.
+        bool leavesDessert = false;
+        bool afterBgChange = false;
+        int zOrder = 140;
+    };
+    struct Setup {
+        GameNumber dessert;
+        const char* layout;
+        Hosting hosting;
+        DessertBase* (*createDessert)(int cup);
+        std::vector<Step> steps;
+    };
+
+    explicit DessertScene(Setup setup);
+
+    /// For `Step::create`. A step with a layout of its own has `createNode`, the others `create`.
+    template <class StepClass>
+    static StepBase* stepOf(QoLayerJson* subLayout, DessertBase* dessert) {
+        if constexpr (requires { StepClass::createNode(dessert); }) {
+            return StepClass::createNode(dessert);
+        } else {
+            return StepClass::create(subLayout, dessert);
+        }
+    }
+    /// For `Setup::createDessert`.
+    template <class LayerClass>
+    static DessertBase* dessertOf(int cup) {
+        return LayerClass::create(cup);
+    }
+
+    // For a scene's `asyncLoadSceneResource`.
+    static void preloadLayout(const std::string& file);
+    static void preloadChosenCup(GameNumber dessert);
+
+    void init() override;
+    void onNextButtonClick(Node* node, QoTouchEvent& event) override;
+
+private:
+    void initDessert();
+    void buildStep(const Step& row);
+
+    Setup setup_;
+    RefPtr<DessertBase> dessert_;
+    /// Null from the moment that its ending begins.
+    RefPtr<StepBase> currentStep_;
+};
+
+}
