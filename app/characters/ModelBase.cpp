@@ -3,8 +3,8 @@
 #include <cctype>
 #include <cmath>
 
+#include "app/characters/NubaUtils.h"
 #include "app/core/Common.h"
-#include "engine/core/Files.h"
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Text.h"
@@ -100,22 +100,7 @@ std::string ModelBase::getClothPrefix(int number) const {
 }
 
 void ModelBase::dressSlots(std::span<const char* const> slots, const std::string& picturePrefix) {
-    for (const char* slot : slots) dressSlot(slot, picturePrefix + slot + ".png");
-}
-
-void ModelBase::dressSlot(const std::string& slotName, const std::string& picture) {
-    const Slot* slot = findSlot(slotName);
-    const Attachment* setup = slot ? getSkeleton().findSetupAttachment(*slot) : nullptr;
-    if (!setup) return;
-
-    const bool exists = Files::instance().exists(picture);
-    if (setup->type == Attachment::Type::Region) {
-        clearSlotTexture(slotName);
-        if (exists) setSlotTexture(slotName, picture);
-    } else {
-        setSlotAttachmentTexture(slotName, slot->data->attachment, nullptr);
-        if (exists) setSlotAttachmentTexture(slotName, slot->data->attachment, picture);
-    }
+    for (const char* slot : slots) NubaUtils::dressSlot(*this, slot, picturePrefix + slot + ".png");
 }
 
 void ModelBase::changeCloth(int number) {

@@ -60,7 +60,6 @@ private:
     void dressAs(ModelName name, ClothLoadType cloth);
     std::string getClothPrefix(int number) const;
     void dressSlots(std::span<const char* const> slots, const std::string& picturePrefix);
-    void dressSlot(const std::string& slotName, const std::string& picture);
 
     ModelDirection direction_ = ModelDirection::Left;
     ModelName modelName_ = ModelName::Boy;

@@ -7,6 +7,7 @@
 #include "ZuFramework/toolkit/QoSprite.h"
 #include "ZuFramework/utils/QoUtils.h"
 #include "app/characters/ParticleEffectEx.h"
+#include "engine/core/Files.h"
 #include "engine/core/Settings.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ColorLayer.h"
@@ -68,6 +69,21 @@ void NubaUtils::createLayerColor(Node* parent, const Rect& rect, int tag, float 
     mark->setContentSize(rect.size());
     mark->setPosition(rect.origin());
     mark->setRotation(rotation);
+}
+
+void NubaUtils::dressSlot(QoSkeletonAnimation& skeleton, const std::string& slot, const std::string& picture) {
+    const Slot* found = skeleton.findSlot(slot);
+    const Attachment* setup = found ? skeleton.getSkeleton().findSetupAttachment(*found) : nullptr;
+    if (!setup) return;
+
+    const bool exists = !picture.empty() && Files::instance().exists(picture);
+    if (setup->type == Attachment::Type::Region) {
+        skeleton.clearSlotTexture(slot);
+        if (exists) skeleton.setSlotTexture(slot, picture);
+    } else {
+        skeleton.setSlotAttachmentTexture(slot, found->data->attachment, nullptr);
+        if (exists) skeleton.setSlotAttachmentTexture(slot, found->data->attachment, picture);
+    }
 }
 
 bool NubaUtils::isClickInSkeleton(QoSkeletonAnimation* skeleton, const std::string& slot, const QoTouchEvent& event) {

@@ -32,6 +32,9 @@ public:
     /// Marks a rectangle in a faint colour, for inspection. The same tag moves the same mark.
     static void createLayerColor(Node* parent, const Rect& rect, int tag, float rotation);
 
+    /// Shows the picture in place of the slot's own; when there is no such file, the slot shows nothing.
+    static void dressSlot(QoSkeletonAnimation& skeleton, const std::string& slot, const std::string& picture);
+
     /// Whether the touch lies in the bounding polygon that the slot shows.
     static bool isClickInSkeleton(QoSkeletonAnimation* skeleton, const std::string& slot, const QoTouchEvent& event);
     /// Whether the node is a framework sprite whose picture is not empty there.

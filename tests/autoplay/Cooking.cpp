@@ -2,19 +2,29 @@
 
 #include <map>
 
+#include "app/characters/TalkNode.h"
 #include "app/core/Common.h"
 #include "app/core/GameManager.h"
 #include "app/core/StepBase.h"
+#include "engine/scene/View.h"
 
 namespace pellora {
 namespace {
 
 /// Time for a board or a talk to come in.
 constexpr float kEntranceSeconds = 1;
+constexpr float kListeningSeconds = 0.4f;
+constexpr float kLongestTalkSeconds = 60;
 
 std::map<GameNumber, ModulePlay::Play>& plays() {
     static std::map<GameNumber, ModulePlay::Play> byModule;
     return byModule;
+}
+
+/// The talk that is showing, if any.
+const TalkNode* findTalk() {
+    const auto talks = Player::lookFor([](Node& node) { return node.isVisible() && dynamic_cast<TalkNode*>(&node); });
+    return talks.empty() ? nullptr : static_cast<TalkNode*>(talks.back());
 }
 
 bool isOnScreen(GameNumber module) {
@@ -37,7 +47,22 @@ ModulePlay::ModulePlay(GameNumber module, Play play) {
     plays()[module] = play;
 }
 
-void hearTalkOut(Player& /*player*/) {}
+void hearTalkOut(Player& player) {
+    const double deadline = player.getGameSeconds() + kLongestTalkSeconds;
+    for (const TalkNode* talk = findTalk(); talk && !talk->getAwaitedNode(); talk = findTalk()) {
+        player.expect(player.getGameSeconds() < deadline, "the talk to come to an end");
+        player.tapAt(View::instance().getWinSize().center());
+        player.wait(kListeningSeconds);
+    }
+}
+
+void tapSpotlight(Player& player) {
+    hearTalkOut(player);
+    const TalkNode* talk = findTalk();
+    player.expect(talk != nullptr, "a talk with a spotlight");
+    player.shot("spotlight");
+    player.tapAt(player.centreOf(talk->getAwaitedNode()));
+}
 
 void waitForModule(Player& player, bool followRecipe) {
     const std::string name = Common::getGameName(miniGame().currentModule);

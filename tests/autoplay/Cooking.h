@@ -26,7 +26,9 @@ void playModule(Player& player, const Plan& plan);
 /// Plays modules until the current one is `module`.
 void cookUntil(Player& player, const Plan& plan, GameNumber module);
 
-/// Taps through whatever Nuba is saying.
+/// Taps through whatever Nuba is saying, until the talk is over or waits for a tap on what its spotlight shows.
 void hearTalkOut(Player& player);
+/// Hears Nuba out as far as the spotlight, and taps into it.
+void tapSpotlight(Player& player);
 
 }

@@ -1,0 +1,60 @@
+// Shows a short piece of markup on several lines, at once or typed out character by character. FONT (with FONTNAME,
+// COLOR, OPACITY and FONTSIZE) styles what it encloses, and BR breaks the line. It is anchored at its top left corner.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/text/RichText.h"
+
+namespace pellora {
+
+struct XmlNode;
+
+class RichTextExtend : public Node {
+public:
+    RichTextExtend();
+
+    /// A line then ends with the character that takes it past that width.
+    RichTextExtend* setAutoLineFeed(float width);
+    /// With `typewriter`, the widget takes the size of the text but stays empty until `print`.
+    void renderHTML(const std::string& markup, bool typewriter);
+    void print();
+    bool isPrint() const { return printing_; }
+    /// Also stops the typing.
+    void clear();
+
+    static int getUTF8StringLength(std::string_view text);
+
+private:
+    /// A run of text in one font, or a line break.
+    struct PrintInfo {
+        bool isBreak = false;
+        std::string text{};
+        TextStyle font{};
+    };
+
+    void renderChildren(const XmlNode& parent, const TextStyle& font);
+    void renderText(std::string text, const TextStyle& font);
+    /// How many bytes of the text take the current line past the line-feed width; nothing when all of it fits.
+    std::optional<std::size_t> findLineEnd(const std::string& text, const TextStyle& font);
+    void renderPiece(const PrintInfo& piece);
+
+    void addNewLine();
+    void removeLines();
+    void updateLine();
+
+    void startNextRun();
+    void updatePrint();
+
+    std::vector<RefPtr<RichText>> lines_;
+    std::optional<float> lineFeedWidth_;
+    /// What is still to be typed, the run in hand first.
+    std::deque<PrintInfo> printQueue_;
+    std::size_t typedBytes_ = 0;
+    bool printing_ = false;
+};
+
+}

@@ -1,0 +1,133 @@
+// The small scenes between two lines of a talk: the character runs aside to clap, or to hand out hearts.
+#include "ZuFramework/toolkit/QoSkeletonAnimation.h"
+#include "ZuFramework/toolkit/QoSprite.h"
+#include "app/characters/Nuba.h"
+#include "app/characters/NubaUtils.h"
+#include "app/characters/TalkNode.h"
+#include "app/core/Common.h"
+#include "app/core/GameManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/text/Label.h"
+
+namespace pellora {
+namespace {
+
+constexpr Vec2 kAside{-260, 0};
+constexpr float kRunSeconds = 1.5f;
+constexpr char kFootsteps[] = "Common:18";
+
+constexpr int kFewestHearts = 5;
+constexpr int kMostHearts = 8;
+constexpr int kHeartZ = 999;
+constexpr float kFirstHeartDelay = 0.5f;
+constexpr float kHeartGap = 0.1f;
+constexpr float kFlightSeconds = 1;
+constexpr float kLowestJump = 50;
+constexpr float kHighestJump = 100;
+
+/// The counter's label. Its tag is the number that it shows.
+Label* counterOf(const Node& target) {
+    return dynamic_cast<Label*>(target.getChildByName("num"));
+}
+
+}
+
+void TalkNode::run(Action* move, Callback arrived) {
+    skeleton_->playAnimation("aniRun", true);
+    Common::sound.play(kFootsteps);
+    nuba_->runAction(act::sequence({move, act::call([this] { stopRunning(); }), act::call(std::move(arrived))}));
+}
+
+void TalkNode::stopRunning() {
+    if (nuba_->getNumberOfRunningActions() > 0) Common::sound.stop(kFootsteps);
+    nuba_->stopAllActions();
+    nuba_->setScaleX(1);
+}
+
+void TalkNode::runAside(const std::string& start, const std::string& loop, Callback arrived) {
+    run(act::moveBy(kRunSeconds, kAside), [=, this] {
+        playAlone(start);
+        skeleton_->addAnimation(loop, true);
+        if (arrived) arrived();
+    });
+}
+
+void TalkNode::runBack() {
+    nuba_->setScaleX(-1);
+    run(act::moveTo(kRunSeconds, {0, 0}), [this] {
+        playAlone("aniIdle", true);
+        playTalkInAni();
+    });
+}
+
+void TalkNode::playAlone(const std::string& animation, bool loop) {
+    skeleton_->stopAllAnimation();
+    skeleton_->playAnimation(animation, loop);
+}
+
+void TalkNode::onAniCompleteCallback(int track) {
+    const std::string name = skeleton_->getAnimationName(track);
+    if (name == "aniClapstart") skeleton_->setEnabled(true, true);
+    if (name == "aniGivestart") takesTaps_ = true;
+    if (name == "aniClapend" || name == "aniGiveend") runBack();
+}
+
+void TalkNode::endApplause() {
+    Common::sound.play("P041:sfx_03");
+    playAlone("aniClapend");
+    skeleton_->setEnabled(false, true);
+}
+
+void TalkNode::createHeart() {
+    const Vec2 paws = convertToNodeSpace(skeleton_->getBoneWorldPosition("heart"));
+    for (int left = Random::shared().between(kFewestHearts, kMostHearts); left > 0; --left) {
+        QoSprite* heart = hearts_.emplace_back(QoSprite::create("game/ui/heart_Get.png"));
+        heart->setPosition(paws);
+        addChild(heart, kHeartZ);
+    }
+}
+
+void TalkNode::playHeartAni() {
+    const std::vector<RefPtr<QoSprite>> hearts = std::exchange(hearts_, {});
+    if (!target_) {
+        for (QoSprite* heart : hearts) heart->removeFromParent();
+        skeleton_->playAnimation("aniGiveend");
+        return;
+    }
+
+    if (Label* counter = counterOf(*target_)) counter->setTag(gameManager().getHeartNum());
+    gameManager().addHeartNum(static_cast<int>(hearts.size()));
+    Common::sound.play("Common:fly");
+
+    const Vec2 goal = convertToNodeSpace(NubaUtils::getPositionWorld(target_));
+    float delay = kFirstHeartDelay;
+    for (QoSprite* heart : hearts) {
+        const RefPtr trail = NubaUtils::playParticleInNode(heart, "particles/ballfire.plist");
+        trail->setVisible(false);
+        const float height = Random::shared().between(kLowestJump, kHighestJump);
+        heart->runAction(act::sequence({
+            act::after(delay, [trail] { trail->setVisible(true); }),
+            act::jumpTo(kFlightSeconds, goal, height),
+            act::call([this, trail, last = heart == hearts.back()] { onHeartArrived(trail, last); }),
+            act::removeSelf(),
+        }));
+        delay += kHeartGap;
+    }
+}
+
+void TalkNode::onHeartArrived(ParticleSystem* trail, bool last) {
+    Common::sound.play("Common:heartfly");
+    trail->stopSystem();
+    if (target_) {
+        NubaUtils::playParticleInNode(target_, "particles/star2.plist", target_->getContentSize().center());
+        if (Label* counter = counterOf(*target_)) {
+            counter->setTag(std::min(counter->getTag() + 1, GameManager::kMaxHearts));
+            counter->setString(std::to_string(counter->getTag()));
+        }
+    }
+    // Another talk may have begun during the flight.
+    if (last && skeleton_->getPlayingAnimationName() == "aniGiveidle") skeleton_->playAnimation("aniGiveend");
+}
+
+}
