@@ -22,6 +22,7 @@ from .nodes import (ADD, BOTTOM, ERASE, MASK, MIDDLE, OPAQUE, TOP, button, count
 from .pictures import CENTRE, HEIGHT, SCREEN, WIDEST, WIDTH, backdrop, family, picture, svg_art
 from .props import (arrow, bottle, bowl, card, cross, fruit_bowl, gold_star, hand, jar, plate, red_heart, shelf, tick,
                     turn_arrow)
+from .recipes import recipe
 from .rigs import bone, hit_box, rig, slot
 from .shapes import (arc, blob, box, circle, curve, drips, drop, ellipse, ground_shadow, heart, leaf, line, path,
                      polygon,
