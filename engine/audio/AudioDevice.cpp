@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
 
 namespace pellora {
 namespace {
@@ -36,6 +37,7 @@ std::unique_ptr<AudioDevice> AudioDevice::open() {
 }
 
 AudioDevice::~AudioDevice() {
+    Scheduler::instance().unscheduleAll(this);
     stream_.reset();
     chunks_.clear();
     Mix_CloseAudio();
@@ -44,10 +46,17 @@ AudioDevice::~AudioDevice() {
 }
 
 void AudioDevice::preload(const std::string& path, double length) {
-    if (length < kStreamedFromSeconds) decode(path);
+    if (length >= kStreamedFromSeconds) return;
+    // One file a frame: a scene preloads dozens at once.
+    undecoded_.insert(path);
+    Scheduler::instance().schedule(this, "decode", 0, [this](float) {
+        if (undecoded_.empty()) return Scheduler::instance().unscheduleAll(this);
+        decode(undecoded_.extract(undecoded_.begin()).value());
+    });
 }
 
 void AudioDevice::unload(const std::string& path) {
+    undecoded_.erase(path);
     chunks_.erase(path);
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace pellora {
@@ -40,6 +41,7 @@ private:
     int findChannel(int id) const;
 
     std::map<std::string, std::unique_ptr<Mix_Chunk, Release>> chunks_;
+    std::set<std::string> undecoded_;
     std::array<int, kChannelCount> idByChannel_{};
     std::unique_ptr<Mix_Music, Release> stream_;
     int streamId_ = 0;

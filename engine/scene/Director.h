@@ -44,7 +44,7 @@ public:
     void end() { ended_ = true; }
     bool hasEnded() const { return ended_; }
 
-    /// Drops the cached pictures, frames and fonts that nothing uses.
+    /// Drops the cached pictures and sprite frames that nothing uses.
     void purgeCachedData();
     /// Ends the scenes and drops all pending work, timers and touches: the state before the first scene.
     void reset();

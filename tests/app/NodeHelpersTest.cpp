@@ -1,0 +1,114 @@
+#include <gmock/gmock.h>
+
+#include "ZuFramework/toolkit/QoSprite.h"
+#include "app/characters/HyHintNode.h"
+#include "app/characters/HyUtils.h"
+#include "app/characters/NubaUtils.h"
+#include "app/characters/PolygonSpriteEx.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/Clock.h"
+#include "engine/render/Image.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/RecordingBridge.h"
+
+namespace pellora {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::UnorderedElementsAre;
+
+class NodeHelpersTest : public EngineTest {};
+
+TEST_F(NodeHelpersTest, ReparentingKeepsThePlaceOnScreenAndTheActions) {
+    Node* shelf = add(make<Node>());
+    shelf->setPosition({100, 50});
+    shelf->setScale(2);
+    Node* prop = add(make<Node>());
+    prop->setPosition({300, 250});
+    prop->runAction(act::rotateBy(0.5f, 90));
+
+    NubaUtils::layerChange(prop, shelf, 3);
+    wait(0.5f);
+    EXPECT_EQ(prop->getPosition(), (Vec2{100, 100}));
+    EXPECT_FLOAT_EQ(prop->getRotation(), 90);
+}
+
+TEST_F(NodeHelpersTest, APixelTestReadsThePictureTheRightWayUpToItsEdges) {
+    Image picture(4, 4);
+    picture.setPixel(3, 0, {0, 0, 0, 255});
+    QoSprite* sprite = add(QoSprite::create(writePicture("corner.png", picture)));
+    sprite->setAnchorPoint({0, 0});
+    for (const auto& [point, hit] :
+         {std::pair{Vec2{3.5f, 3.5f}, true}, {{4, 4}, true}, {{3.5f, 0.5f}, false}, {{4.1f, 4}, false}}) {
+        EXPECT_EQ(NubaUtils::isClickSpriteHaveColor(sprite, point), hit) << point.x << ", " << point.y;
+    }
+}
+
+TEST_F(NodeHelpersTest, UnreadableFilesGiveNullAndAddNothing) {
+    EXPECT_EQ(NubaUtils::playParticleInNode(&scene(), "particles/none.plist"), nullptr);
+    EXPECT_EQ(PolygonSpriteEx::create("none.png", {{0, 0}, {1, 0}, {0, 1}}), nullptr);
+    EXPECT_EQ(scene().getChildrenCount(), 0u);
+}
+
+TEST_F(NodeHelpersTest, ThePlayCountIsReportedEverySecondDay) {
+    constexpr double kHour = 60 * 60;
+    RecordingBridge bridge;
+    for (int i = 0; i < 4; ++i) NubaUtils::umengCount();
+    Clock::advance(47 * kHour);
+    NubaUtils::umengCount();
+    EXPECT_TRUE(bridge.calls.empty());
+    Clock::advance(kHour);
+    NubaUtils::umengCount();
+    NubaUtils::umengCount();
+    EXPECT_THAT(bridge.getArguments(BridgeAction::AnalyticsEvent), ElementsAre(::testing::StartsWith("gametime_3to6")));
+}
+
+TEST_F(NodeHelpersTest, AnglesTextsAndDraws) {
+    EXPECT_THAT(
+        (std::vector{NubaUtils::getRealDegree(-30), NubaUtils::getRealDegree(360), NubaUtils::getRealDegree(725.5f),
+                     NubaUtils::getRealDegree180(540), NubaUtils::getRealDegree180(-190)}),
+        ElementsAre(330, 0, 5.5f, 180, 170));
+    EXPECT_EQ(HyUtils::convertMinuteToSecond(HyUtils::convertSecondToMinute(125.9f)), 125);
+    EXPECT_THAT(HyUtils::split(":a::b:", ":"), ElementsAre("", "a", "", "b"));
+
+    std::vector<int> values{2};
+    HyUtils::getSequeceData(values, 1, 4, 9);
+    EXPECT_THAT(values, UnorderedElementsAre(1, 2, 3, 4));
+}
+
+TEST_F(NodeHelpersTest, PicturesAreComparedByColourAndByBrightness) {
+    const Image red(16, 16, {255, 0, 0, 255});
+    Image half(16, 16, {255, 0, 0, 255});
+    std::ranges::fill(half.getPixels().first(128), Rgba{0, 0, 255, 255});
+    EXPECT_FLOAT_EQ(HyUtils::compareImageWithHistogram(writePicture("red.png", red), &red), 1);
+    EXPECT_FLOAT_EQ(HyUtils::compareImageWithHistogram(&red, &half), std::sqrt(0.5f));
+    EXPECT_EQ(HyUtils::compareImageWithSpace(&red), 64);
+    EXPECT_EQ(HyUtils::compareImageWithPrint(&red, &half), 32);
+}
+
+TEST_F(NodeHelpersTest, TheHintComesAfterThreeIdleSecondsAndNotOnceDisabled) {
+    writePicture("game/p000_general/hand03.png", 4, 4, {255, 255, 255, 255});
+    int tips = 0;
+    HyHintNode* hint = HyHintNode::addTo(&scene(), [&] { ++tips; });
+    hint->enabled("PutMilk", true);
+    step();
+    EXPECT_EQ(tips, 1);
+    wait(2.9f);
+    hint->resetUnHandleTime();
+    wait(2.9f);
+    EXPECT_EQ(tips, 1);
+    wait(0.1f);
+    EXPECT_EQ(tips, 2);
+
+    hint->playHandleTipsAni({0, 0}, {100, 0}, true, 1);
+    wait(1.8f);
+    EXPECT_TRUE(hint->isPlayingAction());
+    EXPECT_NEAR(hint->getChildren().front()->getPositionX(), 60, 2);
+    hint->disabled();
+    wait(10);
+    EXPECT_EQ(tips, 2);
+    EXPECT_FALSE(hint->isPlayingAction());
+}
+
+}
+}
