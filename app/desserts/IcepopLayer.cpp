@@ -23,8 +23,6 @@ constexpr Vec2 kMouldSlide{0, -500};
 IcepopLayer* IcepopLayer::create(int mouldNumber) {
     auto* pop = make<IcepopLayer>();
     if (!pop->setUpLiquid(GameNumber::IcePop, mouldNumber, "waveMaskLayer")) return nullptr;
-    pop->setIgnoreAnchorPointForPosition(false);
-    pop->setAnchorPoint({0, 0});
     pop->jamType_ = mouldNumber;
     pop->initWithGameInfo();
     return pop;

@@ -37,6 +37,10 @@ void floatAbout(QoSprite& chip) {
 
 bool LiquidDessert::setUpLiquid(GameNumber dessert, int layoutNumber, std::string_view lastUnderwater) {
     if (!initLayout(dessert, layoutNumber)) return false;
+    // A step may scale the dessert, which must then keep its foot on the ground.
+    setIgnoreAnchorPointForPosition(false);
+    setAnchorPoint({0, 0});
+
     word_ = dessertWord(dessert);
     liquidGroup_ = layout_->getSubLayer(word_);
     chipLayer_ = layout_->getSubLayer("fruitchip");
