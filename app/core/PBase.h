@@ -77,6 +77,8 @@ protected:
     void initBackButton();
     void initRecipe();
     virtual void initPopupMenu();
+    /// Whether the store allows a button for the info dialog.
+    static bool canBeRated();
     virtual void initAdsBanner();
 
     bool onNextButtonTouchAble(Node* node, QoTouchEvent& event);

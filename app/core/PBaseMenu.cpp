@@ -28,11 +28,6 @@ void dress(QoButton* button) {
     button->setClickAniType(QoButton::ClickAniType::Squash)->noClickMoveEffect();
 }
 
-bool canBeRated() {
-    return !Common::isStoreOneOf({"Huawei_InTouch", "China_Telecom", "review", "M4399"}) &&
-           !Common::isChannelOneOf({"OPPO", "XIAOMI"});
-}
-
 void contactUs() {
     QoUtils::callaction_void(BridgeAction::SendMail, Common::getStoreConstant("EMAIL_FEEDBACK") +
                                                          QoUtils::callaction_retstr(BridgeAction::FeedbackMailSuffix));
@@ -65,6 +60,11 @@ void addInfoEntry(QoLayerJson& layout, const std::string& name, bool offered, vo
     }
 }
 
+}
+
+bool PBase::canBeRated() {
+    return !Common::isStoreOneOf({"Huawei_InTouch", "China_Telecom", "review", "M4399"}) &&
+           !Common::isChannelOneOf({"OPPO", "XIAOMI"});
 }
 
 void PBase::initPopupMenu() {
