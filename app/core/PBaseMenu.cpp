@@ -10,6 +10,7 @@
 #include "app/core/Links.h"
 #include "app/core/Loading.h"
 #include "app/core/PBase.h"
+#include "app/core/debug/TestGameMenu.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 
@@ -90,6 +91,7 @@ void PBase::onPopupMenuClick(Node* node) {
             break;
         case kRateTag: showInfoDialog(); break;
         case kMoreGamesTag:
+            if (DEBUG_APP) return TestGameMenu::show();
             QoUtils::showMoreGameDialog(Common::getStoreConstant("THIS_APP_ID"), links::kMoreGames);
             break;
         case kMainButtonTag: Common::sound.play("Common:button"); break;

@@ -21,7 +21,7 @@ FRUIT = pictures("fruit%d.png", lambda n: fruit(n, 108), FRUITS, centred=True)
 picture(FOLDER + "dot2.png", circle(0, 0, 40).stroke(pale(LILAC, .3), 7, dash=(1, 17)), centred=True)
 PLUS = picture(FOLDER + "plus.png", (box(0, 0, 34, 12, 6) + box(0, 0, 12, 34, 6)).solid(PINK, shine=False, line=3), centred=True)
 SAUCER = picture(FOLDER + "saucer.png", circle(0, 0, 70).soft(CREAM) + circle(0, 0, 70).stroke(pale(WOOD, .2), 4), centred=True)
-RAYS = picture(FOLDER + "rays.png", around(taper(0, -165, 0, 44, 0, 8).flat(pale(LEMON, .55)), 12), glow(0, 0, 130), centred=True)
+RAYS = picture(FOLDER + "rays.png", around(taper(0, -150, 0, 40, 0, 8).flat(pale(LEMON, .55)), 12), glow(0, 0, 130), centred=True)
 ARROW = picture(FOLDER + "arrow.png", arrow().scaled(.58), centred=True)
 
 
