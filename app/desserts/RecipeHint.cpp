@@ -61,7 +61,7 @@ void RecipeHint::initSceneJson(const std::string& file) {
         mainLayout_->getSubNode("dessertbubbleLayer")->setVisible(false);
     }
     // A dessert made freely has no recipe to picture.
-    if (record.wantRecipeNo != GameManager::kNoRecipe && isDessert(record.gameNumber)) {
+    if (!record.recipeInfo.empty()) {
         const std::string icon = Common::getRecipeIcon(record.gameNumber, record.wantRecipeNo);
         for (const char* name : {"desserticon", "icon"}) mainLayout_->getSubSprite(name)->loadSpriteTexture(icon);
     }
