@@ -1,0 +1,24 @@
+"""What the layout of every dessert needs in order to be eaten. Its origin is under the middle of its cup.
+
+Sprinkling and decorating need `powder_parts`, `deco_layer` and `deco_box` of the toppings.
+"""
+from kit import *
+
+
+def bite_masks(top, bottom, bites=4):
+    """The layer "eatmaskLayer". Each bite takes everything above a line of tooth marks, down from the height `top`,
+    and the last one all that lies above `bottom`."""
+    teeth = union(circle(x, -24 - abs(x) * .1, 46) for x in range(-288, 289, 72)) + rect(-330, -420, 660, 380)
+    mask = teeth.flat(WHITE)
+
+    def bite(number):
+        last = number == bites
+        art = rect(-330, -420, 660, 420).flat(WHITE) if last else mask
+        return sprite(f"eatmask{number}", art, (0, top - (top - bottom) * number / bites), hidden=True)
+
+    return layer("eatmaskLayer", [bite(number) for number in range(1, bites + 1)])
+
+
+def eat_hit(width=380, height=500):
+    """The area by which the dessert is picked up and fed to the customer."""
+    return zone("eatHitLayer", (0, height / 2), (width, height))
