@@ -1,0 +1,36 @@
+// The shaved ice: up to three portions heaped in a cup, with jam, grains and two decorations, in a cold mist.
+#pragma once
+
+#include "app/desserts/DessertBase.h"
+
+namespace pellora {
+
+class IceLayer : public DessertBase {
+public:
+    static constexpr int kPortions = 3;
+
+    /// Null when there is no such cup.
+    static IceLayer* create(int cup);
+
+    /// The next portion rises in that flavour, unless the cup is full.
+    void makeIce(int flavour);
+    /// Counts only the portions that were made on this very layer.
+    bool isFull() override { return std::ssize(madeFlavours_) >= kPortions; }
+    const IdList& getMadeFlavours() const { return madeFlavours_; }
+
+    Node* getMakeJam() override { return layout_->getSubNode("jam"); }
+    void showJam(int jamId) override;
+    void initEat() override;
+    void eat() override;
+
+private:
+    void hideIce();
+    void initGameInfo();
+    QoSprite* showPortion(int portion, int flavour);
+    void playIceUpAnim(int portion, int flavour);
+    void addMist();
+
+    IdList madeFlavours_;
+};
+
+}
