@@ -15,16 +15,21 @@ int parseId(const std::string& text) {
     return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
 }
 
+/// An empty text holds nothing, not one empty piece.
+std::vector<std::string> splitList(const std::string& text, std::string_view separator) {
+    return text.empty() ? std::vector<std::string>{} : QoUtils::split(text, separator);
+}
+
 IdList parseIds(const std::string& text, std::string_view separator = ",") {
     IdList ids;
-    for (const std::string& piece : QoUtils::split(text, separator)) ids.push_back(parseId(piece));
+    for (const std::string& piece : splitList(text, separator)) ids.push_back(parseId(piece));
     return ids;
 }
 
 /// "1,2;3"
 std::vector<IdList> parseGroups(const std::string& text) {
     std::vector<IdList> groups;
-    for (const std::string& group : QoUtils::split(text, ";")) groups.push_back(parseIds(group));
+    for (const std::string& group : splitList(text, ";")) groups.push_back(parseIds(group));
     return groups;
 }
 

@@ -6,6 +6,7 @@
 #include "app/core/Common.h"
 #include "app/core/GameManager.h"
 #include "app/core/StepBase.h"
+#include "app/desserts/RecipeUnlock.h"
 #include "engine/scene/View.h"
 
 namespace pellora {
@@ -13,6 +14,7 @@ namespace {
 
 /// Time for a board or a talk to come in.
 constexpr float kEntranceSeconds = 1;
+constexpr float kResultEntranceSeconds = 1.5f;
 constexpr float kListeningSeconds = 0.4f;
 constexpr float kLongestTalkSeconds = 60;
 
@@ -64,7 +66,17 @@ void tapSpotlight(Player& player) {
     player.tapAt(player.centreOf(talk->getAwaitedNode()));
 }
 
+void closeRecipeResult(Player& player) {
+    const auto isOver = [] { return Player::lookFor<RecipeUnlock>() == nullptr; };
+    if (isOver()) return;
+    player.wait(kResultEntranceSeconds);
+    player.shot("recipe result");
+    if (Player::canTouch("photoLayer/close")) player.tap("photoLayer/close");
+    player.waitUntil("the recipe result to go", isOver);
+}
+
 void waitForModule(Player& player, bool followRecipe) {
+    closeRecipeResult(player);
     const std::string name = Common::getGameName(miniGame().currentModule);
     player.waitUntil(name, [] { return isOnScreen(miniGame().currentModule); });
     player.wait(kEntranceSeconds);

@@ -18,6 +18,8 @@ struct ModulePlay {
     ModulePlay(GameNumber module, Play play);
 };
 
+/// Sees the recipe result screen out, if it shows. Waiting for a module begins with this.
+void closeRecipeResult(Player& player);
 /// Waits until the record's current module is on screen. In a dessert's first module, answers the question whether
 /// to follow the recipe, and hears Nuba out.
 void waitForModule(Player& player, bool followRecipe = true);

@@ -8,6 +8,7 @@
 #include "app/core/Common.h"
 #include "app/core/Loading.h"
 #include "app/core/PBase.h"
+#include "app/desserts/RecipeHint.h"
 #include "engine/core/Text.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Director.h"
@@ -22,6 +23,7 @@ constexpr float kSecondsBetweenTries = 0.4f;
 constexpr float kSettleSeconds = 0.3f;
 /// Less than this of a thing at the screen's edge is too little to aim at.
 constexpr float kEdgeMargin = 12;
+constexpr float kHintDepth = 40;
 
 void collect(Node& node, const std::function<bool(Node&)>& test, std::vector<Node*>& found) {
     if (test(node)) found.push_back(&node);
@@ -180,8 +182,19 @@ void Player::requireOnScreen(Vec2 point) {
         fail(format("a finger cannot reach (%.0f, %.0f): it is off the screen", point.x, point.y));
 }
 
+void Player::pushHintAway() {
+    const auto* hint = lookFor<RecipeHint>();
+    if (!hint || !hint->isHintIn()) return;
+    // Where the panel hangs, whether or not it has arrived: no button of the scene is there.
+    const Vec2 spot{look("hintboardNode").convertToWorldSpace({0, 0}).x, playArea().top() - kHintDepth};
+    Input::instance().press(kFinger, finger_ = spot);
+    runFrame();
+    lift();
+}
+
 void Player::press(Vec2 point) {
     requireOnScreen(point);
+    pushHintAway();
     Input::instance().press(kFinger, finger_ = point);
     runFrame();
 }

@@ -72,8 +72,10 @@ public:
 
     // ---- One finger. Each of these takes at least a frame.
 
+    /// Taps the recipe's hint panel away, if it is in. Every press begins with this.
+    void pushHintAway();
     void press(Vec2 point);
-    /// Presses the thing, and tries again until it has really taken the touch: a hint may be in the way.
+    /// Presses the thing, and tries again until it has really taken the touch.
     void grab(const Thing& thing);
     void grabAt(const Thing& thing, const std::function<Vec2()>& point);
     void slideTo(Vec2 point, float speed = kFingerSpeed);
