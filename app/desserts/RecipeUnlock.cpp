@@ -175,7 +175,8 @@ void RecipeUnlock::framePhoto() {
     auto* frame = make<ClippingNode>(stencil);
     frame->setAlphaThreshold(kPhotoMaskThreshold);
     holder->getParent()->addChild(frame, holder->getLocalZOrder());
-    NubaUtils::layerChange(holder, frame, 0);
+    // The frame shares its parent's space, so the holder keeps its place, also while the print has no size yet.
+    frame->addChild(holder, 0);
     stencil->removeFromParent();
 }
 

@@ -21,5 +21,4 @@ CUT_FRUITS = {n: item_icon(f"fruit2_{n}", fruit_piece(n, 120) if n in FRUITS els
 
 SKIP = step_icon("_skip", [plate(230, SKY).at(0, 72), turn_arrow(88, -85, 62, LEMON).at(-8, 26), face(0, 70, 96, "joy")],
                  LARGE)
-DECORATE = step_icon(5, [swirl(PINK, sprinkles(circle(0, -60, 55), 9), width=130), gold_star(34).at(8, -140, turn=12),
-                         sparkle(-58, -118, 15, LEMON), sparkle(64, -92, 12, LEMON)])
+DECORATE = step_icon(5, [dessert("cupcake", 130), gold_star(27).at(58, -48, turn=16), sparkle(-56, -48, 15, LEMON)])

@@ -32,7 +32,7 @@ STAND_IN = picture("game/p051_recipe/any_dessert.png", dessert("icecream", 224),
 
 def veil(name, opacity):
     """Dims the whole window, and keeps touches from what lies under it."""
-    tile = picture(f"game/p051_recipe/{name}.png", rect(-20, -20, 40, 40).flat("#4b2a4e", opacity), canvas=(16, 16))
+    tile = picture(f"game/p051_recipe/{name}.png", rect(-20, -20, 40, 40).flat("#64307a", opacity), canvas=(16, 16))
     return sprite(name, tile, CENTRE, scale=(WIDEST / 8, HEIGHT / 8), swallows=True)
 
 
@@ -62,10 +62,13 @@ def open_book():
 
 
 def recipe_page():
-    """A recipe as a child reads it: things, each with its tick."""
-    things = (fruit(1, 84), fruit(10, 90), bowl(SKY, scoop(PINK, width=84).at(0, -12), width=100).centred())
-    return group(group(thing.at(-84), line((-20, 0), (56, 0)).stroke("#dccdbd", 7, dash=(1, 15)),
-                       tick(50).at(98)).at(0, (i - 1) * 112) for i, thing in enumerate(things))
+    """Any recipe, as a child reads it: one, two, three, each with its tick."""
+    def step(number, colour):
+        scribble = path("M-46-13q10-10 20 0t20 0 20 0 20 0 20 0M-46 15q10-10 20 0t20 0 20 0")
+        return group(circle(-98, 0, 35).solid(colour), numeral(str(number), 34, WHITE, outline_of(colour)).at(-98),
+                     scribble.stroke("#d6c3b0", 6), tick(54).at(102))
+
+    return group(step(number, colour).at(0, (number - 2) * 106) for number, colour in enumerate((PINK, LEMON, SKY), 1))
 
 
 def answer(name, symbol, colour, radius, x):
@@ -92,7 +95,7 @@ def wish_bubble():
 layout("game/json/recipe_hint.json",
        layer("holdLayer",
              layer("panel", PANEL_AT, layer("hintboardNode"),
-                   layer("dessertbubbleLayer", (352, -200),
+                   layer("dessertbubbleLayer", (412, -150),
                          sprite("wish", wish_bubble(), sprite("desserticon", STAND_IN, scale=.54)))),
              layer("buttonHolder", BUTTON_AT, sprite("recipebutton", round_button(recipe_card(), darker(MINT), 54))),
              layer("recipeparticleNode", BUTTON_AT)),

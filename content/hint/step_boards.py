@@ -9,15 +9,15 @@ COLUMN_WIDTH, SINGLE_WIDTH = 610, 480
 TO_DO = "#d9cdbf"
 
 
-def hanging_card(width, height):
-    """A card under a little awning, on two cords."""
+def awning(width):
+    """On two cords."""
     bays = round(width / 62)
     bay = (width + 16) / bays
     lefts = [-width / 2 - 8 + i * bay for i in range(bays)]
     frill = union(path(f"M{left} -14h{bay}V22a{bay / 2} {bay / 2.6} 0 0 1 {-bay} 0z") for left in lefts)
     bands = (rect(left, -20, bay, 80).flat(PINK) for left in lefts[::2])
     cord = line((width / 2 - 110, -200), (width / 2 - 110, 0)).tube(BISCUIT, 8)
-    return group(cord.mirrored(), card(width, height, MINT).at(0, height / 2), frill.at(0, 6).flat(SHADOW, .15),
+    return group(cord.mirrored(), frill.at(0, 6).flat(SHADOW, .15),
                  frill.solid(WHITE, bands, edge=outline_of(PINK), line=4, shine=False, fill=WHITE),
                  box(0, -14, width + 34, 20, 10).solid(WOOD, line=4, shine=False))
 
@@ -56,8 +56,7 @@ def column_step(name, place, colour):
 
 
 def verdict_stamps(at):
-    glad = group(glow(0, 0, 190, LEMON), star(0, 0, 135).solid(LEMON, face(0, 8, 112, "joy")).sticker(8),
-                 tick(110).sticker(6).at(88, 84))
+    glad = glow(0, 0, 190, LEMON) + star(0, 0, 135).solid(LEMON, face(0, 8, 112, "joy")).sticker(8)
     sorry = group(circle(0, 0, 98).solid(SKY, face(0, 6, 125, "sad")).sticker(8), cross(86).sticker(6).at(80, 74))
     unsure = group(circle(0, 0, 98).solid(APRICOT, face(0, 6, 125, "wow")).sticker(8),
                    drop(84, -62, 20).solid(SKY, line=3).sticker(4))
@@ -72,7 +71,8 @@ def board(board_id, width, height, *contents):
     free = group(scalloped(0, 0, 44, 44, 12).solid(LILAC, line=4, shine=False), icon("heart").scaled(.8)).sticker(4)
     layout(f"game/json/dessert_hint/hintboard{board_id}.json",
            layer("swing",
-                 layer("hintboard", sprite("card", hanging_card(width, height), (0, CARD_TOP))), contents,
+                 layer("hintboard", sprite("card", card(width, height, MINT), (0, CARD_TOP - height / 2))),
+                 sprite("awning", awning(width), (0, CARD_TOP)), contents,
                  sprite("free", free, (26 - width / 2, CARD_TOP - height + 30), turn=-12, hidden=True),
                  verdict_stamps((0, CARD_TOP - height / 2 - 10))),
            verdict("rightIn", "glad", sway("glad", 9, time=.6, times=2), hop("swing", 14, time=.5, times=2)),

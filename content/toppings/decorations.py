@@ -200,7 +200,6 @@ def _icon(number, size):
 PLACED = {number: _placed(number) for number in DECORATIONS}
 ICONS = family("game/deco/icon/icon_deco%d.png", lambda n: _icon(n, 124 if slot_of(n) == 1 else 100).sticker(4),
                DECORATIONS, centred=True)
-family("game/p051_recipe/itemicon/deco%d.png", lambda n: _icon(n, 84), DECORATIONS, centred=True)
 
 for _name, _offer in OFFERS.items():
     for _place, _number in enumerate(_offer, 1):

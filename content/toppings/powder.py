@@ -66,7 +66,6 @@ def shaker(number):
 
 
 SHAKERS = family("game/step_powder/bottle%d.png", shaker, BOTTLES, canvas=(92, 114))
-family("game/p051_recipe/itemicon/powder%d.png", lambda n: shaker(n).fitted(84), BOTTLES, centred=True)
 for _number in BOTTLES:
     for _kind, _grain in enumerate(grains(_number), 1):
         _suffix = f"_{_kind}" if len(grains(_number)) > 1 else ""

@@ -1,0 +1,30 @@
+"""What the step boards show of the kitchen. They are the steps' own drawings, so a child finds the very same things.
+
+Cups get their pictures where they are declared, in cups/choices.py.
+"""
+from kit import *
+
+from hint.icons import LARGE, item_icon, step_icon
+from toppings.decorations import DECORATIONS, decoration, slot_of
+from toppings.powder import BOTTLES, shaker, sprinkled
+
+for n in BOTTLES:
+    item_icon(f"powder{n}", shaker(n))
+for n in DECORATIONS:
+    item_icon(f"deco{n}", decoration(n).turned(18 if slot_of(n) == 1 else 0))
+
+
+def onto_scoop(thing, *topping):
+    """The work of putting something on a dessert."""
+    return group(bowl(SKY, scoop(IVORY, *topping, width=104).at(0, -16), width=124).at(0, 84), thing)
+
+
+def falling(*things):
+    return group(thing.at(x, y, turn=x) for thing, (x, y) in zip(things, ((-44, -62), (4, -78), (48, -56))))
+
+
+step_icon(6, onto_scoop(group(shaker(8).at(44, -84, .8, -125), sprinkles(ellipse(-6, -48, 26, 14), 6, size=8)),
+                        sprinkles(ellipse(0, -14, 40, 24), 9, size=8)))
+step_icon(11, onto_scoop(falling(*(fruit_piece(n, 44) for n in (3, 1, 2)))))
+step_icon(24, [dessert("icecream", 150), decoration(1).at(-14, -22, .5, -35), sparkle(52, -44, 15, LEMON)])
+step_icon(13, [dessert("ice", 140), decoration(1).at(-16, -20, .5, -35), sparkle(60, -52, 15, LEMON)])
