@@ -69,8 +69,8 @@ def bottle_cabinet(colour, bottles, *in_front, children=lambda: ()):
     return cabinet(colour, 5, [[standing(*each) for each in enumerate(bottles)], bowls], *in_front)
 
 
-def cabinet_in(name="shelfIn"):
-    return clip(name, slide_in("shelf", AWAY, time=.6))
+def cabinet_in(name="shelfIn", *also):
+    return clip(name, slide_in("shelf", AWAY, time=.6), also)
 
 
 def cabinet_out(name="shelfOut"):
