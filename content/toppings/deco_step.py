@@ -14,8 +14,8 @@ def _item(index):
 
 
 DECO_STEP = layout("game/json/step_p905_deco.json",
-                   layer("dessert_pos", DESSERT_PLACE),
                    cabinet(LILAC, _PLACES // 2, [_item(index) for index in range(_PLACES)], first_space=120),
+                   layer("dessert_pos", DESSERT_PLACE),  # in front, since a tapped decoration jumps inside it
                    cabinet_in(), cabinet_out())
 
 sound("P003:sfx_20", sfx.slide(pitch=1.15))
