@@ -1,0 +1,49 @@
+// The scene in which a shaved ice is made.
+#include "ZuFramework/toolkit/QoSkeletonDataCache.h"
+#include "app/core/PLoader.h"
+#include "app/desserts/IceLayer.h"
+#include "app/scenes/DessertScene.h"
+#include "app/steps/P904Powder.h"
+#include "app/steps/P905Decoration.h"
+#include "app/steps/P911IceCrusher.h"
+
+namespace pellora {
+namespace {
+
+constexpr char kLayoutFile[] = "game/json/p002_ice.json";
+
+class P002 : public DessertScene {
+public:
+    static Node* createSceneNode(GameNumber param) { return build<P002>(param); }
+
+    static void asyncLoadSceneResource() {
+        preloadLayout(kLayoutFile);
+        for (const std::string name : {P911::kIceSkeleton, P911::kSyrupSkeleton})
+            QoSkeletonDataCache::getInstance()->addSkeletonDataAsync(name + ".json", name + ".atlas");
+    }
+
+    P002() : DessertScene({GameNumber::ShavedIce, kLayoutFile, Hosting::InLayout, dessertOf<IceLayer>, getSteps()}) {}
+
+private:
+    static std::vector<Step> getSteps() {
+        using enum GameNumber;
+        return {
+            {.module = IceCrusher,
+             .create = stepOf<P911>,
+             .subLayout = "step_p911_icemachine",
+             .endsByItself = true,
+             .zOrder = 160},
+            {.module = Powder,
+             .create = stepOf<P904>,
+             .subLayout = "step_p904_pwder",
+             .afterBgChange = true,
+             .zOrder = 160},
+            {.module = Decoration, .create = stepOf<P905>, .subLayout = "step_p905_deco", .afterBgChange = true},
+        };
+    }
+};
+
+const PLoader loader = PLoader::of<P002>(GameNumber::ShavedIce);
+
+}
+}
