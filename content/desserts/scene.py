@@ -9,8 +9,8 @@ _SWITCH = .35  # the screen is white
 def _party(name, colour):
     x, y = DESSERT_PLACE[0], 768 - DESSERT_PLACE[1]
     rays = around(polygon((0, 0), (-46, -440), (46, -440)).flat(linear((WHITE, 0), (WHITE, .75))), 14).at(x, y - 250)
-    doily = group(scalloped(x, y - 4, 270, 44, 26).flat(WHITE), ellipse(x, y - 4, 236, 33).flat(pale(colour, .55)),
-                  ellipse(x, y - 4, 254, 39).stroke(pale(colour, .3), 4, dash=(1, 14)))
+    doily = group(scalloped(x, y - 12, 270, 34, 34).flat(WHITE), ellipse(x, y - 12, 236, 27).flat(pale(colour, .55)),
+                  ellipse(x, y - 12, 254, 33).stroke(pale(colour, .3), 4, dash=(1, 14)))
     return group(kitchen(name, furnished=False), glow(x, y - 250, 400, WHITE, .85), rays.clipped(rect(0, 0, 1363, 574)), doily)
 
 

@@ -64,7 +64,7 @@ def _cube():
     return box(0, 0, 44, 44, 11).solid(_ICE, rect(-15, -15, 18, 14, 5).flat(WHITE, .9), edge="#6fb4dc", line=3.5, shine=False)
 
 
-_CUBES = ((-22, 40, 8), (24, 36, -14), (-26, -4, -20), (24, -10, 18), (-2, -46, 40))
+_CUBES = ((-22, 40, 8), (24, 36, -14), (-26, -4, -20), (24, -10, 18), (-28, -56, 30), (26, -62, -24))
 _TUMBLER = taper(0, -56, 72, 140, 108, 14)
 
 
@@ -95,7 +95,7 @@ SYRUPS = family("game/step_makeice/syrup%d.png", syrup, FRUITS, canvas=(92, _SYR
 
 def _cube_falls(index):
     x, y, _ = _CUBES[index]
-    start = .3 + (len(_CUBES) - 1 - index) * .13
+    start = .3 + (len(_CUBES) - 1 - index) * .11
     name, lip, inside = f"cube{index}", (-x - 74, y - 20), (-x - 112 + (index % 3 - 1) * 26, y - 150)
     tipped_x, tipped_y = polar(math.hypot(x, y), math.degrees(math.atan2(x, -y)) - 105)  # as it turns with the cup
     tipped = (tipped_x - x, y - tipped_y)
