@@ -44,13 +44,21 @@ def _spot(n):
     return x, FRUIT[n].size[1] / 2 - SHELVES[shelf_number] - 4
 
 
+def _face_plate():
+    return box(0, 0, 200, 84, 36).solid(IVORY, edge=outline_of(MINT), shine=False) + face(0, -2, 130)
+
+
+def stocked_fridge():
+    """Without its doors."""
+    return group(_fridge(), _face_plate().at(0, -510), (FRUIT[n].art.at(_spot(n)[0], -_spot(n)[1]) for n in FRUITS))
+
+
 DOORS = ["doorLeft", "doorRight"]
 layout("game/json/step_p906_selectfruit.json",
        sprite("bg", backdrop("game/step_selectfruit/kitchen.png", kitchen("juice", furnished=False)), CENTRE),
        sprite("cupShelf", shelf(230), (765, 420), layer("cup", (0, 0), scale=.44)),
        sprite("fridge", _fridge(), FRIDGE_AT,
-              sprite("face", group(box(0, 0, 200, 84, 36).solid(IVORY, edge=outline_of(MINT), shine=False),
-                                   face(0, -2, 130)), (0, 510)),
+              sprite("face", _face_plate(), (0, 510)),
               [sprite(f"fruit{n}", FRUIT[n], _spot(n)) for n in FRUITS],
               sprite("doorLeft", _door(_magnet(fruit(1, 70), 84, -340, -12) + _magnet(gold_star(26), 70, -150, 10)),
                      (-HALF - 6, 0)),

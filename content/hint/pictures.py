@@ -4,7 +4,9 @@ Cups get their pictures where they are declared, in cups/choices.py.
 """
 from kit import *
 
+from fruit.choice import stocked_fridge
 from hint.icons import LARGE, item_icon, step_icon
+from ice.crusher import crusher, ice_cup
 from toppings.decorations import DECORATIONS, decoration, slot_of
 from toppings.powder import BOTTLES, shaker, sprinkled
 
@@ -23,8 +25,23 @@ def falling(*things):
     return group(thing.at(x, y, turn=x) for thing, (x, y) in zip(things, ((-44, -62), (4, -78), (48, -56))))
 
 
+def cutting():
+    blade = path("M-84 0C-70 30-30 36 30 36V0z").solid(STEEL, line=4) + box(58, 10, 62, 22, 10).solid(PINK, line=4)
+    return group(box(0, 62, 170, 24, 12).solid(WOOD, shine=False), fruit(7, 104).at(-4, 6), blade.at(8, -44, turn=-24))
+
+
+def tumbler(*drink):
+    return taper(0, -34, 76, 98, 74, 12).glass(*drink)
+
+
 step_icon(6, onto_scoop(group(shaker(8).at(44, -84, .8, -125), sprinkles(ellipse(-6, -48, 26, 14), 6, size=8)),
                         sprinkles(ellipse(0, -14, 40, 24), 9, size=8)))
 step_icon(11, onto_scoop(falling(*(fruit_piece(n, 44) for n in (3, 1, 2)))))
 step_icon(24, [dessert("icecream", 150), decoration(1).at(-14, -22, .5, -35), sparkle(52, -44, 15, LEMON)])
 step_icon(13, [dessert("ice", 140), decoration(1).at(-16, -20, .5, -35), sparkle(60, -52, 15, LEMON)])
+step_icon(9, crusher())
+step_icon(17, [bottle(LILAC, drop(0, 0, 20).solid(PINK)).at(0, 85).turned(-125), drop(-84, 78, 13).solid(PINK)])
+item_icon("ice", ice_cup())
+step_icon(15, stocked_fridge())
+step_icon(2, cutting())
+step_icon(4, [falling(*(fruit_piece(n, 46) for n in (3, 1, 2))), tumbler()])

@@ -59,6 +59,11 @@ class BuilderTest(unittest.TestCase):
             ('row("Level", "a", value=1); row("Level", "a", value=2)', "already declared"),
             ('picture("b.png", raw("<g>", (0, 0, 9, 9)))', "b.png"),
             ('text_file("../outside", "")', "inside the assets"),
+            ('recipe("ice", 1, "abcd", tick(), cup=1, syrups=[1, 2])', "3 syrups"),
+            ('recipe("ice", 1, "abcd", tick(), cup=1, syrups=[1, 2, 3], fruit=[1])', "no choice"),
+            ('recipe("juice", 1, "abcd", tick(), cup=1, layers=[(1, 9), 2, 3])', "one of 1 to 8"),
+            ('recipe("juice", 1, "abcd", tick(), cup=1, layers=[1, 2, 3], pieces=[4])', "1 to 3 things"),
+            ('[recipe("donut", n, "abcd", tick(), cup=1, batter=n, icings=[1]) for n in (1, 2)]', "same cup"),
         ]
         for source, complaint in cases:
             with self.subTest(source):
