@@ -41,7 +41,7 @@ def _tile(number):
     tag = box(0, 0, 92, 36, 18).solid("#7d4a6b", shine=False, line=3, fill="#5f3552") + red_heart(14).at(-22, 0)
     return sprite(f"smallboard_{number}", TILE, ((number - .5) * _PITCH, _WINDOW[1] / 2),
                   sprite("deco", ICONS["desk"][1], (0, 14)), sprite("priceboard", tag, (0, -48)),
-                  label("price", "0", (15, -47), size=28, colour=WHITE),
+                  label("price", "0", (16, -47), size=31, colour=WHITE),
                   sprite("hintmask", _TILE.flat(WHITE), hidden=True) if number == 2 else [])
 
 

@@ -26,13 +26,13 @@ def displays(at=(1363, 768)):
     ring = circle(0, 0, 48)
     badge = group(circle(0, 5, 58).flat(SHADOW, .25), circle(0, 0, 58).flat(WHITE), ring.stroke("#e9def5", 12),
                   circle(0, 0, 41).soft(pale(LEMON)), _book(PINK, dessert("cupcake", 40)).scaled(.9))
-    pill = box(74, 0, 150, 58, 29).solid(WHITE, edge=pale(PINK, .3), shine=False, fill=WHITE)
+    pill = box(84, 0, 164, 58, 29).solid(WHITE, edge=pale(PINK, .3), shine=False, fill=WHITE)
     build_at = (right - 66, top - 168)
     return layer(
         "ui",
-        sprite("pill", pill, (right - 166, top - 58)),
-        sprite("heart", red_heart(44), (right - 166, top - 58), counter("num", "10", (98, 0), font="fonts/num.fnt", scale=.85)),
-        sprite("menuProgressback", badge, (right - 284, top - 66),
+        sprite("pill", pill, (right - 180, top - 58)),
+        sprite("heart", red_heart(44), (right - 180, top - 58), counter("num", "10", (103, 0), font="fonts/num.fnt", scale=.8)),
+        sprite("menuProgressback", badge, (right - 304, top - 66),
                sprite("menuProgress", picture("game/p101_main/ui/progress.png", ring.stroke("#6ccb52", 12), centred=True)),
                sprite("levelNum", LEVEL_NUMBERS[1], (-40, -38), scale=.85),
                sprite("new", scalloped(0, 0, 20, 20, 9).solid(BERRY, shine=False) + numeral("!", 20, WHITE), (42, 38))),

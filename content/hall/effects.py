@@ -31,3 +31,8 @@ particles("particles/dressUp02.plist", HEART, rate=12, duration=1, life=(.8, 1.2
 particles("particles/dressUp03.plist", GLINT, rate=30, duration=1.2, life=(.4, .7), radius=(100, 260), size=(44, 84), colors=_GOLDEN, fadeIn=.4)
 particles("particles/dressUp04.plist", CONFETTI, burst=36, life=(1, 1.5), angle=(40, 140), speed=(500, 900), gravityY=-900, drag=1, size=(28, 40),
           spin=(-400, 400), colors=CANDY)
+
+# Hearts that fly to the counter
+picture("game/ui/heart_Get.png", red_heart(32), centred=True)
+particles("particles/ballfire.plist", GLINT, rate=40, duration=-1, life=(.3, .6), radius=(0, 14), speed=(10, 50), size=(18, 36), endScale=.3, colors=(WHITE, pale(PINK), LEMON))
+particles("particles/star2.plist", STAR, burst=8, life=(.3, .6), radius=20, speed=(140, 240), drag=2, size=(16, 30), spin=(-200, 200))

@@ -26,7 +26,8 @@ def palm(height=300, lean=40):
     """The origin is its foot."""
     trunk = path(f"M-20 0Q-14 {-height * .6} {lean - 10} {-height}h20Q14 {-height * .55} 20 0z")
     rings = union(path(f"M-60 {-y}q70 22 140 0") for y in range(30, height, 38)).stroke("#d49d63", 5)
-    return trunk.soft("#e8b87f", rings) + crown_of_fronds(height / 330).at(lean, -height)
+    return group(trunk.soft("#e8b87f", rings), path("M-52 6Q0-22 52 6 0 14-52 6z").flat("#f8d694"),
+                 crown_of_fronds(height / 330).at(lean, -height))
 
 
 def _lighthouse():

@@ -10,12 +10,12 @@ from .seaside import palm, seaside, seaside_idle
 
 CUSTOMERS = ("boy", "dragon", "alien", "primitive", "vampire", "wolf", "zombie")
 HOUSE_AT = (392, 246)
-CHAIRS = {1: (692, 172), 2: (930, 44)}
-TABLES = {1: (806, 160), 2: (1050, 30)}
-PARASOLS = {1: (842, 232), 2: (1090, 116)}
+CHAIRS = {1: (692, 172), 2: (948, 44)}
+TABLES = {1: (806, 160), 2: (1068, 30)}
+PARASOLS = {1: (842, 232), 2: (1084, 116)}
 CUSTOMER_SCALE = .52
 # A board opens beside its hammer, and must stay on a 4:3 screen.
-HAMMERS = {"groud": (560, 84), "desk1": (770, 226), "desk2": (1020, 100), "sunshade1": (800, 470), "sunshade2": (1016, 350)}
+HAMMERS = {"groud": (560, 84), "desk1": (782, 304), "desk2": (1030, 178), "sunshade1": (770, 450), "sunshade2": (1012, 332)}
 SIGN_HAMMER_X = 524
 IDLE_SECONDS = 12
 
@@ -28,18 +28,20 @@ def _house(level):
     sign_height = SIGN_HEIGHTS[level]
     return layer(f"house{level}", HOUSE_AT,
                  layer("pelloraB", (0, MIDDLE_HEIGHT)), layer("sign", (0, sign_height)),
-                 layer("nuba", (0, 44), scale=(-.48, .48)), layer("pelloraA", (0, MIDDLE_HEIGHT)),
+                 layer("nuba", (0, 52), scale=(-.48, .48)), layer("pelloraA", (0, MIDDLE_HEIGHT)),
                  sprite(f"hammer_sign{level}", HAMMER, (SIGN_HAMMER_X - HOUSE_AT[0], sign_height + 20)), hidden=level > 1)
 
 
-def _seats():
-    return [layer(f"path_sit_{name}_{seat:02}", (x + 4, y + SEAT_HEIGHT), scale=CUSTOMER_SCALE)
-            for seat, (x, y) in CHAIRS.items() for name in CUSTOMERS]
+def _seat(seat, customers, *others):
+    """A chair, the layer of whoever sits on it, and the table in front."""
+    x, y = CHAIRS[seat]
+    places = [layer(f"path_sit_{name}_{seat:02}", (x + 4, y + SEAT_HEIGHT), scale=CUSTOMER_SCALE) for name in CUSTOMERS]
+    return [_part(f"chair{seat}", "chair", (x, y)), layer(customers, places, *others), _part(f"desk{seat}", "desk", TABLES[seat])]
 
 
 def _way():
     return [layer("path_start", (-90, 110), scale=CUSTOMER_SCALE), layer("path_welcome", (250, 110)),
-            layer("path_call_01", (590, 130)), layer("path_way_01", (540, 36)), layer("path_call_02", (810, 22))]
+            layer("path_call_01", (590, 130)), layer("path_way_01", (540, 36)), layer("path_call_02", (826, 22))]
 
 
 _ALL_HAMMERS = [f"hammer_{part}" for part in HAMMERS] + [f"hammer_sign{level}" for level in SIGN_HEIGHTS]
@@ -51,10 +53,7 @@ layout("game/json/p101_main.json",
        _part("mat", "mat", (HOUSE_AT[0], 176)),
        [_house(level) for level in SIGN_HEIGHTS],
        _part("sunshade1", "sunshade", PARASOLS[1]), _part("sunshade2", "sunshade", PARASOLS[2]),
-       [_part(f"chair{seat}", "chair", at) for seat, at in CHAIRS.items()],
-       layer("npcUp", _seats()),
-       [_part(f"desk{seat}", "desk", at) for seat, at in TABLES.items()],
-       layer("npcDown", _way()),
+       _seat(1, "npcUp"), _seat(2, "npcDown", _way()),
        skeleton("rovev", PET, (250, 22), animation="aniIdle", loop=True),
        [layer(f"deskparticle{seat}", (x, y + TABLE_HEIGHT)) for seat, (x, y) in TABLES.items()],
        [sprite(f"hammer_{part}", HAMMER, at) for part, at in HAMMERS.items()],
