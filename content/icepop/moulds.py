@@ -23,6 +23,10 @@ def in_mould(drawing):
     return drawing.at(0, _HEEL).turned(180)
 
 
+def upright(drawing):
+    return drawing.turned(180).at(0, -_HEEL)
+
+
 class Pop(NamedTuple):
     colour: str  # of its mould
     heel: float  # half its width at the stick

@@ -16,7 +16,7 @@ class Glass(NamedTuple):
     colour: str
     mouth: float  # half the width of the opening
     wall: str  # from the right end of the opening down to the middle of the floor
-    behind: object  # foot, handle, ears
+    outside: object  # foot, handle, ears
     painted: object
 
     @property
@@ -39,15 +39,16 @@ class Glass(NamedTuple):
 
     def back(self):
         opening = ellipse(0, -_RIM, self.mouth, _TILT)
-        return group(self.behind.without(self.body), self.body.flat(pale(self.colour, .82), .72),
-                     opening.flat(pale(self.colour, .55), .85), opening.tube(pale(self.colour, .25), 6, 3.5,
-                                                                             outline_of(self.colour)))
+        return group(self.body.flat(pale(self.colour, .82), .72),
+                     opening.flat(pale(self.colour, .55), .85),
+                     opening.tube(pale(self.colour, .25), 6, 3.5, outline_of(self.colour)))
 
     def front(self):
         edge = outline_of(self.colour)
         lip = path(f"M{-self.mouth} {-_RIM}A{self.mouth} {_TILT} 0 0 0 {self.mouth} {-_RIM}")
         shine = self.body.at(0, -32, .84).stroke(WHITE, 11, .75).clipped(rect(-150, -310, 130, 150))
-        return group(group(self.body.stroke(pale(self.colour, .5), 24, .55), shine, self.painted).clipped(self.body),
+        return group(self.outside.without(self.body),
+                     group(self.body.stroke(pale(self.colour, .5), 24, .55), shine, self.painted).clipped(self.body),
                      self.body.stroke(edge, 5), lip.tube(pale(self.colour, .25), 6, 3.5, edge))
 
 

@@ -223,7 +223,6 @@ def juicer_step(file, fruit_colour, colour):
 
 sound("P003:vo_juicing", voice("Nuba", "talk", syllables=7))
 sound("P003:sfx_02", sfx.plop().times(5, .16))
-sound("P003:sfx_03", sfx.clink().at(.5))
 sound("P003:sfx_04", sfx.splash().at(.2))
 sound("P003:sfx_05", sfx.blender(), loop=True)
 sound("P003:sfx_06", sfx.slide(pitch=.9))

@@ -1,0 +1,33 @@
+// The scene in which a glass of juice is made.
+#include "app/core/PLoader.h"
+#include "app/desserts/JuiceLayer.h"
+#include "app/scenes/DessertScene.h"
+#include "app/steps/P905Decoration.h"
+#include "app/steps/P912Juicer.h"
+
+namespace pellora {
+namespace {
+
+constexpr char kLayoutFile[] = "game/json/p003_juice.json";
+
+class P003 : public DessertScene {
+public:
+    static Node* createSceneNode(GameNumber param) { return build<P003>(param); }
+    static void asyncLoadSceneResource() { preloadLayout(kLayoutFile); }
+
+    P003() : DessertScene({GameNumber::Juice, kLayoutFile, Hosting::OverLayout, dessertOf<JuiceLayer>, getSteps()}) {}
+
+private:
+    static std::vector<Step> getSteps() {
+        using enum GameNumber;
+        return {
+            {.module = Juicer, .create = stepOf<P912>, .subLayout = "step_p912_juicemachine", .subLayoutChange = SubLayoutChange::Show},
+            {.module = Decoration, .create = stepOf<P905>, .subLayout = "step_p905_deco", .afterBgChange = true},
+        };
+    }
+};
+
+const PLoader loader = PLoader::of<P003>(GameNumber::Juice);
+
+}
+}
