@@ -21,7 +21,10 @@ private:
     static std::vector<Step> getSteps() {
         using enum GameNumber;
         return {
-            {.module = Juicer, .create = stepOf<P912>, .subLayout = "step_p912_juicemachine", .subLayoutChange = SubLayoutChange::Show},
+            {.module = Juicer,
+             .create = stepOf<P912>,
+             .subLayout = "step_p912_juicemachine",
+             .subLayoutChange = SubLayoutChange::Show},
             {.module = Decoration, .create = stepOf<P905>, .subLayout = "step_p905_deco", .afterBgChange = true},
         };
     }

@@ -94,7 +94,7 @@ POPS = dict(zip(CUPS, (
     Pop(PINK, 58, "M0-248C20-320 138-316 138-208C138-130 80-82 64-20Q58 0 40 0H0", heart(0, -140, 44).stroke(WHITE, 6, .6)),
     Pop(LEMON, 92, "M0-300Q12-300 20-284L50-218 124-208Q148-204 132-184L82-126 104-28Q108 0 80 0H0", _smile(-150)),
     Pop(MINT, 66, "M0-300C34-300 52-280 54-256C96-276 138-236 116-192C150-168 144-112 104-104C112-70 96-50 72-44V-22"
-                  "Q72 0 52 0H0", circle(0, -160, 48).stroke(WHITE, 7, .65)))))
+                  "Q72 0 52 0H0", circle(0, -164, 68).flat(WHITE, .4) + face(0, -164, 104).sticker(2.5)))))
 
 JAMS = {number: family(f"game/step_jammachine/p004/jam%d{'ABCDEF'[number - 1]}.png", pop.jam, FRUITS)
         for number, pop in POPS.items()}

@@ -18,5 +18,5 @@ RECIPES = [
     _pop(2, ("Rocket Pop", "火箭冰棒", "Glace fusée", "로켓 아이스바"), 2, [1, 4, 8], jam=1, powders=[2]),
     _pop(3, ("Cola Bear", "可乐小熊", "Ourson cola", "콜라 곰돌이"), 3, [COLA, MILK, COLA], powders=[8]),
     _pop(4, ("Sweet Heart", "甜心冰棒", "Petit cœur", "달콤 하트"), 4, [6, (1, 6), 1], [1], 8, [1, 4]),
-    _pop(5, ("Wishing Star", "许愿星", "Étoile filante", "소원 별"), 5, [4, 7, (3, 7)], [4, 3], 4, [2, 6]),
+    _pop(5, ("Wishing Star", "许愿星", "Étoile filante", "소원 별"), 5, [(3, 7), 4, 7], [3], 4, [6]),
 ]

@@ -129,7 +129,7 @@ def milk_bottle():
 def cola_bottle():
     body = symmetric("M0-96H15V-74C15-50 44-44 44-8V84Q44 104 24 104H0")
     fizz = union(circle(*each) for each in [(14, -26, 5), (-2, -44, 3.5), (22, 84, 4), (-18, 88, 3)])
-    label = group(rect(-50, 2, 100, 68).flat(LEMON), circle(0, 36, 26).flat(IVORY),
+    label = group(rect(-50, 2, 100, 68).flat(BERRY), circle(0, 36, 26).flat(IVORY),
                   group(circle(*each).stroke(CHOCOLATE, 3.5) for each in [(-7, 43, 9), (10, 31, 6), (-5, 22, 4)]))
     return group(body.solid("#7a3a22", fizz.flat("#f0b98a"), label, edge="#4f2212"),
                  box(0, -96, 42, 16, 7).solid(BERRY, line=4))
@@ -182,8 +182,8 @@ def _clips():
                  squash("juicemachine", .06, 1.9), swap("face", {1.9: _FACES["joy"], 2.3: _FACES["smile"]})),
             clip("juicemachineOut", slide_out("juicemachine", (1200, 0), .15, .55), slide_out(left, (-700, 0)),
                  slide_out(right, (800, 0))),
-            clip("coverOpen", turn("cover", {0: 0, .25: -105}, "overshoot"), swap("face", _FACES["wow"])),
-            clip("coverClose", turn("cover", {0: -105, .3: 0}, "bounce"), swap("face", _FACES["smile"])),
+            clip("coverOpen", turn("cover", {0: 0, .25: -128}, "overshoot"), swap("face", _FACES["wow"])),
+            clip("coverClose", turn("cover", {0: -128, .3: 0}, "bounce"), swap("face", _FACES["smile"])),
             clip("juicerShake", shake("juicemachine", 5, time=1.4, times=12), hop("cover", 9, time=1.4, times=8),
                  scale("juicerbutton", {0: 1, .08: .84, 1.3: .84, 1.4: 1}), swap("face", _FACES["joy"]),
                  scale(["blades", "whirl"], cycle([1, (-1, 1)], 0, 1.4, 7)), show("whirl", {0: True, 1.4: False})),

@@ -25,19 +25,21 @@ protected:
         return *dessert;
     }
 
-    /// What the screen shows on the dessert's middle line, `height` above its foot.
-    Rgba lookAt(float height, float x = 0) {
-        const Image* screen = player_.drawScreen();
+    /// What the screen shows `height` above the dessert's foot.
+    Rgba lookAt(float height, float x = 0) { return pick(player_.drawScreen(), height, x); }
+
+    Rgba pick(const Image* screen, float height, float x) const {
         const Vec2 point = dessert_->convertToWorldSpace({x, height});
         return screen->getPixel(static_cast<int>(point.x), screen->getHeight() - static_cast<int>(point.y));
     }
 
-    /// Whether most of a row of points there has that flavour's colour: chips and paint hide some.
+    /// Whether enough of a row of points there has that flavour's colour: chips and paint hide some.
     bool isJuiceAt(float height, int flavour) {
         const Color juice = DessertBase::getJuiceMixColor({flavour});
+        const Image* screen = player_.drawScreen();
         int matches = 0;
         for (float x = -40; x <= 40; x += 10) {
-            const Rgba seen = lookAt(height, x);
+            const Rgba seen = pick(screen, height, x);
             matches += std::abs(seen.r - juice.r) + std::abs(seen.g - juice.g) + std::abs(seen.b - juice.b) < 45;
         }
         return matches >= 3;
