@@ -120,7 +120,7 @@ def heart_glasses():
 
 
 def clown_face():
-    return group(star(-80, 44, 20).solid(SKY, shine=False), star(80, 44, 20).solid(LEMON, shine=False),
+    return group(star(-68, 50, 23).solid(SKY, shine=False), star(68, 50, 23).solid(LEMON, shine=False),
                  circle(0, 24, 24).solid(RED))
 
 

@@ -4,7 +4,7 @@ from kit import *
 from .figure import LEFT, RIGHT
 
 ARMS, EARS, LEGS = ({LEFT: f"{part}L", RIGHT: f"{part}R"} for part in ("arm", "ear", "leg"))
-CLAP_OPEN, CLAP_SHUT = -38, -78
+CLAP_OPEN, CLAP_SHUT = 22, -76
 GIVING = -62
 
 
@@ -60,7 +60,7 @@ def stride(time, reach, bounce):
     return [[turn(LEGS[side], cycle([side * reach, -side * reach], time=time)) for side in LEGS],
             [move(LEGS[side], cycle(lifted[side], time=time)) for side in LEGS],
             hop("hips", bounce, time=time, times=2), ears(cycle([0, 7], time=time, times=2)), wag(time, 1, 7),
-            move("face", (-11, 0))]
+            move("face", (-11, 0)), scale(LEGS[RIGHT], (-1, 1))]  # both toes point the way
 
 
 def chatter(until):
@@ -79,11 +79,12 @@ EVERYDAY = [
     clip("aniTalk", breathe(4.2, 2), wag(4.2, 3), chatter(1.7), blink("eyes", 2.1), blink("eyes", 3.7),
          turn("head", {0: 0, .4: -4, 1: 3, 1.6: -3, 2.4: 0}), bob("brows", 5, time=1.6, times=2),
          arm(LEFT, {0: 0, .35: 58, .8: 40, 1.2: 60, 1.8: 48, 2.4: 0}), arm(RIGHT, cycle([0, 12], time=2.4))),
-    clip("aniHello", arm(RIGHT, {0: 0, .25: 92, .45: 58, .65: 92, .85: 58, 1.05: 92, 1.25: 62, 1.6: 0}),
-         turn("head", {0: 0, .3: -8, 1.25: -6, 1.6: 0}), turn("body", {0: 0, .3: -3, 1.25: -3, 1.6: 0}), wag(1.8, 3, 12),
+    clip("aniHello", arm(RIGHT, {0: 0, .25: 102, .45: 72, .65: 102, .85: 72, 1.05: 102, 1.25: 76, 1.6: 0}),
+         move("armR", {0: 0, .25: (12, 0), 1.25: (12, 0), 1.6: 0}), turn("tail", {0: 0, .3: 34, .8: 26, 1.25: 34, 1.8: 0}),
+         turn("head", {0: 0, .3: -8, 1.25: -6, 1.6: 0}), turn("body", {0: 0, .3: -3, 1.25: -3, 1.6: 0}),
          move("brows", {0: 0, .25: (0, 6), 1.3: (0, 6), 1.6: 0}), swap("eyes", {.6: "wink", 1.1: "open"}),
          swap("mouth", {.15: "cheer", 1.3: "laugh"})),
-    clip("aniRun", stride(.4, 36, 16), turn("body", -7), turn("head", cycle([1, 4], time=.4, times=2)),
+    clip("aniRun", stride(.4, 30, 16), turn("body", -7), turn("head", cycle([1, 4], time=.4, times=2)),
          arm(LEFT, cycle([45, -35], time=.4)), arm(RIGHT, cycle([35, -45], time=.4))),
 ]
 
@@ -100,9 +101,9 @@ HAPPY = [
 ]
 
 APPLAUSE = [
-    clip("aniClapstart", arms({0: 0, .25: 45, .5: CLAP_OPEN}), jump(0, 26, .5), swap("mouth", {.15: "cheer"})),
-    clip("aniClapidle", arms(cycle([CLAP_OPEN, CLAP_SHUT], time=1.2, times=4), ["in", "out"] * 4), wag(1.2, 2, 13),
-         sway("head", 5, time=1.2), bob("hips", 6, time=1.2, times=4), swap("eyes", "happy"), swap("mouth", "cheer")),
+    clip("aniClapstart", arms({0: 0, .25: 70, .5: CLAP_OPEN}), jump(0, 26, .5), swap("mouth", {.15: "cheer"})),
+    clip("aniClapidle", arms(cycle([CLAP_OPEN, CLAP_SHUT], time=1.2, times=3), ["in", "out"] * 3), wag(1.2, 2, 13),
+         sway("head", 5, time=1.2), bob("hips", 6, time=1.2, times=3), swap("eyes", "happy"), swap("mouth", "cheer")),
     clip("aniClapend", arms({0: CLAP_OPEN, .35: 90, .8: 0}), jump(0, 70, .7), beaming(0, .7)),
 ]
 

@@ -35,9 +35,13 @@ def declare(kind, items):
             for name, arts in by_slot.items()}
 
 
+def outfit_icon(number):
+    return group(*pieces_of(OUTFITS[number - 1]()).values())
+
+
 def icons(kind, arts):
     for number, art in enumerate(arts, 1):
-        picture(f"{FOLDER}/{kind}/icon/{kind}{number:02}.png", art.fitted(ICON - 8, ICON - 8).centred(),
+        picture(f"{FOLDER}/{kind}/icon/{kind}{number:02}.png", art.fitted(ICON - 16, ICON - 16).centred(),
                 canvas=(ICON, ICON))
 
 
@@ -48,7 +52,7 @@ PICTURES = {**declare("hat", [{"hat": draw().at(HEAD[0], HEAD[1] - 106)} for dra
 
 icons("hat", [draw() for draw in HATS])
 icons("head", [draw() for draw in FACE_WEAR])
-icons("cloth", [group(*pieces_of(draw()).values()) for draw in OUTFITS])
+icons("cloth", [outfit_icon(number) for number in range(1, len(OUTFITS) + 1)])
 icons("item", [draw().turned(0 if number == 8 else 25) for number, draw in enumerate(TOYS, 1)])
 
 

@@ -1,8 +1,8 @@
 """The talk dialog: Nuba at the right, and an iced speech board that grows with its text."""
 from kit import *
 
-WIDTH, RIM, PAPER = 600, 12, IVORY
-TAIL = (WIDTH + 56, 26)  # the tip of the board's tail, from the bottom left of its stretching part
+WIDTH, RIM, PAPER = 572, 12, IVORY
+TAIL = (WIDTH + 44, 30)  # the tip of the board's tail, from the bottom left of its stretching part
 SEAM = 3  # how far the two caps overlap that part
 
 
@@ -16,7 +16,7 @@ def band():
 
 
 def foot():
-    shape = path(f"M0-60H{WIDTH}V0Q{WIDTH + 8} 26 {TAIL[0]} {TAIL[1]}Q{WIDTH + 30} 62 {WIDTH - 40} 62H50Q0 62 0 14z")
+    shape = path(f"M0-60H{WIDTH}V0Q{WIDTH + 8} 26 {TAIL[0]} {TAIL[1]}Q{WIDTH + 24} 62 {WIDTH - 40} 62H50Q0 62 0 14z")
     return board(shape)
 
 
@@ -24,7 +24,7 @@ def top():
     """Rides on the top edge, 20 in from the left, and carries the donut."""
     shape = rect(0, -46, WIDTH, 200, 46)
     icing = drips(0, WIDTH, -50, 44, 30, 48, 28, 42, 30, 50, 28, 44, 30, 46, 28, 42)
-    glaze = group(icing.flat(pale(PINK, .45)), sprinkles(rect(90, -38, 480, 14), 16, colours=(WHITE, LEMON, MINT, SKY)))
+    glaze = group(icing.flat(pale(PINK, .45)), sprinkles(rect(90, -38, 450, 14), 16, colours=(WHITE, LEMON, MINT, SKY)))
     cap = board(shape, glaze.clipped(shape)).clipped(rect(-20, -80, WIDTH + 40, 80 + SEAM))
     return (cap + dessert("donut", 118).at(18, -30, turn=-14)).at(-20, 0)
 
@@ -40,8 +40,8 @@ OFF_STAGE = (0, -680)
 layout("game/json/p041_talk.json",
        layer("gray", (0, 0), size=(1363, 768), fill="#000000", fill_opacity=.6),
        layer("eventLayer", (0, 0)),
-       layer("nuba", (1005, 36)),
-       layer("speech", (862, 290),
+       layer("nuba", (990, 36)),
+       layer("speech", (830, 290),
              sprite("talkboard", BAND, CORNER),
              sprite("foot", FOOT, CORNER),
              sprite("donut", TOP_CAP, CORNER),

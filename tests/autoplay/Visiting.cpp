@@ -1,6 +1,7 @@
 #include "tests/autoplay/Visiting.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "ZuFramework/toolkit/QoSprite.h"
 #include "app/characters/HallModel.h"
@@ -57,6 +58,17 @@ Thing findButton(const std::string& picture) {
         return sprite && sprite->getSpriteFileName() == "button/" + picture + ".png";
     });
     return found.empty() ? Thing(picture) : Thing(found.back());
+}
+
+void savePhoto(Player& player) {
+    player.waitUntilTouchable("button3");
+    player.shot("photo");
+    player.tap("button3");
+    player.wait(1);
+    const std::filesystem::path album = player.getOptions().dataDir + "/album";
+    player.expect(exists(album) && !is_empty(album), "the photo to be in the album");
+    player.tap("closeHolder/close");
+    player.waitUntilGone("closeHolder/close");
 }
 
 ModelInfo waitForCustomer(Player& player) {

@@ -17,6 +17,8 @@ void settleIntoHall(Player& player);
 
 /// The button that shows this picture, of those in "button/": toolbars give theirs no names.
 Thing findButton(const std::string& picture);
+/// Once a camera button has been tapped: saves the photo to the album, and closes the dialog.
+void savePhoto(Player& player);
 
 /// Waits until somebody sits with a wish; answers the one who came first.
 ModelInfo waitForCustomer(Player& player);
