@@ -10,6 +10,7 @@
 #include "app/core/Common.h"
 #include "app/core/GameManager.h"
 #include "app/core/PhotoSharing.h"
+#include "app/core/ProgressBars.h"
 #include "app/core/Stage.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Text.h"
@@ -32,20 +33,6 @@ constexpr long kDoubleTapMilliseconds = 500;
 
 constexpr float kPhotoMaskThreshold = 0.1f;
 constexpr std::uint8_t kPressedOpacity = 128;
-
-float toPercent(int have, int need) {
-    return static_cast<float>(have) * ProgressNode::kFull / static_cast<float>(need);
-}
-
-float getHousePercent() {
-    return toPercent(gameManager().getLevelHeart(), gameManager().getNeedLevelHeart());
-}
-
-void standIn(ProgressNode* bar, Node* sprite) {
-    bar->setPosition(sprite->getPosition());
-    sprite->getParent()->addChild(bar, sprite->getLocalZOrder());
-    sprite->setVisible(false);
-}
 
 }
 
@@ -83,21 +70,14 @@ void RecipeUnlock::initSceneJson(const std::string& file) {
 }
 
 void RecipeUnlock::initHouseLevel() {
-    QoSprite* ring = layout_->getSubSprite("menuProgress");
-    levelProgress_ = ProgressNode::createRadial(*ring);
+    levelProgress_ = replaceWithRing(*layout_->getSubSprite("menuProgress"));
     levelProgress_->setPercentage(getHousePercent());
-    standIn(levelProgress_, ring);
     layout_->getSubSprite("levelNum")
         ->loadSpriteTexture(format("game/p101_main/ui/levelNum%02d.png", gameManager().getGameLevel()));
 }
 
 void RecipeUnlock::initRecipeHearts() {
-    QoSprite* bar = layout_->getSubSprite("bar2");
-    recipeProgress_ = ProgressNode::createBar(*bar, {0, 0.5f}, {1, 0});
-    recipeProgress_->setName("progressBar");
-    recipeProgress_->setScaleXY(bar->getScaleXY());
-    recipeProgress_->setAnchorPoint(bar->getAnchorPoint());
-    standIn(recipeProgress_, bar);
+    recipeProgress_ = replaceWithBar(*layout_->getSubSprite("bar2"));
     layout_->getSubSprite("heart")->loadSpriteTexture(format("game/p051_recipe02/baricon/icon%d.png", toInt(dessert_)));
 
     const RecipeProgress progress = readProgress();
@@ -139,13 +119,8 @@ void RecipeUnlock::showStars(int level) {
 }
 
 void RecipeUnlock::showRate(const RecipeProgress& progress) {
-    Label* rate = layout_->getSubLabel("rate");
-    if (progress.isAtTop()) {
-        rate->setString(Common::getMessage("unlock:max"));
-        recipeProgress_->setPercentage(ProgressNode::kFull);
-    } else {
-        rate->setString(format("%d/%d", progress.hearts, progress.need));
-    }
+    pellora::showRate(*layout_->getSubLabel("rate"), progress.hearts, progress.need, progress.isAtTop());
+    if (progress.isAtTop()) recipeProgress_->setPercentage(ProgressNode::kFull);
 }
 
 // ---- A new recipe

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "engine/actions/ActionRunner.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 
 namespace pellora {
@@ -146,6 +147,10 @@ void Node::sortChildren() const {
 Node* Node::getChildByName(std::string_view name) const {
     sortChildren();
     return firstWhere(children_, [name](const Node* child) { return child->name_ == name; });
+}
+
+void Node::reportMissingChild(std::string_view name) const {
+    logMissing("node", name_ + "/" + std::string(name));
 }
 
 Node* Node::getChildByTag(int tag) const {

@@ -94,6 +94,13 @@ public:
     std::size_t getChildrenCount() const { return children_.size(); }
     Node* getChildByName(std::string_view name) const;
     Node* getChildByTag(int tag) const;
+    /// For a child that should be there: one that is absent, or of another kind, is reported as missing.
+    template <class T = Node>
+    T* requireChild(std::string_view name) const {
+        T* child = dynamic_cast<T*>(getChildByName(name));
+        if (!child) reportMissingChild(name);
+        return child;
+    }
     void addChild(Node* child);
     virtual void addChild(Node* child, int zOrder);
     void addChild(Node* child, int zOrder, int tag);
@@ -178,6 +185,7 @@ private:
     /// The children and the backdrop.
     Children getDependants() const;
     void sortChildren() const;
+    void reportMissingChild(std::string_view name) const;
     void refreshDisplayedLook();
     void setPaused(bool paused);
 
