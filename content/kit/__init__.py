@@ -6,7 +6,7 @@ from .colours import (APRICOT, BERRY, BISCUIT, BLUSH, CANDY, CHOCOLATE, CREAM, F
                       INK,
                       IVORY, LEAF, LEMON, LILAC, MINT, PINK, SHADOW, SKY, STEEL, WHITE, WOOD, darker, lighter, mix,
                       outline_of, pale)
-from .desserts import DESSERTS, cherry, dessert, scoop, swirl
+from .desserts import DESSERTS, cherry, dessert, scoop, scoop_shape, swirl
 from .details import around, cloud, dots, eye, face, gleam, glow, mouth, numeral, sparkle, sprinkles, stripes
 from .files import bitmap_font, flight_paths, hull, particles, physics, rigid_body
 from .fruit import fruit, fruit_piece, fruit_shape

@@ -9,10 +9,14 @@ from .fruit import fruit_piece
 from .shapes import blob, box, circle, drips, ellipse, line, path, polygon, symmetric, taper, union
 
 
+def scoop_shape(width=140):
+    shape = path("M-62 14C-72-74 72-74 62 14c14 14 0 32-16 24-6 16-26 16-32 4-8 14-26 14-32 0-8 12-26 10-29-4-17 7-29-11-15-24z")
+    return shape.scaled(width / 140)
+
+
 def scoop(colour, *inside, width=140):
     """A ball of ice cream with a ruffled foot, centred on the origin."""
-    shape = path("M-62 14C-72-74 72-74 62 14c14 14 0 32-16 24-6 16-26 16-32 4-8 14-26 14-32 0-8 12-26 10-29-4-17 7-29-11-15-24z")
-    return shape.scaled(width / 140).solid(colour, *inside)
+    return scoop_shape(width).solid(colour, *inside)
 
 
 def swirl(colour, *inside, width=140):

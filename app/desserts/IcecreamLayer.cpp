@@ -1,0 +1,138 @@
+#include "app/desserts/IcecreamLayer.h"
+
+#include <algorithm>
+
+#include "ZuFramework/toolkit/QoSprite.h"
+#include "app/characters/HyUtils.h"
+#include "app/characters/NubaUtils.h"
+#include "app/core/GameManager.h"
+#include "engine/core/Text.h"
+
+namespace pellora {
+namespace {
+
+constexpr int kCone = 1;
+constexpr int kMostBalls = 4;
+constexpr int kPieceZOrder = 100;
+constexpr int kEdibleZOrder = 100;
+constexpr int kCupFrontZOrder = 110;
+
+/// In a ball's picture names, the fruit is the character after this word.
+constexpr std::string_view kBallWord = "ball";
+
+}
+
+IcecreamLayer* IcecreamLayer::create(int layoutNumber) {
+    auto* layer = make<IcecreamLayer>();
+    if (!layer->initLayout(GameNumber::IceCream, layoutNumber)) return nullptr;
+    layer->setIgnoreAnchorPointForPosition(false);
+    layer->setAnchorPoint({0, 0});
+    layer->initJamType();
+    layer->hideIcecream();
+    layer->restoreFromRecord();
+    layer->initEat();
+    return layer;
+}
+
+void IcecreamLayer::restoreFromRecord() {
+    for (const IdList& fruits : miniGame().p910FruitList) {
+        addFruitInfo(fruits);
+        makeIcecream(getMakeBall(), true);
+    }
+    if (miniGame().p902JamID != kNotChosen) {
+        getMakeJam()->setVisible(true);
+        showJam(miniGame().p902JamID);
+    }
+    restoreFruitPieces();
+    restorePowder();
+    restoreDecorations();
+}
+
+void IcecreamLayer::restoreFruitPieces() {
+    for (const P903Info& info : miniGame().p903FruitInfo) {
+        QoSprite* piece = QoSprite::create(format("game/fruit/fruit%d.png", info.fruitID));
+        if (!piece) continue;
+        piece->setPosition({info.x, info.y});
+        piece->setRotation(info.rotation);
+        piece->setScale(info.scale);
+        layout_->getSubNode("fruitLayer")->addChild(piece, kPieceZOrder);
+        addFruitBlockToDssert(piece);
+    }
+}
+
+void IcecreamLayer::hideIcecream() {
+    for (Node* ball : getBalls()->getChildren()) ball->setVisible(false);
+    HyUtils::hideChildNode(layout_->getSubNode("jamLayer"));
+    HyUtils::hideChildNode(layout_->getSubNode("deco"));
+}
+
+void IcecreamLayer::saveFruitInfo() const {
+    gameManager().setMiniP910FruitList(ballFruitLists_);
+}
+
+void IcecreamLayer::makeIcecream(Node* ballSlot, bool visible) {
+    if (!ballSlot || ballFruitLists_.empty()) return;
+    const IdList& fruits = ballFruitLists_.back();
+    const Children stripes = ballSlot->getChildren();
+    for (std::size_t i = 0; i < std::min(stripes.size(), fruits.size()); ++i) {
+        auto* stripe = static_cast<QoSprite*>(stripes[i].get());
+        std::string file = stripe->getSpriteFileName();
+        stripe->loadSpriteTexture(file.replace(file.rfind(kBallWord) + kBallWord.size(), 1, std::to_string(fruits[i])));
+    }
+    ballSlot->setVisible(visible);
+}
+
+bool IcecreamLayer::isFull() {
+    return std::ranges::all_of(getBalls()->getChildren(), [](const Node* ball) { return ball->isVisible(); });
+}
+
+Node* IcecreamLayer::getMakeBall() {
+    Node* ball = nullptr;
+    for (int number = 1; Node* next = findPart(format("ball%02d", number)); ++number) {
+        ball = next;
+        if (!ball->isVisible()) break;
+    }
+    return ball;
+}
+
+Node* IcecreamLayer::getMakeJam() {
+    return layout_->getSubNode("jamLayer")->getChildByName("jam");
+}
+
+void IcecreamLayer::initJamType() {
+    jamType_ = static_cast<int>(getBalls()->getChildrenCount());
+}
+
+// A jam's picture name ends in its fruit and a letter for the number of balls: "3B.png".
+void IcecreamLayer::showJam(int jamId) {
+    DessertBase::showJam(jamId);
+    const int letter = jamType_ >= 1 && jamType_ <= kMostBalls ? 'A' + jamType_ - 1 : 'A';
+    auto* jam = static_cast<QoSprite*>(getMakeJam());
+    std::string file = jam->getSpriteFileName();
+    jam->loadSpriteTexture(file.replace(file.rfind(".png") - 2, 2, format("%d%c", jamId, letter)));
+}
+
+std::vector<Node*> IcecreamLayer::getPutFruitBoxList() {
+    return HyUtils::convertChildrenToStdVector(layout_->getSubNode("fruitLayer"));
+}
+
+void IcecreamLayer::addFruitBlockToDssert(Node* piece) {
+    DessertBase::addFruitBlockToDssert(piece);
+    NubaUtils::layerChange(piece, layout_->getSubNode("fruitLayer"), kPieceZOrder);
+    const std::string& file = static_cast<QoSprite*>(piece)->getSpriteFileName();
+    addFruitBlockInfo({.fruitID = file[file.rfind(".png") - 1] - '0',
+                       .x = piece->getPositionX(),
+                       .y = piece->getPositionY(),
+                       .rotation = piece->getRotation(),
+                       .scale = piece->getScale()});
+}
+
+void IcecreamLayer::initEat() {
+    if (!isBeingEaten()) return;
+    layout_->getSubNode("cupB")->setLocalZOrder(kCupFrontZOrder);
+    std::vector<std::string_view> edible{"deco", "icecream", "jamLayer", "fruitLayer", "powderLayer"};
+    if (miniGame().p901GoodsID == kCone) edible.insert(edible.end(), {"cupA", "cupB"});
+    makeEdible(edible, layout_, kEdibleZOrder, PartOrder::AsInLayout);
+}
+
+}

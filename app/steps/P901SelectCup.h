@@ -1,0 +1,52 @@
+// The scene in which one of six cups is chosen, from a shelf that scrolls under the finger. A tap selects a cup;
+// a second tap, or Next, confirms it.
+#pragma once
+
+#include <vector>
+
+#include "app/core/PBase.h"
+
+namespace pellora {
+
+class ParallaxNode;
+
+class P901 : public PBase {
+public:
+    static Node* createSceneNode(GameNumber param) { return build<P901>(param); }
+    static void asyncLoadSceneResource();
+
+    GameNumber getGameNumber() const override { return GameNumber::ChooseCup; }
+    void onEnterTransitionDidFinish() override;
+
+private:
+    struct Item {
+        int number;
+        QoSprite* cup;
+        QoSprite* highlight;
+        QoSprite* shadow;
+    };
+
+    void init() override;
+    void initSceneJson(const std::string& file) override;
+    void loadItemTexture();
+    void initParallaxNode();
+    void changeToParallaxNode(Node* node, Vec2 ratio);
+    void initEvent();
+
+    void scroll(float distance);
+    void settleShelf(const QoTouchEvent& event);
+
+    void onItemTapped(const Item& item);
+    static void playClickAni(const Item& item);
+    static void resetClickAni(const Item& item);
+    void onNextButtonClick(Node* node, QoTouchEvent& event) override;
+    void confirm();
+
+    RefPtr<ParallaxNode> shelf_;
+    /// The shelf's x when its last cup is in view. Its first one is at 0.
+    float farEnd_ = 0;
+    std::vector<Item> items_;
+    const Item* selected_ = nullptr;
+};
+
+}

@@ -1,0 +1,195 @@
+#include <gmock/gmock.h>
+
+#include "ZuFramework/toolkit/QoSprite.h"
+#include "app/core/Common.h"
+#include "app/desserts/IcecreamLayer.h"
+#include "tests/app/GameTest.h"
+#include "tests/autoplay/modules/Machines.h"
+#include "tests/autoplay/modules/Toppings.h"
+
+namespace pellora {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+
+constexpr int kCone = 1;
+constexpr int kTub = 2;
+constexpr int kThreeBallDish = 3;
+constexpr Vec2 kBesideEverything{840, 40};
+
+MiniGameInfo iceCreamIn(int cup, std::vector<IdList> balls = {}) {
+    MiniGameInfo record;
+    record.gameNumber = GameNumber::IceCream;
+    record.p901GoodsID = cup;
+    record.p910FruitList = std::move(balls);
+    return record;
+}
+
+std::string pictureOf(Node* sprite) {
+    return static_cast<QoSprite*>(sprite)->getSpriteFileName();
+}
+
+class IceCreamTest : public GameTest {
+protected:
+    void start(GameNumber module, const MiniGameInfo& soFar) {
+        startModule(module, soFar);
+        waitForModule(player_);
+    }
+    void startAtTheFridge(int cup) {
+        start(GameNumber::IceCreamMachine, iceCreamIn(cup));
+        player_.dragOnto("milk", "collider");
+        player_.waitUntilTouchable("bowl01");
+    }
+    void waitForEndOf(GameNumber module) {
+        player_.waitUntil("the next module", [module] { return miniGame().currentModule != module; });
+    }
+};
+
+TEST_F(IceCreamTest, IsMadeAsPlannedFromTheCupToTheDecorations) {
+    const Plan plan = planOfRecipe(GameNumber::IceCream, 4);
+    startModule(GameNumber::ChooseCup, iceCreamIn(kNotChosen));
+    cookUntil(player_, plan, GameNumber::Decoration);
+
+    EXPECT_EQ(miniGame().p901GoodsID, kThreeBallDish);
+    EXPECT_EQ(miniGame().p910MilkID, 1);
+    EXPECT_THAT(miniGame().p910FruitList, ElementsAre(IdList{6, 6, 6}, IdList{8, 8, 8}, IdList{1, 6, 6}));
+    EXPECT_EQ(miniGame().p902JamID, 8);
+    EXPECT_THAT(miniGame().p903FruitIDs, ElementsAre(1));
+}
+
+TEST_F(IceCreamTest, TheLastTappedCupIsChosenAndASecondTapConfirmsIt) {
+    start(GameNumber::ChooseCup, iceCreamIn(kNotChosen));
+    const Vec2 first = player_.centreOf(findCup(player_, 2));
+    player_.swipe(first, first - Vec2{60, 0});
+    EXPECT_EQ(miniGame().p901GoodsID, kNotChosen);
+
+    player_.tap("item2");
+    EXPECT_EQ(miniGame().p901GoodsID, 2);
+    player_.tap(findCup(player_, 6));
+    player_.wait(2);
+    EXPECT_EQ(miniGame().currentModule, GameNumber::ChooseCup);
+    EXPECT_FLOAT_EQ(player_.look("item2").getScale(), 1);
+
+    player_.tap("item6");
+    EXPECT_FALSE(Player::canTouch("item5"));
+    player_.waitForScene(GameNumber::IceCream);
+    EXPECT_EQ(miniGame().p901GoodsID, 6);
+}
+
+TEST_F(IceCreamTest, TheCupShelfSpringsBackAndOnlyAQuickSwipeFlingsIt) {
+    start(GameNumber::ChooseCup, iceCreamIn(kNotChosen));
+    player_.wait(2);
+    const auto travelOfSwipe = [this](float distance, float seconds) {
+        const float before = player_.centreOf("item1").x;
+        player_.swipe({680, 60}, {680 + distance, 60}, std::abs(distance) / seconds);
+        player_.wait(0.6f);
+        return player_.centreOf("item1").x - before;
+    };
+    EXPECT_NEAR(travelOfSwipe(300, 0.5f), 0, 1);
+    EXPECT_NEAR(travelOfSwipe(-120, 0.23f), -120, 1);
+    EXPECT_NEAR(travelOfSwipe(-120, 0.13f), -240, 1);
+}
+
+TEST_F(IceCreamTest, ThreeBowlsFillTheMachineAndOnlyAFullPullMakesTheBall) {
+    startAtTheFridge(kCone);
+    EXPECT_FALSE(Player::canTouch("icemachS"));
+    player_.drag("bowl08", kBesideEverything);
+    for (const int fruit : {3, 1, 2}) pourBowl(player_, fruit);
+    player_.waitUntilTouchable("icemachS");
+    EXPECT_FALSE(Player::canTouch("bowl04"));
+
+    const float rest = player_.look("icemachS").getRotation();
+    player_.turn("icemachS", 20);
+    player_.wait(4);
+    player_.shot("the arrow");
+    EXPECT_NEAR(player_.look("icemachS").getRotation(), rest, 0.1f);
+    EXPECT_THAT(miniGame().p910FruitList, IsEmpty());
+
+    pullCrank(player_);
+    player_.waitUntilTouchable("bowl04");
+    EXPECT_THAT(miniGame().p910FruitList, ElementsAre(IdList{3, 1, 2}));
+    EXPECT_FALSE(Common::sound.isPlaying("P001:sfx_07"));
+}
+
+TEST_F(IceCreamTest, NoBowlCanBeTakenOnceTheCrankHasTurned) {
+    startAtTheFridge(kTub);
+    pourBowl(player_, 5);
+    player_.waitUntilTouchable("icemachS");
+    player_.grab("icemachS");
+    player_.circle(QoBase::convertToQoBase(&player_.look("icemachS"))->getPositionWorld(), 40);
+    EXPECT_FALSE(Player::canTouch("bowl01"));
+    player_.lift();
+
+    waitForEndOf(GameNumber::IceCreamMachine);
+    EXPECT_THAT(miniGame().p910FruitList, ElementsAre(IdList{5, 5, 5}));
+}
+
+TEST_F(IceCreamTest, NextBeforeTheButtonLeavesNoJamAndTheButtonDead) {
+    start(GameNumber::Jam, iceCreamIn(kTub, {{1, 1, 1}}));
+    EXPECT_FALSE(Player::canTouch("jammachine/button"));
+    pourBowl(player_, 3);
+    player_.waitUntilTouchable("jammachine/button");
+    EXPECT_FALSE(Player::canTouch("bowl01"));
+
+    player_.tap("next");
+    EXPECT_FALSE(Player::canTouch("jammachine/button"));
+    waitForEndOf(GameNumber::Jam);
+    EXPECT_EQ(miniGame().p902JamID, kNotChosen);
+    EXPECT_TRUE(Player::sees("cupB"));
+}
+
+TEST_F(IceCreamTest, FruitStaysOnlyOnTheIceCreamAndOnlyTheLastTwentyPieces) {
+    start(GameNumber::FruitTopping, iceCreamIn(kTub, {{1, 1, 1}}));
+    putFruit(player_, 2, {300, 500});
+    EXPECT_THAT(miniGame().p903FruitInfo, IsEmpty());
+
+    const Node* layer = lookAtDessertPart("fruitLayer");
+    const std::size_t areas = layer->getChildrenCount();
+    const Vec2 ball = player_.centreOf(layer->getChildren().front().get());
+    putFruit(player_, 2, ball);
+    ASSERT_EQ(miniGame().p903FruitInfo.size(), 1u);
+    const P903Info first = miniGame().p903FruitInfo.front();
+    EXPECT_LT(glm::distance(layer->convertToWorldSpace({first.x, first.y}), ball), 5);
+
+    for (int i = 0; i < 20; ++i) putFruit(player_, 7, ball);
+    player_.wait(0.5f);
+    EXPECT_EQ(layer->getChildrenCount(), areas + 20);
+    EXPECT_THAT(miniGame().p903FruitIDs, testing::Each(7));
+}
+
+TEST_F(IceCreamTest, TheLayerIsRebuiltFromTheRecord) {
+    startEmptyScene();
+    miniGame() = iceCreamIn(kThreeBallDish, {{1, 2, 3}, {4, 4, 4}});
+    miniGame().p902JamID = 6;
+    miniGame().p903FruitInfo = {{.fruitID = 7, .x = 20, .y = 300}};
+    IcecreamLayer* layer = IcecreamLayer::create(kThreeBallDish);
+
+    EXPECT_FALSE(layer->isFull());
+    EXPECT_EQ(layer->getMakeBall()->getName(), "ball03");
+    EXPECT_THAT(pictureOf(layer->getLayout()->getSubNode("ball01")->getChildren()[1]), EndsWith("ball2b.png"));
+    EXPECT_THAT(pictureOf(layer->getMakeJam()), EndsWith("6C.png"));
+
+    miniGame() = {};
+    layer->saveFruitInfo();
+    layer->saveFruitBlockInfo();
+    EXPECT_THAT(miniGame().p910FruitList, ElementsAre(IdList{1, 2, 3}, IdList{4, 4, 4}));
+    EXPECT_THAT(miniGame().p903FruitIDs, ElementsAre(7));
+}
+
+TEST_F(IceCreamTest, EveryCupCanBeEatenUpButOnlyTheConeGoesWithIt) {
+    startEmptyScene();
+    for (int cup = 1; cup <= 6; ++cup) {
+        SCOPED_TRACE(cup);
+        miniGame() = iceCreamIn(cup);
+        miniGame().currentModule = GameNumber::Eat;
+        IcecreamLayer* layer = IcecreamLayer::create(cup);
+        const QoLayerJson* parts = layer->getLayout();
+        EXPECT_TRUE(layer->canEat());
+        EXPECT_EQ(parts->getSubNode("cupB")->getParent() == parts->getSubNode("icecream")->getParent(), cup == kCone);
+    }
+}
+
+}
+}
