@@ -135,8 +135,8 @@ for _flavour in FRUITS:
 # ---- The step
 
 def _bubble():
-    """Shows a syrup going into the hopper; its tail points down and right, at the hopper."""
-    cloud_shape = scalloped(0, 0, 74, 62, 9) + polygon((30, 30), (104, 62), (62, 8), round=5)
+    """Shows a syrup going into the hopper; its tail points down and left, at the hopper."""
+    cloud_shape = scalloped(0, 0, 74, 62, 9) + polygon((-30, 30), (-104, 62), (-62, 8), round=5)
     return group(cloud_shape.solid(WHITE, edge=outline_of(SKY), shine=False, line=4), syrup(1).at(14, -8, .7, -120),
                  drop(-32, 34, 9).solid(FLAVOURS[1], shine=False))
 
@@ -171,7 +171,7 @@ CRUSHER_STEP = layout(
     layer("cupHolder", sprite("icecup", picture("game/step_makeice/icecup.png", ice_cup(), centred=True), _CUP_PLACE,
                               sprite("shadow", ground_shadow(0, 72, 160).without(_TUMBLER)))),
     bottle_cabinet(SKY, SYRUPS.values(), _HINT),
-    sprite("iceBubble", _bubble(), (_PLACE[0] - 200, _PLACE[1] + _HOPPER + 84), hidden=True),
+    sprite("iceBubble", _bubble(), (_PLACE[0] + 215, _PLACE[1] + _HOPPER + 90), hidden=True),
     zone("collider", (_PLACE[0] + 20, 520), (440, 496)),
     clip("crusherIn", slide_in(_MACHINE, _AWAY, time=.7), blink("eyes", .9)),
     clip("iceIn", slide_in("cupHolder", (700, 0), at=.5, time=.6)),
