@@ -3,6 +3,8 @@
 #include "app/core/PLoader.h"
 #include "app/desserts/IceLayer.h"
 #include "app/scenes/DessertScene.h"
+#include "app/steps/P902JamMachine.h"
+#include "app/steps/P903PutFruit.h"
 #include "app/steps/P904Powder.h"
 #include "app/steps/P905Decoration.h"
 #include "app/steps/P911IceCrusher.h"
@@ -33,6 +35,8 @@ private:
              .subLayout = "step_p911_icemachine",
              .endsByItself = true,
              .zOrder = 160},
+            {.module = Jam, .create = stepOf<P902>, .endsByItself = true, .leavesDessert = true},
+            {.module = FruitTopping, .create = stepOf<P903>, .afterBgChange = true},
             {.module = Powder,
              .create = stepOf<P904>,
              .subLayout = "step_p904_pwder",
