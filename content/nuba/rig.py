@@ -6,7 +6,7 @@ from .figure import FACE, HIP, LEFT, RIGHT, SHOULDER, paw_of
 from .motions import CLIPS
 from .wardrobe import dress_slot
 
-SHADOW_PICTURE = picture("game/skeleton/npc/dy.png", ground_shadow(0, -2, 220))
+SHADOW_PICTURE = picture("game/skeleton/npc/dy.png", ellipse(0, -2, 110, 16).flat(INK, .18))
 
 
 def on_side(side, point):

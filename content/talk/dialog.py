@@ -29,10 +29,11 @@ def top():
     return (cap + dessert("donut", 118).at(18, -30, turn=-14)).at(-20, 0)
 
 
-SIDES = (-12, WIDTH + 12)
+# Anchors are kept to a hundredth, and on these canvases that is exact: the three parts meet without a step.
+SIDES = (-70, 630)
 BAND = picture("game/p041_talk/board.png", band(), canvas=(SIDES[0], -100, SIDES[1], 0))
-FOOT = picture("game/p041_talk/foot.png", foot(), canvas=(SIDES[0], -SEAM, TAIL[0] + 16, 76))
-TOP_CAP = picture("game/p041_talk/top.png", top(), canvas=(-70, -100, WIDTH, 40))
+FOOT = picture("game/p041_talk/foot.png", foot(), canvas=(SIDES[0], -SEAM, SIDES[1], 100 - SEAM))
+TOP_CAP = picture("game/p041_talk/top.png", top(), canvas=(SIDES[0], -105, SIDES[1], 45))
 
 CORNER = (-TAIL[0], TAIL[1])  # the board pops out of the tip of its tail
 OFF_STAGE = (0, -680)

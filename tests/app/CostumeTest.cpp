@@ -3,6 +3,8 @@
 #include "ZuFramework/toolkit/QoSkeletonAnimation.h"
 #include "ZuFramework/toolkit/QoSprite.h"
 #include "app/characters/Nuba.h"
+#include "app/characters/ThoughtBubble.h"
+#include "app/core/Common.h"
 #include "app/core/PBase.h"
 #include "engine/core/Text.h"
 #include "tests/app/GameTest.h"
@@ -48,6 +50,32 @@ TEST_F(NubaTest, IdlesByItselfOnlyInTheCostumeScene) {
     player_.wait(2);
     EXPECT_EQ(dressing->getNubaSk()->getAnimationName(), "aniIdle");
     EXPECT_THAT(serving->getNubaSk()->getAnimationName(), HasSubstr("aniHappy"));
+}
+
+TEST_F(NubaTest, ChattersAtMostEveryFifteenSeconds) {
+    startEmptyScene().addChild(Nuba::create(GameNumber::Costume));
+    const auto isChattering = [] { return Common::sound.isPlaying("Nuba:cloth"); };
+    player_.waitUntil("chatter", isChattering);
+    const double first = player_.getGameSeconds();
+    Nuba::playChangeVoice();
+    EXPECT_FALSE(isChattering());
+    player_.waitUntil("more chatter", isChattering);
+    EXPECT_GT(player_.getGameSeconds() - first, 15);
+}
+
+TEST_F(NubaTest, AFadedShadowComesBackAndTheBubbleWaitsAtItsHead) {
+    Node& scene = startEmptyScene();
+    Nuba* nuba = Nuba::create(GameNumber::Hall);
+    scene.addChild(nuba);
+    nuba->hideShadow(true);
+    player_.wait(0.3f);
+    EXPECT_EQ(nuba->getNubaSk()->getSlotOpacity("diying"), 0);
+    nuba->showShadow();
+    EXPECT_EQ(nuba->getNubaSk()->getSlotOpacity("diying"), kOpaque);
+
+    nuba->loadThoughtBubble();
+    EXPECT_FALSE(nuba->getThoughtBubble()->isVisible());
+    EXPECT_TRUE(nuba->getNubaSk()->getContentRectInWorld().contains(nuba->getThoughtBubble()->getPosition()));
 }
 
 class CostumeTest : public GameTest {
