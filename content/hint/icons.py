@@ -16,8 +16,9 @@ def step_icon(number, art, size=STEP):
     return _square(f"stepicon/stepicon{number}", art, size)
 
 
-WHOLE_FRUITS = {n: item_icon(f"fruit1_{n}", fruit(n)) for n in FRUITS}
-CUT_FRUITS = {n: item_icon(f"fruit2_{n}", fruit_piece(n, 120) if n in FRUITS else fruit(n)) for n in FLAVOURS}
+for n in FRUITS:
+    item_icon(f"fruit1_{n}", fruit(n))
+CUT_FRUITS = {n: item_icon(f"fruit2_{n}", fruit_piece(n, 120)) for n in FRUITS}
 
 SKIP = step_icon("_skip", [plate(230, SKY).at(0, 72), turn_arrow(88, -85, 62, LEMON).at(-8, 26), face(0, 70, 96, "joy")],
                  LARGE)

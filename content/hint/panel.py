@@ -87,16 +87,15 @@ def follow_board():
 
 
 def wish_bubble():
-    rim = dict(edge=darker(SKY, .5), line=4, shine=False, fill=WHITE)
-    return group(circle(-92, 84, 9).solid(WHITE, **rim), circle(-72, 66, 14).solid(WHITE, **rim),
-                 scalloped(0, 0, 84, 78, 9).solid(WHITE, **rim))
+    """The shop sign on a step board's awning."""
+    return scalloped(0, 0, 68, 58, 10).solid(WHITE, edge=darker(SKY, .5), line=4, shine=False, fill=WHITE)
 
 
 layout("game/json/recipe_hint.json",
        layer("holdLayer",
              layer("panel", PANEL_AT, layer("hintboardNode"),
-                   layer("dessertbubbleLayer", (412, -150),
-                         sprite("wish", wish_bubble(), sprite("desserticon", STAND_IN, scale=.54)))),
+                   layer("dessertbubbleLayer", (0, -62),
+                         sprite("wish", wish_bubble(), sprite("desserticon", STAND_IN, scale=.42)))),
              layer("buttonHolder", BUTTON_AT, sprite("recipebutton", round_button(recipe_card(), darker(MINT), 54))),
              layer("recipeparticleNode", BUTTON_AT)),
        follow_board(),
@@ -110,5 +109,5 @@ layout("game/json/recipe_hint.json",
        clip("buttonOut", show("buttonHolder", {0: True, BUTTON_TIME: False}),
             slide_out("buttonHolder", ABOVE_BUTTON, time=BUTTON_TIME)),
        clip("buttonShake", sway("recipebutton", 16, time=.6, times=3), pulse("recipebutton", 1.2, time=.6)),
-       clip("bubbleidle", bob("wish", 8, time=2), sway("wish", 3, time=2)),
+       clip("bubbleidle", pulse("wish", 1.05, time=2), sway("wish", 4, time=2)),
        start=[hide(["followLayer", "panel", "buttonHolder"])])

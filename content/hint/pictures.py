@@ -7,6 +7,10 @@ from kit import *
 from fruit.choice import stocked_fridge
 from hint.icons import LARGE, item_icon, step_icon
 from ice.crusher import crusher, ice_cup
+from icecream.machine import icecream_machine
+from icepop.freezer import fridge
+from jam.machine import jam_machine
+from juice.juicer import cola_bottle, juicer, milk_bottle
 from toppings.decorations import DECORATIONS, decoration, slot_of
 from toppings.powder import BOTTLES, shaker, sprinkled
 
@@ -45,3 +49,10 @@ item_icon("ice", ice_cup())
 step_icon(15, stocked_fridge())
 step_icon(2, cutting())
 step_icon(4, [falling(*(fruit_piece(n, 46) for n in (3, 1, 2))), tumbler()])
+step_icon(3, juicer())
+step_icon(14, [tumbler(rect(-50, 20, 100, 60).soft(PINK)), drop(0, -58, 17).solid(PINK), drop(0, -8, 12).solid(PINK)])
+item_icon("fruit2_9", cola_bottle())
+item_icon("fruit2_10", milk_bottle())
+step_icon(16, fridge(), LARGE)
+step_icon(26, jam_machine())
+step_icon(30, icecream_machine())

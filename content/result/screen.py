@@ -38,8 +38,7 @@ def house():
                   circle(0, 0, 58).stroke(pale(LILAC, .45), 16), circle(0, 0, 48).soft(pale(SKY, .3)), hut)
     ring = picture("game/p051_recipe/house_ring.png", circle(0, 0, 58).tube("#ffc933", 12), centred=True)
     return layer("house", HOUSE_AT, sprite("menu", badge), sprite("menuProgress", ring),
-                 sprite("levelDisc", circle(0, 0, 27).solid(WHITE, edge=darker(PINK), line=3, shine=False), (54, -48)),
-                 sprite("levelNum", None, (54, -48), scale=.7))
+                 sprite("levelNum", None, (54, -48), scale=.85))
 
 
 def name_ribbon(label_name, at, width=560):
@@ -48,7 +47,7 @@ def name_ribbon(label_name, at, width=560):
     band = box(0, 0, width, 78, 16).solid(pale(BERRY, .15), box(0, 0, width - 18, 60, 10).stroke(WHITE, 2.5, .7, dash=(9, 9)),
                                           shine=False)
     return sprite(f"{label_name}Ribbon", tail.mirrored() + band, at,
-                  label(label_name, "...", size=38, colour=WHITE, outline=(outline_of(BERRY), 3)))
+                  label(label_name, "...", size=40, colour=WHITE, outline=(WHITE, 1)))
 
 
 def photo_button(number, symbol, colour):
