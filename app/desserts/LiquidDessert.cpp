@@ -107,7 +107,7 @@ float LiquidDessert::dropJuice(const IdList& flavours, bool save) {
     if (save) miniGame().p912JuiceList.push_back(flavours);
 
     QoLayer* layer = getJuiceLayer(++juiceCount_);
-    auto* band = static_cast<QoSprite*>(layer->getChildByName(word_ + "layerA"));
+    auto* band = layer->requireChild<QoSprite>(word_ + "layerA");
     band->setColor(getJuiceMixColor(flavours));
     layer->setVisible(true);
     scatterChips(flavours);

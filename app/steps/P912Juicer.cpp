@@ -63,7 +63,7 @@ Action* turnUpright(const QoSprite* prop) {
 
 /// The piece that lies at the top of the heap.
 QoSprite* getTopPiece(const QoSprite* bowl) {
-    return static_cast<QoSprite*>(bowl->getChildByName("fruits")->getChildByName("fruits4"));
+    return bowl->requireChild("fruits")->requireChild<QoSprite>("fruits4");
 }
 
 QoSprite* copyPiece(QoSprite* piece, Node* parent, int zOrder) {
@@ -100,13 +100,13 @@ void P912::initFruit() {
 
     for (int n = 1; n <= kBowlCount; ++n) {
         QoSprite* bowl = sceneLayout_->getSubSprite(format("bowl%d", n));
-        Node* heap = bowl->getChildByName("fruits");
+        Node* heap = bowl->requireChild("fruits");
         if (n > std::ssize(fruits)) {
             heap->setVisible(false);
             continue;
         }
         for (int i = 1; i <= kPiecesInABowl; ++i) {
-            auto* piece = static_cast<QoSprite*>(heap->getChildByName(format("fruits%d", i)));
+            auto* piece = heap->requireChild<QoSprite>(format("fruits%d", i));
             piece->loadSpriteTexture(props::getFruitPicture(fruits[n - 1]));
             piece->setTag(fruits[n - 1]);
         }
@@ -214,7 +214,7 @@ void P912::tiltAt(QoSprite* prop, const std::string& marker, Callback done) {
 bool P912::onBowlTouchAble(QoSprite* bowl, const QoTouchEvent& event) {
     if (!gateOpen_) return false;
     pickUp(bowl, event);
-    bowl->getChildByName("bowlshadow")->setVisible(false);
+    bowl->requireChild("bowlshadow")->setVisible(false);
     if (canDropToMachine()) {
         openCover();
         showTipBubble(getPart("juicerBubble"));
@@ -265,7 +265,7 @@ void P912::emptyIntoMachine(QoSprite* bowl) {
 
 void P912::putBowlDown(QoSprite* bowl) {
     bowl->restoreSavedZOrder();
-    bowl->getChildByName("bowlshadow")->setVisible(true);
+    bowl->requireChild("bowlshadow")->setVisible(true);
     Common::sound.play("Common:13");
     openGate();
 }

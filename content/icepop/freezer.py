@@ -2,7 +2,7 @@
 from kit import *
 
 _FUR, _EDGE = "#eef8ff", outline_of(SKY)
-_FRIDGE = (880, 70)
+_FRIDGE = (870, 56)
 _WAITING = (410, 84)
 _HALF = 190
 _DOOR = box(0, -262, 2 * _HALF - 28, 440, 34)
@@ -78,8 +78,8 @@ FREEZER_STEP = layout(
           layer("icepop_pos", (6, 82), scale=.76),
           sprite("frost", _frost(), opacity=0),
           [sprite(f"flake{i}", _snowflake(radius), (x, y), opacity=0) for i, (x, y, radius) in enumerate(_FLAKES)],
-          skeleton("fridgeDoor", _DOOR_RIG)),
-    layer("thermometer", (560, 200),
+          skeleton("fridgeDoor", _DOOR_RIG), scale=.9),
+    layer("thermometer", (580, 170),
           sprite("glass", _thermometer()), sprite("thermometerB", _COLUMN, (0, 170)),
           sprite("bulb", circle(0, 0, 44).solid(BERRY, line=0) + face(0, 0, 62).sticker(1.5))),
     layer("icepop", _WAITING, scale=.86),

@@ -107,7 +107,7 @@ def _grapes(pen):
 
 def _cola(pen):
     fizz = union(circle(*each) for each in [(8, -14, 3), (-2, -26, 2), (12, 48, 3), (-6, 51, 2)]).flat(pale(_COLA, .55))
-    band = rect(-30, 2, 60, 36).soft(LEMON) + group(circle(*each).solid(BERRY, line=2)
+    band = rect(-30, 2, 60, 36).soft(BERRY) + group(circle(*each).solid(IVORY, line=2)
                                                     for each in [(-6, 23, 8), (9, 13, 5), (11, 28, 3.5)])
     return group(_SHAPES[9].solid(_COLA, rect(-20, -60, 40, 24).flat(pale(SKY)), fizz, band, line=pen, shine=False),
                  gleam("M-18-5q0-9 7-16", 4.5), box(0, -55, 26, 12, 4).solid(BERRY, line=pen * .8))

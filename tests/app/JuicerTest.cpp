@@ -66,5 +66,52 @@ TEST_F(JuicerTest, RefusesAFourthOfAnythingAndPutsThePropBack) {
     EXPECT_LT(glm::distance(bowl.getPosition(), home), 0.1f);
 }
 
+TEST_F(JuicerTest, NextWaitsForThePropInTheAirSoTheFreezingIsNotSkipped) {
+    startWith({5}, GameNumber::IcePop);
+    waitForModule(player_);
+    for (const int drink : {kMilk, kCola, kMilk}) pourLayer(player_, {drink});
+    player_.waitUntilTouchable("next");
+    const Vec2 next = player_.centreOf("next");
+
+    putInCup(player_, 5);
+    player_.tapAt(next);
+    player_.wait(6);
+    EXPECT_EQ(miniGame().currentModule, GameNumber::PopJuicer);
+    EXPECT_EQ(miniGame().p912FruitIDs, IdList{5});
+
+    player_.tap("next");
+    player_.wait(10);
+    EXPECT_EQ(miniGame().currentModule, GameNumber::Freeze);
+    EXPECT_FALSE(Player::canTouch("next"));
+}
+
+using FreezerTest = GameTest;
+
+TEST_F(FreezerTest, AMissedMouldComesBackAndAFrozenPopGoesOnByItself) {
+    Plan plan = planOfRecipe(GameNumber::IcePop, 4);
+    startModule(GameNumber::Freeze, plan);
+    waitForModule(player_);
+    const auto isAtHome = [this] {
+        return glm::length(player_.look("icepop").getChildren().back()->getPosition()) < 0.1f;
+    };
+
+    player_.drag("cupA", Vec2{260, 500});
+    player_.wait(0.6f);
+    EXPECT_TRUE(isAtHome());
+    player_.tapAt(player_.centreOf("cupA") + Vec2{30, 90});
+    player_.wait(0.6f);
+    EXPECT_TRUE(isAtHome());
+    EXPECT_FALSE(miniGame().p914Frozen);
+    player_.wait(4);
+    player_.shot("hint");
+
+    playModule(player_, plan);
+    EXPECT_TRUE(miniGame().p914Frozen);
+    EXPECT_FALSE(Common::sound.isPlaying("P004:sfx_03"));
+    waitForModule(player_);
+    EXPECT_EQ(miniGame().currentModule, GameNumber::Jam);
+    EXPECT_TRUE(Player::sees("baseA"));
+}
+
 }
 }
