@@ -77,12 +77,18 @@ def _board():
                  ellipse(68, 60, 15, 8).flat(BLUSH).mirrored(), mouth(0, 54, 30))
 
 
+def _kitchen():
+    """With blue tiles behind the board, against which the edge of every cut shows."""
+    tiles = union(box(x, y, 57, 57, 9) for x in range(-186, 1560, 62) for y in (427, 489))
+    return group(kitchen("juice", counter=520), rect(-190, 392, 1750, 128).flat(WHITE), tiles.flat(pale(SKY, .35)))
+
+
 WHOLE = family(f"{FOLDER}/fruit/fruit%d.png", lambda n: _lying(n)[0], FRUITS, canvas=CANVAS)
 family(f"{FOLDER}/fruitsplash/fruitsplash%d.png", _splash, FRUITS, centred=True)
 picture(f"{FOLDER}/streak.png", rect(-8, -32, 16, 64).flat(linear(pale(SKY), WHITE)), canvas=(16, 64))
 for n in FRUITS:
     particles(f"particles/cut{n}.plist", circle(0, 0, 14).solid(FLAVOURS[n], line=2.5), burst=9, life=(.45, .8),
-              radius=(0, 24), speed=(160, 460), drag=1.2, gravityY=-900, size=(12, 30), endScale=.4)
+              radius=(0, 24), speed=(160, 460), drag=1.2, gravityY=-900, size=(18, 42), endScale=.4)
 
 BOARD = picture(f"{FOLDER}/cutboard.png", _board())
 BOARD_AT = (CENTRE[0], 150)
@@ -93,8 +99,8 @@ def _block(left, right, bottom, top):
     return [(left, bottom), (right, bottom), (right, top), (left, top)]
 
 
-# Pieces that slide off the board lie on the counter, and none leaves the screen.
-EDGE = CENTRE[0]
+# Pieces that slide off the board lie on the counter, and stay within what the narrowest screen shows.
+EDGE = 512
 physics(f"{FOLDER}/fruit/cutFruitShape.plist",
         {"cutboard": rigid_body(_block(-445, 445, -70, 0), _block(-EDGE, EDGE, -200, -70),
                                 _block(-EDGE - 100, -EDGE, -200, 2000), _block(EDGE, EDGE + 100, -200, 2000),
@@ -104,12 +110,12 @@ physics(f"{FOLDER}/fruit/cutFruitShape.plist",
 FRUIT_Y = BOARD_AT[1] + DROP - CANVAS[3]
 SWIPE = (330, -380)
 layout("game/json/step_p907_cutfruit.json",
-       sprite("bg", backdrop(f"{FOLDER}/kitchen.png", kitchen("juice", counter=520)), CENTRE),
+       sprite("bg", backdrop(f"{FOLDER}/kitchen.png", _kitchen()), CENTRE),
        sprite("cutboard", BOARD, BOARD_AT, sprite("eyes", eye(40, 0, 10).mirrored(), (0, -48))),
        layer("fruitStart", (-720, FRUIT_Y)),
        layer("fruitEnd", (BOARD_AT[0] + CANVAS[0], FRUIT_Y)),
        layer("cuteffect", (BOARD_AT[0] - SWIPE[0] / 2, 540),
-             sprite("line", group(line((0, 0), (SWIPE[0], -SWIPE[1])).stroke(colour, width, dash="26 28")
+             sprite("line", group(line((0, 0), (SWIPE[0], -SWIPE[1])).stroke(colour, width, dash=(22, 32))
                                   for colour, width in ((darker(PINK), 17), (WHITE, 10))), opacity=0),
              sprite("hand", hand(), opacity=0),
              hidden=True),

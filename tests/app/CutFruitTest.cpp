@@ -8,6 +8,7 @@
 #include "app/steps/FruitSlicer.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
+#include "engine/scene/View.h"
 #include "tests/app/GameTest.h"
 
 namespace pellora {
@@ -205,6 +206,7 @@ TEST_F(CutFruitTest, NextComesWithTheFirstCutOfEachFruitAndTheTipOnlyBeforeTheVe
     EXPECT_EQ(waitForWholeFruit(), "game/step_cutfruit/fruit/fruit7.png");
     player_.waitUntilSeen("hand");
     player_.wait(0.7f);
+    player_.shot("tip");
     player_.swipe(overBoard({-400, 500}), overBoard({-400, 100}));
     EXPECT_FALSE(Player::sees("hand"));
     EXPECT_FALSE(Player::canTouch("next"));
@@ -231,24 +233,30 @@ TEST_F(CutFruitTest, WithoutAChoiceUpToFourDifferentFruitsCome) {
     EXPECT_TRUE(miniGame().p906FruitInfo.empty());
 }
 
-TEST_F(CutFruitTest, WildSwipingAloneFinishesAllEightFruits) {
-    start({1, 2, 3, 4, 5, 6, 7, 8});
-    waitForWholeFruit();
+TEST_F(CutFruitTest, WildSwipingAloneAlwaysFinishesAllEightFruits) {
+    constexpr int kLeastSwipes = 3000;
+    constexpr int kPatience = 2000;
     Random random(18);
-    const auto anywhere = [&] { return overBoard({random.between(-480, 480), random.between(-90, 420)}); };
-    size_t mostPieces = 0;
-    for (int swipe = 0; swipe < 3000 && isCutting(); ++swipe) {
-        const Vec2 from = anywhere();
-        const float speed = random.between(1000.f, 9000.f);
-        player_.press(from);
-        player_.slideTo(anywhere(), speed);
-        player_.slideTo(from, speed);
-        player_.lift();
-        mostPieces = std::max(mostPieces, getPieceCount());
-        EXPECT_LE(Player::lookFor([](Node& node) { return node.getName() == "splash"; }).size(), 5u);
+    const auto anywhere = [&] {
+        return View::instance().getWinSize().center() + Vec2{random.between(-480, 480), random.between(-350, 170)};
+    };
+    for (int swipes = 0; swipes < kLeastSwipes;) {
+        start({1, 2, 3, 4, 5, 6, 7, 8});
+        waitForWholeFruit();
+        size_t mostPieces = 0;
+        for (const int limit = swipes + kPatience; swipes < limit && isCutting(); ++swipes) {
+            const Vec2 from = anywhere();
+            const float speed = random.between(1000.f, 9000.f);
+            player_.press(from);
+            player_.slideTo(anywhere(), speed);
+            player_.slideTo(from, speed);
+            player_.lift();
+            mostPieces = std::max(mostPieces, getPieceCount());
+            ASSERT_LE(Player::lookFor([](Node& node) { return node.getName() == "splash"; }).size(), 5u);
+        }
+        ASSERT_EQ(miniGame().currentModule, GameNumber::Juicer);
+        EXPECT_EQ(mostPieces, 21u);
     }
-    EXPECT_EQ(miniGame().currentModule, GameNumber::Juicer);
-    EXPECT_EQ(mostPieces, 21u);
 }
 
 }
