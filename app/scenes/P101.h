@@ -71,7 +71,6 @@ private:
     void showOnlyCurrentHouse();
     void raiseHouse();
     void refreshLevelNumber();
-    static float getLevelPercentage();
     void houseLevelUp();
     void playLevelUp();
     void moveIntoHouse(Node& site);

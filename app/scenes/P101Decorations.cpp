@@ -71,13 +71,8 @@ QoSprite* getTile(const QoLayerJson& board, int item) {
     return board.getSubSprite(format("smallboard_%d", item));
 }
 
-template <class T>
-T* getChild(const Node* tile, std::string_view name) {
-    return dynamic_cast<T*>(tile->getChildByName(name));
-}
-
 void setTilePressed(const Node* tile, bool pressed) {
-    for (const char* name : {"deco", "priceboard"}) tile->getChildByName(name)->setScale(pressed ? kPressedScale : 1);
+    for (const char* name : {"deco", "priceboard"}) tile->requireChild(name)->setScale(pressed ? kPressedScale : 1);
 }
 
 }
@@ -92,7 +87,7 @@ void P101::showSavedDeco(const std::string& part, const std::string& category) {
         return sceneLayout_->getSubSprite(part)->loadSpriteTexture(getItemFile("game/p101_main", category, item));
     }
     auto* sign = QoSkeletonAnimation::createWithFile(format("game/skeleton/p101_main/sign/sign%d", item));
-    Node* holder = getHouse()->getChildByName("sign");
+    Node* holder = getHouse()->requireChild("sign");
     holder->removeAllChildren();
     holder->addChild(sign);
     sign->playAnimation("aniIdle", true);
@@ -162,11 +157,11 @@ void P101::initDecoItem(int item) {
     const QoLayerJson* layout = board_->layout;
     const QoScrollLayer* row = layout->getSubScrollLayer("decolayer");
     QoSprite* tile = getTile(*layout, item);
-    auto* hintMask = getChild<QoSprite>(tile, "hintmask");
+    auto* hintMask = dynamic_cast<QoSprite*>(tile->getChildByName("hintmask"));
     if (hintMask) hintMask->setInvisibleTouchAble(true);
 
     const auto isReady = [this, layout] { return board_ && board_->layout == layout && board_->ready; };
-    for (QoSprite* handle : {tile, getChild<QoSprite>(tile, "priceboard"), hintMask}) {
+    for (QoSprite* handle : {tile, tile->requireChild<QoSprite>("priceboard"), hintMask}) {
         if (!handle) continue;
         handle->setOnTouchAble([=](Node*, QoTouchEvent& event) {
             const bool taken = isReady() && row->containsTouchLocation(event.touch);
@@ -196,9 +191,10 @@ void P101::refreshDecoLayer() {
         const Node* tile = getTile(*board_->layout, item);
         const int price = getPrice(board_->category, item);
         const bool forSale = !gameManager().isDecoUnlock(board_->category, item);
-        getChild<QoSprite>(tile, "deco")->loadSpriteTexture(getItemFile("game/p101_main/icon", board_->category, item));
-        getChild<Node>(tile, "priceboard")->setVisible(forSale);
-        auto* label = getChild<Label>(tile, "price");
+        tile->requireChild<QoSprite>("deco")->loadSpriteTexture(
+            getItemFile("game/p101_main/icon", board_->category, item));
+        tile->requireChild("priceboard")->setVisible(forSale);
+        auto* label = tile->requireChild<Label>("price");
         label->setVisible(forSale);
         label->setString(std::to_string(price));
         label->setTextColor(gameManager().getHeartNum() < price ? kTooDear : kWhite);

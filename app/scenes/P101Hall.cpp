@@ -15,10 +15,10 @@
 #include "app/core/GameManager.h"
 #include "app/core/Loading.h"
 #include "app/core/PLoader.h"
+#include "app/core/ProgressBars.h"
 #include "app/scenes/P101.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Text.h"
-#include "engine/scene/ProgressNode.h"
 #include "engine/text/Label.h"
 
 namespace pellora {
@@ -114,15 +114,11 @@ void P101::initUI() {
     refreshLevelNumber();
     refreshStoryButton();
 
-    QoSprite* ring = layout.getSubSprite("menuProgress");
-    levelProgress_ = ProgressNode::createRadial(*ring);
-    levelProgress_->setPosition(ring->getPosition());
-    levelProgress_->setPercentage(getLevelPercentage());
-    ring->getParent()->addChild(levelProgress_, ring->getLocalZOrder());
-    ring->setVisible(false);
+    levelProgress_ = replaceWithRing(*layout.getSubSprite("menuProgress"));
+    levelProgress_->setPercentage(getHousePercent());
 
     Node* book = layout.getSubSprite("menuProgressback");
-    Node* newMark = book->getChildByName("new");
+    Node* newMark = book->requireChild("new");
     newMark->setVisible(isAnyRecipeNew());
     if (newMark->isVisible()) InteractiveAnimation::idleDefault(newMark, ZuAniTypeIdle::Breathe);
 
@@ -146,7 +142,7 @@ void P101::refreshStoryButton() {
 
 void P101::initNuba() {
     nuba_ = Nuba::create(GameNumber::Hall);
-    getHouse()->getChildByName("nuba")->addChild(nuba_);
+    getHouse()->requireChild("nuba")->addChild(nuba_);
     nuba_->loadClothes();
     nuba_->getNubaSk()->playAnimation("aniIdle", true);
     nuba_->setOnClick(std::bind_front(&P101::onNubaClick, this));

@@ -5,11 +5,11 @@
 #include "app/characters/NubaUtils.h"
 #include "app/characters/TalkNode.h"
 #include "app/core/GameManager.h"
+#include "app/core/ProgressBars.h"
 #include "app/scenes/P101.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Text.h"
 #include "engine/scene/ParticleSystem.h"
-#include "engine/scene/ProgressNode.h"
 
 namespace pellora {
 namespace {
@@ -57,11 +57,6 @@ void P101::refreshLevelNumber() {
         ->loadSpriteTexture(format("game/p101_main/ui/levelNum%02d.png", gameManager().getGameLevel()));
 }
 
-float P101::getLevelPercentage() {
-    return static_cast<float>(gameManager().getLevelHeart()) * ProgressNode::kFull /
-           static_cast<float>(gameManager().getNeedLevelHeart());
-}
-
 void P101::houseLevelUp() {
     if (!gameManager().canGameLevelUp()) return;
     talk_->show(Upgrade, sceneLayout_->getSubSprite("menuProgressback"), whileOnStage([this] { playLevelUp(); }));
@@ -75,7 +70,7 @@ void P101::playLevelUp() {
     gameManager().gameLevelUp();
     reportLevel(gameManager().getGameLevel());
     levelProgress_->setPercentage(0);
-    levelProgress_->runAction(act::progressTo(kProgressSeconds, getLevelPercentage()));
+    levelProgress_->runAction(act::progressTo(kProgressSeconds, getHousePercent()));
     refreshLevelNumber();
     raiseHouse();
     showSavedDeco("sign", "sign");
@@ -94,7 +89,7 @@ void P101::playLevelUp() {
 void P101::moveIntoHouse(Node& site) {
     NubaUtils::playParticle(&site, "particles/p101house.plist");
     showOnlyCurrentHouse();
-    NubaUtils::layerChange(nuba_, getHouse()->getChildByName("nuba"));
+    NubaUtils::layerChange(nuba_, getHouse()->requireChild("nuba"));
     nuba_->setPosition({0, 0});
     nuba_->runActionDelay(kCheerDelay, [this] { playNuba("aniHappy", "Nuba:happy"); });
 }

@@ -34,7 +34,7 @@ void P101::initMenu() {
     for (const GameNumber dessert : kDesserts) {
         const std::string word = dessertWord(dessert);
         const Node* button = menu_->setSubNodeOnClick(word, onClick)->nodeInstance();
-        dynamic_cast<Label*>(button->getChildByName("name"))->setString(Common::getMessage("menu:" + word));
+        button->requireChild<Label>("name")->setString(Common::getMessage("menu:" + word));
     }
 
     menuBubble_ = ThoughtBubble::create(kWishIconScale);

@@ -137,7 +137,7 @@ void P201::initToolbar() {
     toolbar_->setMusicButtonFile("button/uiButton015.png", "button/uiButton016.png");
 
     if (!Common::isChannelOneOf({"iOS", "GOOGLE_PLAY", "AMAZON", "CAFE_BAZAAR"})) {
-        addToolbarButton("button/privacy.png", kPrivacyTag, visibleRect_.origin() + Vec2{270, kMargin}, {0, 0}, 0.8f);
+        addToolbarButton("button/privacy.png", kPrivacyTag, area.origin() + Vec2{270, kMargin}, {0, 0}, 0.8f);
     }
     addToolbarButton("button/age8.png", kAgeBadgeTag, {area.right() - 250, area.top() - 130}, {0, 0.5f})
         ->setClickAble(false);

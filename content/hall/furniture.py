@@ -16,7 +16,8 @@ FLOOR_DEPTH = 300
 
 
 def flower(radius, colour, heart_colour=LEMON):
-    return scalloped(0, 0, radius, radius, 6).solid(colour, shine=False, line=2.5) + circle(0, 0, radius * .38).flat(heart_colour)
+    return scalloped(0, 0, radius, radius, 6).solid(colour, shine=False,
+                                                    line=2.5) + circle(0, 0, radius * .38).flat(heart_colour)
 
 
 def _seeds(shape, count):
@@ -25,12 +26,15 @@ def _seeds(shape, count):
 
 def _candy_cane(shape, width, colour=RED):
     return group(
-        shape.stroke(outline_of(colour), width + 6), shape.stroke(WHITE, width), shape.stroke(colour, width, dash=(.1, width * 1.9)))
+        shape.stroke(outline_of(colour), width + 6), shape.stroke(WHITE, width),
+                 shape.stroke(colour, width, dash=(.1, width * 1.9)))
 
 
 def lifebuoy(radius):
-    quarters = around(polygon((0, 0), (-radius * .45, -radius * 1.2), (radius * .45, -radius * 1.2)).flat(RED), 4, start=45)
-    return (circle(0, 0, radius) - circle(0, 0, radius * .5)).solid(WHITE, quarters, edge=outline_of(RED), shine=False, line=3.5)
+    quarters = around(polygon((0, 0), (-radius * .45, -radius * 1.2), (radius * .45, -radius * 1.2)).flat(RED), 4,
+                      start=45)
+    return (circle(0, 0, radius) - circle(0, 0, radius * .5)).solid(WHITE, quarters, edge=outline_of(RED), shine=False,
+                                                                    line=3.5)
 
 
 # ---- Tables
@@ -47,7 +51,8 @@ def _cloth(colour, *inside):
 
 
 def _timber_table():
-    return group([line((x, -84), (-x * 1.2, -4)).tube(TOFFEE, 13) for x in (-36, 36)], circle(0, -47, 4).flat(CHOCOLATE),
+    return group([line((x, -84), (-x * 1.2, -4)).tube(TOFFEE, 13) for x in (-36, 36)],
+                 circle(0, -47, 4).flat(CHOCOLATE),
                  _slab(MINT, IVORY, path("M-80-103H80M-80-91H80").stroke(pale(MINT, .3), 2.5)))
 
 
@@ -64,17 +69,21 @@ def _ocean_table():
 
 
 def _garden_table():
-    spots = union(ellipse(*each) for each in [(-54, -76, 11, 8), (-14, -68, 13, 8), (30, -70, 11, 8), (62, -80, 8, 7)]).flat(WHITE)
+    spots = union(ellipse(*each)
+                  for each in [(-54, -76, 11, 8), (-14, -68, 13, 8), (30, -70, 11, 8), (62, -80, 8, 7)]).flat(WHITE)
     return group(symmetric("M0-70H20Q20-36 32-10Q32 2 0 2").solid(CREAM, face(0, -26, 42), edge=TOFFEE, shine=False),
                  [leaf(x, 0, 30, angle).solid(GREEN, shine=False) for x, angle in ((-32, -35), (32, 35))],
-                 symmetric("M0-116C50-116 78-108 84-76Q80-54 0-54").solid("#ff8a4c", spots, ellipse(0, -98, 62, 14).flat(WHITE, .3), shine=False))
+                 symmetric("M0-116C50-116 78-108 84-76Q80-54 0-54").solid("#ff8a4c", spots,
+                                                                          ellipse(0, -98, 62, 14).flat(WHITE, .3),
+                                                                          shine=False))
 
 
 def _sweets_table():
     icing = drips(-90, 90, -130, 48, 60, 48, 62, 50, 58, 46).soft(PINK)
     return group(ellipse(0, -6, 42, 11).solid(CHOCOLATE, shine=False), _candy_cane(line((0, -70), (0, -14)), 18),
                  box(0, -88, 160, 56, 28).solid("#f3bb72", icing, ellipse(0, -101, 22, 6).flat(darker(PINK, 1)),
-                                                sprinkles(box(0, -96, 140, 24) - ellipse(0, -100, 30, 11), 14, 2, (WHITE, LEMON, SKY, MINT), 8), shine=False))
+                                                sprinkles(box(0, -96, 140, 24) - ellipse(0, -100, 30, 11), 14, 2,
+                                                          (WHITE, LEMON, SKY, MINT), 8), shine=False))
 
 
 def _royal_table():
@@ -114,20 +123,26 @@ def _ocean_chair():
 
 def _garden_chair():
     return group(path("M-30-40Q-40-70-28-100").tube(LEAF, 8),
-                 scalloped(-26, -116, 48, 48, 9).solid(LEMON, circle(-26, -116, 24).soft("#ff9d4c"), face(-26, -115, 38), shine=False),
-                 taper(0, -42, 0, 68, 80, 8).solid("#c58a58", path("M-18-36v26M6-30v26M22-38v18").stroke("#a56a3c", 3), shine=False), _cushion(GREEN))
+                 scalloped(-26, -116, 48, 48, 9).solid(LEMON, circle(-26, -116, 24).soft("#ff9d4c"),
+                                                       face(-26, -115, 38), shine=False),
+                 taper(0, -42, 0, 68, 80, 8).solid("#c58a58", path("M-18-36v26M6-30v26M22-38v18").stroke("#a56a3c", 3),
+                                                   shine=False), _cushion(GREEN))
 
 
 def _sweets_chair():
     whirl = path("M0 0a7 7 0 0 1 14 0 14 14 0 0 1-28 0 21 21 0 0 1 42 0 28 28 0 0 1-56 0 35 35 0 0 1 70 0").stroke(WHITE, 7)
-    return group(line((-28, -40), (-32, -90)).tube(IVORY, 8), circle(0, 0, 43).solid(PINK, whirl, shine=False).at(-32, -120),
-                 box(0, -11, 90, 22, 11).solid(MINT, shine=False), box(0, -26, 82, 13, 6).solid(IVORY, shine=False), _cushion(MINT))
+    return group(line((-28, -40), (-32, -90)).tube(IVORY, 8),
+                 circle(0, 0, 43).solid(PINK, whirl, shine=False).at(-32, -120),
+                 box(0, -11, 90, 22, 11).solid(MINT, shine=False), box(0, -26, 82, 13, 6).solid(IVORY, shine=False),
+                 _cushion(MINT))
 
 
 def _royal_chair():
     back = symmetric("M0-150Q22-150 30-136 48-134 44-112L36-40H0")
-    return group(_legs(GOLD), group(back.solid(GOLD, back.at(0, -14, .8).soft(PURPLE), star(0, -106, 15).flat(GOLD), shine=False),
-                                    star(0, -158, 15).solid(GOLD, shine=False)).at(-12, 0, turn=-6), _cushion(PURPLE, rect(-50, -37, 100, 8).flat(GOLD)))
+    return group(_legs(GOLD), group(back.solid(GOLD, back.at(0, -14, .8).soft(PURPLE), star(0, -106, 15).flat(GOLD),
+                                               shine=False),
+                                    star(0, -158, 15).solid(GOLD, shine=False)).at(-12, 0, turn=-6),
+                 _cushion(PURPLE, rect(-50, -37, 100, 8).flat(GOLD)))
 
 
 def chair(style):
@@ -160,31 +175,40 @@ def _strawberry_canopy():
 
 
 def _ocean_canopy():
-    return group(line((0, -90), (0, -126)).tube(WHITE, 4), polygon((3, -128), (38, -117), (3, -106), round=3).solid(RED, shine=False),
+    return group(line((0, -90), (0, -126)).tube(WHITE, 4),
+                 polygon((3, -128), (38, -117), (3, -106), round=3).solid(RED, shine=False),
                  _DOME.solid(NAVY, _gores(NAVY, WHITE)), starfish(17).at(0, -24))
 
 
 def _garden_canopy():
     petal = path("M0 0C-40 26-42 84 0 108 42 84 40 26 0 0z")
-    return group([petal.scaled(1, length).solid(colour, line((0, 20), (0, 70)).stroke(WHITE, 3, .6), shine=False, line=4).at(0, -88, turn=angle)
-                  for angle, length, colour in ((62, 1.35, GREEN), (-62, 1.35, GREEN), (34, 1.12, LEMON), (-34, 1.12, LEMON), (0, 1, "#ffe68f"))],
+    return group([petal.scaled(1, length).solid(colour, line((0, 20), (0, 70)).stroke(WHITE, 3, .6), shine=False,
+                                                line=4).at(0, -88, turn=angle)
+                  for angle, length,
+                  colour in ((62, 1.35, GREEN), (-62, 1.35, GREEN), (34, 1.12, LEMON), (-34, 1.12, LEMON),
+                             (0, 1, "#ffe68f"))],
                  ellipse(0, -88, 28, 17).solid("#ff9d4c"))
 
 
 def _sweets_canopy():
     cream = drips(-140, 140, -100, 44, 60, 46, 66, 48, 62, 44).soft(IVORY)
-    return group(_DOME.solid(PINK, _gores(PINK, LEMON, MINT, SKY, LILAC), cream, sprinkles(ellipse(0, -70, 62, 14), 9), shine=False), cherry(16).at(0, -102))
+    return group(_DOME.solid(PINK, _gores(PINK, LEMON, MINT, SKY, LILAC), cream, sprinkles(ellipse(0, -70, 62, 14), 9),
+                             shine=False), cherry(16).at(0, -102))
 
 
 def _royal_canopy():
     tent = path("M-135 0C-130-56-30-56 0-104 30-56 130-56 135 0Q0 22-135 0z")
-    stars = [star(*each).flat("#fff0b0") for each in [(-84, -20, 10), (-36, -34, 8), (2, -58, 10), (14, -18, 11), (58, -32, 8), (98, -16, 8)]]
-    return group([line((x, 0), (x, 26)).stroke(GOLD, 3) + star(x, 32 - abs(x) / 20, 10).solid(GOLD, shine=False) for x in (-120, -62, 62, 120)],
-                 tent.solid(PURPLE, stars, shine=False), path("M-135 0Q0 22 135 0").tube(GOLD, 9), star(0, -112, 18).solid(GOLD, shine=False))
+    stars = [star(*each).flat("#fff0b0")
+             for each in [(-84, -20, 10), (-36, -34, 8), (2, -58, 10), (14, -18, 11), (58, -32, 8), (98, -16, 8)]]
+    return group([line((x, 0), (x, 26)).stroke(GOLD, 3) + star(x, 32 - abs(x) / 20, 10).solid(GOLD, shine=False)
+                  for x in (-120, -62, 62, 120)],
+                 tent.solid(PURPLE, stars, shine=False), path("M-135 0Q0 22 135 0").tube(GOLD, 9),
+                 star(0, -112, 18).solid(GOLD, shine=False))
 
 
 def canopy(style):
-    return (_straw_canopy, _strawberry_canopy, _ocean_canopy, _garden_canopy, _sweets_canopy, _royal_canopy)[style - 1]()
+    return (_straw_canopy, _strawberry_canopy, _ocean_canopy, _garden_canopy, _sweets_canopy,
+            _royal_canopy)[style - 1]()
 
 
 def parasol(style, height=255):
@@ -208,7 +232,8 @@ def _tile(column, row, width):
 def _tiles(width, shift=0):
     """(column, row, shape) of every tile that can be seen; `shift` sets every second row off."""
     count = int(WIDEST / 2 / width) + 2
-    return [(column, row, _tile(column + shift * (row % 2), row, width)) for row in range(len(_ROWS) - 1) for column in range(-count, count)]
+    return [(column, row, _tile(column + shift * (row % 2), row, width)) for row in range(len(_ROWS) - 1)
+            for column in range(-count, count)]
 
 
 def _chequered(width, colour):
@@ -218,7 +243,8 @@ def _chequered(width, colour):
 def _strewn(draw, count, seed):
     """Things lying flat, larger towards the front."""
     area = rect(-WIDEST / 2, -FLOOR_DEPTH + 24, WIDEST, FLOOR_DEPTH - 30)
-    return [draw(i).turned(degrees).scaled(1, .6).at(x, y, 1.25 + y / 520) for i, (x, y, degrees) in enumerate(scatter(area, count, seed))]
+    return [draw(i).turned(degrees).scaled(1, .6).at(x, y, 1.25 + y / 520)
+            for i, (x, y, degrees) in enumerate(scatter(area, count, seed))]
 
 
 def _floor_pattern(style):
@@ -235,8 +261,10 @@ def _floor_pattern(style):
                            _strewn(lambda i: starfish(20, "#ffc2a6") if i % 2 else shell_shape(20).flat(WHITE), 18, 4)]
     if style == GARDEN:
         tuft = path("M-10 0l-4-10M0 0v-14M10 0l4-10").stroke("#8fd377", 3.5)
-        return "#bdeb9c", [_chequered(150, "#b2e590"), [tuft.at(x, y) for x, y, _ in scatter(rect(-850, -270, 1700, 270), 40, 7)],
-                           _strewn(lambda i: scalloped(0, 0, 14, 14, 6).flat((WHITE, "#ffd0e0")[i % 2]) + circle(0, 0, 5).flat(LEMON), 34, 3)]
+        return "#bdeb9c", [_chequered(150, "#b2e590"),
+                           [tuft.at(x, y) for x, y, _ in scatter(rect(-850, -270, 1700, 270), 40, 7)],
+                           _strewn(lambda i: scalloped(0, 0, 14, 14, 6).flat((WHITE, "#ffd0e0")[i % 2])
+                                   + circle(0, 0, 5).flat(LEMON), 34, 3)]
     if style == SWEETS:
         return "#e0b08a", [_chequered(96, "#fbe6c4"), union(shape for _, _, shape in _tiles(96)).stroke("#cf9a70", 3),
                            _strewn(lambda i: line((-8, 0), (8, 0)).stroke(pale(CANDY[i % 5], .15), 9), 60, 6)]
@@ -247,7 +275,8 @@ def _floor_pattern(style):
 def floor(style, width=WIDEST):
     colour, pattern = _floor_pattern(style)
     area = rect(-width / 2, -FLOOR_DEPTH, width, FLOOR_DEPTH)
-    return group(area.flat(colour), pattern, rect(-width / 2, -FLOOR_DEPTH, width, 60).flat(linear((SHADOW, .16), (SHADOW, 0))),
+    return group(area.flat(colour), pattern,
+                 rect(-width / 2, -FLOOR_DEPTH, width, 60).flat(linear((SHADOW, .16), (SHADOW, 0))),
                  rect(-width / 2, -FLOOR_DEPTH, width, 7).flat(darker(colour, .45))).clipped(area)
 
 
@@ -266,17 +295,24 @@ def _fence_span(style, index):
         return [_quiet(rect(0, y, _SPAN, 11), WOOD) for y in (-52, -26)], _quiet(box(0, -34, 19, 70, 7), "#e9b378")
     if style == STRAWBERRY:
         picket = path("M-10 0V-52L0-66 10-52V0z")
-        return _quiet(rect(0, -34, _SPAN, 10), "#ffb3c7"), [_quiet(picket.at(x, 0), "#fff0f4") for x in (0, 32, 64)] + [fruit(1, 30).at(32, -34)]
+        return _quiet(rect(0, -34, _SPAN, 10), "#ffb3c7"), [_quiet(picket.at(x, 0), "#fff0f4")
+                                                            for x in (0, 32, 64)] + [fruit(1, 30).at(32, -34)]
     if style == OCEAN:
         ropes = [path(f"M0 {y}q48 24 96 0").stroke("#e7c28a", 6) for y in (-54, -32)]
-        return ropes, [_quiet(box(0, -34, 20, 70, 9), NAVY, rect(-12, -50, 24, 11).flat(WHITE)), index % 2 == 1 and lifebuoy(20).at(48, -32)]
+        return ropes, [_quiet(box(0, -34, 20, 70, 9), NAVY, rect(-12, -50, 24, 11).flat(WHITE)),
+                       index % 2 == 1 and lifebuoy(20).at(48, -32)]
     if style == GARDEN:
-        return _quiet(scalloped(48, -30, 60, 32, 11), "#8ed67a"), [flower(10, colour).at(x, y) for x, y, colour in ((24, -40, WHITE), (66, -24, pale(PINK, .3)))]
+        return _quiet(scalloped(48, -30, 60, 32, 11), "#8ed67a"), [flower(10, colour).at(x, y)
+                                                                   for x, y, colour in ((24, -40, WHITE),
+                                                                                        (66, -24, pale(PINK, .3)))]
     if style == SWEETS:
         sweet = _quiet(circle(48, -50, 17), CANDY[index % 5], circle(48, -50, 8).stroke(WHITE, 4))
-        return _quiet(rect(0, -28, _SPAN, 11), "#c99368"), [line((48, 0), (48, -40)).stroke(WHITE, 5), sweet, _candy_cane(path("M0-4V-52a11 11 0 0 1 22 0"), 8, PINK)]
-    bars = [line((x, 0), (x, -44 - rise)).stroke("#f2bb45", 4) + circle(x, -48 - rise, 5).flat(GOLD) for x, rise in ((24, 4), (48, 12), (72, 4))]
-    return [bars, path("M0-14H96M0-36q48-16 96 0").stroke("#f2bb45", 4)], [_quiet(box(0, -30, 22, 62, 4), "#c8b2f7"), _quiet(star(0, -70, 13), GOLD)]
+        return _quiet(rect(0, -28, _SPAN, 11), "#c99368"), [line((48, 0), (48, -40)).stroke(WHITE, 5), sweet,
+                                                            _candy_cane(path("M0-4V-52a11 11 0 0 1 22 0"), 8, PINK)]
+    bars = [line((x, 0), (x, -44 - rise)).stroke("#f2bb45", 4) + circle(x, -48 - rise, 5).flat(GOLD)
+            for x, rise in ((24, 4), (48, 12), (72, 4))]
+    return [bars, path("M0-14H96M0-36q48-16 96 0").stroke("#f2bb45", 4)], [_quiet(box(0, -30, 22, 62, 4), "#c8b2f7"),
+                                                                           _quiet(star(0, -70, 13), GOLD)]
 
 
 def fence(style, width=WIDEST):
@@ -295,12 +331,17 @@ def mat(style):
         return shape.solid(colour, inside, shine=False, line=3, edge=darker(colour, .6))
 
     return {
-        TIMBER: lambda: rug(oval, "#ff9f80", [ellipse(0, 0, 135 * k, 36 * k).stroke(c, 7) for k, c in ((.8, CREAM), (.55, LEMON), (.28, CREAM))]),
+        TIMBER: lambda: rug(oval, "#ff9f80",
+                            [ellipse(0, 0, 135 * k, 36 * k).stroke(c, 7)
+                             for k, c in ((.8, CREAM), (.55, LEMON), (.28, CREAM))]),
         STRAWBERRY: lambda: rug(heart(0, 0, 100).scaled(1.25, .42), RED, dots(WHITE, 7, 38).scaled(1, .5)),
         OCEAN: lambda: rug(ellipse(-22, 0, 108, 36) + polygon((70, 0), (138, -28), (138, 28), round=8), "#ffb35c",
-                           path("M-50-40q22 40 0 80M0-40q22 40 0 80M46-40q18 40 0 80").stroke(WHITE, 12), eye(-92, -5, 9)),
+                           path("M-50-40q22 40 0 80M0-40q22 40 0 80M46-40q18 40 0 80").stroke(WHITE, 12),
+                           eye(-92, -5, 9)),
         GARDEN: lambda: rug(scalloped(0, 0, 128, 128, 10).scaled(1, .3), WHITE, ellipse(0, 0, 58, 17).flat(LEMON)),
-        SWEETS: lambda: rug(oval, WHITE, around(path("M0 0Q50-60 20-150L84-130Q80-50 0 0z").flat(PINK), 7).scaled(1, .27)),
+        SWEETS: lambda: rug(oval, WHITE, around(path("M0 0Q50-60 20-150L84-130Q80-50 0 0z").flat(PINK),
+                                                7).scaled(1, .27)),
         ROYAL: lambda: rug(polygon((-112, -32), (112, -32), (138, 34), (-138, 34), round=8), BERRY,
-                           polygon((-102, -23), (102, -23), (120, 25), (-120, 25)).stroke(GOLD, 4), star(0, 0, 42).scaled(1.2, .45).flat(GOLD)),
+                           polygon((-102, -23), (102, -23), (120, 25), (-120, 25)).stroke(GOLD, 4),
+                           star(0, 0, 42).scaled(1.2, .45).flat(GOLD)),
     }[style]()

@@ -17,14 +17,19 @@ _COLOURS = dict(zip(DESSERTS, (PINK, SKY, LEMON, MINT, LILAC, APRICOT)))
 def _dish(name):
     colour = _COLOURS[name]
     art = group(circle(0, 6, 102).flat(SHADOW, .15),
-                scalloped(0, 0, 102, 102, 16).solid(pale(colour, .45), circle(0, 0, 84).flat(radial(WHITE, pale(colour, .75))), edge=colour, shine=False, line=4),
-                dessert(name, 164).at(0, -12), box(0, 92, 180, 42, 21).solid(WHITE, edge=colour, shine=False, fill=WHITE))
-    return layer(f"{name}Place", _PLACES[name], sprite(name, art, label("name", "...", (0, -91), size=26, colour=outline_of(colour))))
+                scalloped(0, 0, 102, 102, 16).solid(pale(colour, .45),
+                                                    circle(0, 0, 84).flat(radial(WHITE, pale(colour, .75))),
+                                                    edge=colour, shine=False, line=4),
+                dessert(name, 164).at(0, -12),
+                box(0, 92, 180, 42, 21).solid(WHITE, edge=colour, shine=False, fill=WHITE))
+    return layer(f"{name}Place", _PLACES[name],
+                 sprite(name, art, label("name", "...", (0, -91), size=26, colour=outline_of(colour))))
 
 
 def _goodbye():
     """A door, with an arrow that leads out of it."""
-    door = path("M-26 28V-12a19 19 0 0 1 38 0V28z").solid(WOOD, circle(-17, 8, 3).flat(CHOCOLATE), shine=False, line=3, edge=WHITE)
+    door = path("M-26 28V-12a19 19 0 0 1 38 0V28z").solid(WOOD, circle(-17, 8, 3).flat(CHOCOLATE), shine=False, line=3,
+                                                          edge=WHITE)
     return round_button(door + path("M0 6H32M21-6L33 6 21 18").stroke(WHITE, 8), "#ffa53f", 52)
 
 
@@ -36,8 +41,10 @@ layout("game/json/main_menu.json",
              sprite("menuboard", card(880, 640, MINT, CREAM) + awning(920, PINK, -304, 50, 13)),
              [_dish(name) for name in DESSERTS],
              sprite("close", "button/close.png", (440, 296)), sprite("exit", _goodbye(), (436, -282)),
-             layer("bubbleLayer", [layer(f"bubble{n}", (x + 92, y + 4)) for n, (x, y) in enumerate(_PLACES.values(), 1)])),
+             layer("bubbleLayer",
+                   [layer(f"bubble{n}", (x + 80, y + 24)) for n, (x, y) in enumerate(_PLACES.values(), 1)])),
        clip("menuIn", show(["mask", "board"]), fade_in("mask"), slide_in("board", (0, 760), time=.45),
             delayed(.2, stagger(pop_in, _PLACE_NAMES, .05))),
-       clip("menuOut", show(["mask", "board"], {0: True, .35: False}), fade_out("mask", time=.35), slide_out("board", (0, 760), time=.35)),
+       clip("menuOut", show(["mask", "board"], {0: True, .35: False}), fade_out("mask", time=.35),
+            slide_out("board", (0, 760), time=.35)),
        start=[hide(["mask", "board"])])

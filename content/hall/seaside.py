@@ -38,7 +38,8 @@ def _lighthouse():
 
 
 def starfish(radius=18, colour="#ffab8a"):
-    return star(0, 0, radius).soft(colour, union(circle(*polar(radius * .42, a), radius / 10) for a in range(0, 360, 72)).flat(WHITE, .8))
+    return star(0, 0, radius).soft(colour, union(circle(*polar(radius * .42, a), radius / 10)
+                                                 for a in range(0, 360, 72)).flat(WHITE, .8))
 
 
 def shell_shape(radius):
@@ -50,14 +51,16 @@ def shell_ribs(radius, colour):
 
 
 def _rainbow():
-    return [arc(0, 0, 470 - i * 22, -90, 90).stroke(pale(colour, .4), 23) for i, colour in enumerate((PINK, APRICOT, LEMON, MINT, LILAC))]
+    return [arc(0, 0, 470 - i * 22, -90, 90).stroke(pale(colour, .4), 23)
+            for i, colour in enumerate((PINK, APRICOT, LEMON, MINT, LILAC))]
 
 
 @functools.cache
 def coast(horizon, rainbow=False):
     """Sky, sea and sand in screen units; the horizon is measured from the top."""
     shore = horizon + SEA_DEPTH
-    glints = union(line((x - 22, y), (x + 22, y)) for x, y, _ in scatter(rect(LEFT, horizon + 14, WIDEST, SEA_DEPTH - 44), 26, 5))
+    glints = union(line((x - 22, y), (x + 22, y))
+                   for x, y, _ in scatter(rect(LEFT, horizon + 14, WIDEST, SEA_DEPTH - 44), 26, 5))
     return group(
         rect(LEFT, 0, WIDEST, horizon + 2).flat(linear("#7fd0f7", "#bfeafc", "#fff4e2")),
         rainbow and group(_rainbow()).scaled(1.25, 1).at(WIDTH / 2, horizon + 90),
@@ -69,21 +72,28 @@ def coast(horizon, rainbow=False):
         glints.stroke(WHITE, 4, .55),
         ripples(shore - 12, 12, 190, shore + 40).flat(WHITE, .9),
         ripples(shore + 2, 14, 310, HEIGHT + 20).flat(linear(SAND, "#ffdf9f")),
-        union(circle(x, y, 2.5) for x, y, _ in scatter(rect(LEFT, shore + 20, WIDEST, HEIGHT - shore), 90, 2)).flat("#efc47f", .7))
+        union(circle(x, y, 2.5)
+              for x, y, _ in scatter(rect(LEFT, shore + 20, WIDEST, HEIGHT - shore), 90, 2)).flat("#efc47f", .7))
 
 
 def _sailing_boat():
-    return group(line((0, -18), (0, -118)).tube(WOOD, 4, 2), polygon((2, -122), (28, -113), (2, -104), round=2).flat(BERRY),
-                 path("M-6-108Q-50-66-52-30H-6z").solid(IVORY, stripes(PINK, 13, turn=90), line=3, shine=False, edge="#d98aa5"),
+    return group(line((0, -18), (0, -118)).tube(WOOD, 4, 2),
+                 polygon((2, -122), (28, -113), (2, -104), round=2).flat(BERRY),
+                 path("M-6-108Q-50-66-52-30H-6z").solid(IVORY, stripes(PINK, 13, turn=90), line=3, shine=False,
+                                                        edge="#d98aa5"),
                  path("M7-98Q34-66 42-30H7z").solid(LEMON, line=3, shine=False),
-                 path("M-64-24H58Q52 4 30 6H-32Q-56 2-64-24z").solid("#ff8d7a", rect(-70, -16, 140, 6).flat(WHITE), line=3, shine=False))
+                 path("M-64-24H58Q52 4 30 6H-32Q-56 2-64-24z").solid("#ff8d7a", rect(-70, -16, 140, 6).flat(WHITE),
+                                                                     line=3, shine=False))
 
 
 def _steamer():
     return group(cloud(34, -102, 40), cloud(56, -116, 26),
                  taper(14, -88, -52, 24, 20, 3).solid(BERRY, rect(0, -80, 30, 7).flat(WHITE), line=3, shine=False),
-                 box(2, -42, 72, 36, 9).solid(IVORY, [circle(x, -44, 7).solid(SKY, line=2, shine=False) for x in (-18, 2, 22)], line=3, shine=False, edge="#9db4cf"),
-                 path("M-68-32Q0-20 62-28Q60 4 36 6H-34Q-60 0-68-32z").solid(LEMON, face(-18, -11, 40), line=3, shine=False))
+                 box(2, -42, 72, 36,
+                     9).solid(IVORY, [circle(x, -44, 7).solid(SKY, line=2, shine=False) for x in (-18, 2, 22)], line=3,
+                              shine=False, edge="#9db4cf"),
+                 path("M-68-32Q0-20 62-28Q60 4 36 6H-34Q-60 0-68-32z").solid(LEMON, face(-18, -11, 40), line=3,
+                                                                             shine=False))
 
 
 BOATS = family("game/p101_main/bg/boat%02d.png", lambda n: (_sailing_boat, _steamer)[n - 1](), (1, 2))
@@ -106,7 +116,9 @@ GULL = rig("game/skeleton/p101_main/bird",
            slot("far", "far", _wing("#dfe8f5").at(-12, -2, .9, -14)),
            slot("body", "body", group(
                polygon((-46, -14), (-68, -6), (-46, 0), round=3).solid("#ffb03f", shine=False),
-               (ellipse(0, 6, 38, 19) + circle(-31, -8, 20) + polygon((24, -4), (60, -8), (52, 14), (24, 18), round=5)).solid(WHITE, edge="#8fa3c2", line=3, shine=False),
+               (ellipse(0, 6, 38, 19) + circle(-31, -8, 20)
+                + polygon((24, -4), (60, -8), (52, 14), (24, 18), round=5)).solid(WHITE, edge="#8fa3c2", line=3,
+                                                                                  shine=False),
                eye(-36, -11, 6), ellipse(-27, -1, 6, 4).flat(BLUSH))),
            slot("near", "near", _wing(WHITE).at(4, 4)),
            clip("aniIdle", scale(["near", "far"], {0: 1, .22: (1, -.7), .5: 1}), bob("body", 7, time=.5)))
@@ -117,7 +129,7 @@ flight_paths("game/p101_main/birdfly.plist",
              [(-300, 720), (500, 600), (880, 640), (820, 730), (680, 680), (900, 590), (1660, 660)],
              [(1660, 740), (1100, 600), (700, 560), (200, 680), (-300, 640)])
 
-_CLOUDS = [(240, 205, 170), (570, 150, 130), (950, 125, 150), (1270, 150, 170)]  # x, height over the horizon, width
+_CLOUDS = [(240, 205, 170), (545, 130, 130), (950, 125, 150), (1270, 150, 170)]  # x, height over the horizon, width
 
 
 def _puff(width):
@@ -133,16 +145,23 @@ def seaside(horizon=500, hideout=-100, sun=None, rainbow=False):
 
     The boats end and begin their crossings at x = `hideout`, where something must hide them. `sun` is its place.
     """
-    view = sprite("coast", group(coast(HEIGHT - horizon, rainbow)).clipped(rect(LEFT, 0, WIDEST, HEIGHT)).at(-WIDTH / 2, -HEIGHT / 2), CENTRE)
+    view = sprite("coast", group(coast(HEIGHT - horizon, rainbow)).clipped(rect(LEFT, 0, WIDEST,
+                                                                                HEIGHT)).at(-WIDTH / 2, -HEIGHT / 2),
+                  CENTRE)
     rays = around(taper(0, -82, -60, 9, 13, 5).flat("#ffe691"), 12)
     routes = layer("boats",
-                   sprite("boatstart2", None, (hideout, horizon - 26), scale=(-.62, .62)), sprite("boatend2", None, (WIDTH + 70, horizon - 26)),
-                   sprite("boatstart1", None, (WIDTH + 70, horizon - 72), scale=.85), sprite("boatend1", None, (hideout, horizon - 72)))
+                   sprite("boatstart2", None, (hideout, horizon - 26), scale=(-.62, .62)),
+                   sprite("boatend2", None, (WIDTH + 70, horizon - 26)),
+                   sprite("boatstart1", None, (WIDTH + 70, horizon - 72), scale=.85),
+                   sprite("boatend1", None, (hideout, horizon - 72)))
     return [layer("view", view, layer("sun", sun, sprite("", _sun()), sprite("sunRays", rays)) if sun else [],
-                  [sprite(f"cloud{i}", _puff(width), (x, horizon + rise)) for i, (x, rise, width) in enumerate(_CLOUDS)],
-                  sprite("surf", ripples(0, 9, 150, 0).stroke(WHITE, 5, .7).clipped(rect(LEFT, -12, WIDEST, 9.5)), (0, horizon - SEA_DEPTH + 22)),
+                  [sprite(f"cloud{i}", _puff(width), (x, horizon + rise))
+                   for i, (x, rise, width) in enumerate(_CLOUDS)],
+                  sprite("surf", ripples(0, 9, 150, 0).stroke(WHITE, 5, .7).clipped(rect(LEFT, -12, WIDEST, 9.5)),
+                         (0, horizon - SEA_DEPTH + 22)),
                   routes, skeleton("bird", GULL, (-300, 600), animation="aniIdle", loop=True, scale=.75)),
-            [layer(f"wave{n}", (boat.size[0] * boat.anchor[0], boat.size[1] * boat.anchor[1] - 4)) for n, boat in BOATS.items()]]
+            [layer(f"wave{n}", (boat.size[0] * boat.anchor[0], boat.size[1] * boat.anchor[1] - 4))
+             for n, boat in BOATS.items()]]
 
 
 def seaside_idle(time=12, sun=False):

@@ -24,20 +24,27 @@ particles("particles/home_start4.plist", sparkle(radius=20), burst=14, size=(24,
 def _start_button():
     icing = scalloped(0, 0, 112, 112, 14)
     return group(icing.flat(SHADOW, .22).at(0, 9),
-                 icing.solid(PINK, sprinkles(circle(0, 0, 120) - circle(0, 0, 98), 26, 2, (WHITE, LEMON, SKY), 9), shine=False),
+                 icing.solid(PINK, sprinkles(circle(0, 0, 120) - circle(0, 0, 98), 26, 2, (WHITE, LEMON, SKY), 9),
+                             shine=False),
                  round_button("play", "#6ccb52", 88))
 
 
 def _sand_castle():
     def tower(x, height, width):
-        return taper(x, -height, 0, width * .8, width, 4).soft("#f2c77f") + polygon((x - width * .45, -height), (x + width * .45, -height), (x, -height - 28), round=4).soft("#e8b466")
-    return group(ground_shadow(0, 0, 150), line((0, -100), (0, -128)).stroke(CHOCOLATE, 3), polygon((0, -130), (24, -122), (0, -113)).flat(BERRY),
+        return taper(x, -height, 0, width * .8, width, 4).soft("#f2c77f") + polygon((x - width * .45, -height),
+                                                                                    (x + width * .45, -height),
+                                                                                    (x, -height - 28),
+                                                                                    round=4).soft("#e8b466")
+    return group(ground_shadow(0, 0, 150), line((0, -100), (0, -128)).stroke(CHOCOLATE, 3),
+                 polygon((0, -130), (24, -122), (0, -113)).flat(BERRY),
                  box(0, -20, 100, 40, 4).soft("#edbd70"), tower(-44, 50, 34), tower(44, 50, 34), tower(0, 76, 44),
                  path("M-10 0V-18a10 10 0 0 1 20 0V0z").flat("#c9924c"))
 
 
 def _beach_ball():
-    gores = [path(data).soft(colour) for data, colour in (("M6-18Q-30-20-44 10V-44H10z", BERRY), ("M6-18Q-14 10-10 44H24Q26 6 6-18z", LEMON), ("M6-18Q30-14 44 12V-30z", SKY))]
+    gores = [path(data).soft(colour)
+             for data, colour in (("M6-18Q-30-20-44 10V-44H10z", BERRY), ("M6-18Q-14 10-10 44H24Q26 6 6-18z", LEMON),
+                                  ("M6-18Q30-14 44 12V-30z", SKY))]
     return circle(0, 0, 36).solid(WHITE, gores, edge="#8fa3c2", line=3)
 
 

@@ -19,7 +19,8 @@ def _ice_pop(colour, icing):
 def _donut():
     icing = scalloped(0, -48, 43, 41, 9) - circle(0, -47, 18)
     return group((circle(0, -45, 51) - circle(0, -45, 13)).solid("#f3bb72", shine=False),
-                 icing.solid(PINK, sprinkles(circle(0, -48, 38) - circle(0, -48, 22), 12, 4, (WHITE, LEMON, SKY, MINT), 8), shine=False, line=3))
+                 icing.solid(PINK, sprinkles(circle(0, -48, 38) - circle(0, -48, 22), 12, 4, (WHITE, LEMON, SKY, MINT),
+                                             8), shine=False, line=3))
 
 
 # Each with its place along the line.
@@ -53,8 +54,10 @@ _NAMES = [f"letter{i}" for i in range(len(_LETTERS))]
 
 TITLE = rig("game/skeleton/p201_home/title",
             bone("cloud", (0, -50)), [bone(name, _foot(x)) for name, (x, _) in zip(_NAMES, _LETTERS)],
-            slot("cloud", "cloud", _cloud()), [slot(name, name, _placed(x, art)) for name, (x, art) in zip(_NAMES, _LETTERS)],
+            slot("cloud", "cloud", _cloud()),
+            [slot(name, name, _placed(x, art)) for name, (x, art) in zip(_NAMES, _LETTERS)],
             clip("aniWait", scale(["cloud", *_NAMES], 0), length=.1),
             clip("aniIn", pop_in("cloud", time=.4),
                  [delayed(.2 + i * .09, drop_in(name, 360, time=.6)) for i, name in enumerate(_NAMES)]),
-            clip("aniIdle", pulse("cloud", 1.015, time=4), [hop(name, 16, at=.4 + i * .12, time=.45) for i, name in enumerate(_NAMES)]))
+            clip("aniIdle", pulse("cloud", 1.015, time=4),
+                 [hop(name, 16, at=.4 + i * .12, time=.45) for i, name in enumerate(_NAMES)]))

@@ -96,7 +96,7 @@ void openMenu(Player& player, ModelName customer) {
     player.wait(kPause);
 }
 
-void takeOrder(Player& player, const ModelInfo& customer, GameNumber dessert) {
+void takeOrder(Player& player, ModelInfo customer, GameNumber dessert) {
     openMenu(player, customer.name);
     player.shot("menu");
     player.tap(std::string("board/") + dessertWord(dessert));

@@ -27,7 +27,7 @@ ModelInfo waitForCustomerWanting(Player& player, GameNumber dessert);
 /// Taps the customer, and waits until the menu points out the wish.
 void openMenu(Player& player, ModelName customer);
 /// Chooses the dessert, wanted or not, for the customer, and waits until the hall is left.
-void takeOrder(Player& player, const ModelInfo& customer, GameNumber dessert);
+void takeOrder(Player& player, ModelInfo customer, GameNumber dessert);
 /// Takes an order for that dessert from a customer who wants it; the record's `wantRecipeNo` then tells the recipe.
 void takeOrder(Player& player, GameNumber dessert);
 
