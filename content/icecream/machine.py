@@ -2,7 +2,7 @@
 from desserts.fridge import BOWLS, fridge, fridge_clips, fruit_hint, glass_of_pieces, pouring_places
 from kit import *
 
-_FOOT = (510, 48)
+_FOOT = (478, 48)
 _AWAY = (-1000, 0)
 _TRAY, _HEAD_TOP, _GLASS_RIM = 58, 520, 604
 _GLASSES = {1: -98, 2: 0, 3: 98}
@@ -36,7 +36,7 @@ def _tank():
 
 def _head():
     icing = drips(-170, 170, -_HEAD_TOP - 4, 22, 52, 24, 34, 20, 30, 20, 36, 24, 56, 24).soft(pale(PINK, .25))
-    glasses = group(taper(x, -_GLASS_RIM, -_HEAD_TOP + 8, 90, 72, 7).glass(opacity=.3, line=4) for x in _GLASSES.values())
+    glasses = group(taper(x, -_GLASS_RIM, -_HEAD_TOP + 8, 90, 72, 7).glass(opacity=.14, line=4) for x in _GLASSES.values())
     return group(_tank(), glasses, taper(0, -356, -322, 96, 66, 8).solid(STEEL, shine=False, line=4),
                  rect(-166, -_HEAD_TOP, 332, 172, 48).solid(MINT, icing, gleam("M-146-404q0 26 22 36", 8), shine=False),
                  box(0, -424, 180, 94, 46).solid(IVORY, edge=outline_of(MINT), line=4, shine=False, fill=IVORY))
@@ -78,12 +78,12 @@ def _machine():
                  sprite("", _stand()),
                  layer("icemachB"),
                  layer("head",
-                       sprite("", _tank_shape().flat(SKY, .45)),
+                       sprite("", _tank_shape().flat(SKY, .85)),
                        sprite("milkAni", stream, (_TANK_X, _TANK_RIM + 60)),
                        sprite("milkLevel", filling, (_TANK_X, _TANK_FOOT + 4)),
                        [glass_of_pieces(f"glass{n}", (x, _HEAD_TOP), (80, 84), _PIECES, .6) for n, x in _GLASSES.items()],
                        sprite("", _head()), sprite("face", _FACES["smile"])),
-                 sprite("arrow", turn_arrow(226, 36, 74), _PIVOT),
+                 sprite("arrow", turn_arrow(156, 48, 84), _PIVOT),
                  sprite("icemachS", _crank(), _PIVOT, turn=_CRANK_REST),
                  layer("icemachX", (0, 462)), layer("icecream_pos", (0, _TRAY), scale=.58),
                  [pouring_places(n, x, _GLASS_RIM) for n, x in _GLASSES.items()])
@@ -101,7 +101,7 @@ def _milk():
 _FACES = family("game/icecream/face-%s.png", _face, ("smile", "yum", "laugh"))
 
 layout("game/json/step_p910_icecreammachine.json",
-       _machine(), zone("collider", (480, 480), (580, 720)), _milk(), fridge(), fruit_hint(BOWLS[1]),
+       _machine(), zone("collider", (460, 480), (580, 720)), _milk(), fridge(), fruit_hint(BOWLS[1]),
        clip("icemachineIn", slide_in("icemachine", _AWAY, time=.7)),
        clip("icemachineOut", slide_out("icemachine", _AWAY, time=.55)),
        clip("milkIn", slide_in("milkLayer", _MILK_AWAY)),
@@ -111,7 +111,7 @@ layout("game/json/step_p910_icecreammachine.json",
        clip("milkOut", slide_out("milkLayer", (0, 400))),
        fridge_clips((_FOOT[0], _FOOT[1] + _GLASS_RIM)),
        clip("iceShake", shake("head", 5, time=1.1, times=8), swap("face", {0: _FACES["smile"], .05: _FACES["laugh"]})),
-       clip("arrow", fade("arrow", {0: 0, .2: 1, .9: 1, 1.2: 0}), turn("arrow", {0: -4, 1.2: 16})))
+       clip("arrow", fade("arrow", {0: 0, .2: 1, .9: 1, 1.2: 0}), turn("arrow", {0: 0, 1.2: 20})))
 
 sound("P001:vo_01", voice("Nuba", "talk", syllables=8))
 sound("P001:sfx_06", sfx.crank(.3) + sfx.ding().at(.2) * .5)

@@ -38,7 +38,7 @@ def _jar_shape():
 
 
 def _jar():
-    return _jar_shape().glass(opacity=.3) + box(0, -_JAR_RIM, 150, 14, 7).solid(GLASS, shine=False, line=4)
+    return _jar_shape().glass(opacity=.16) + box(0, -_JAR_RIM, 150, 14, 7).solid(GLASS, shine=False, line=4)
 
 
 def _face(mood):

@@ -5,7 +5,7 @@ namespace pellora {
 
 void pourBowl(Player& player, int fruit) {
     player.dragOnto(format("bowl%02d", fruit), "collider");
-    player.wait(0.8f);
+    player.wait(0.4f);
     player.shot("pouring fruit");
 }
 
@@ -23,12 +23,12 @@ IdList withoutPadding(IdList fruits) {
 
 const ModulePlay play(GameNumber::IceCreamMachine, [](Player& player, const Plan& plan) {
     player.dragOnto("milk", "collider");
-    player.wait(1.4f);
+    player.wait(1);
     player.shot("pouring milk");
     for (const IdList& ball : plan.p910FruitList) {
         for (const int fruit : withoutPadding(ball)) pourBowl(player, fruit);
         pullCrank(player);
-        player.wait(1.4f);
+        player.wait(1.15f);
         player.shot("a ball comes out");
     }
 });
