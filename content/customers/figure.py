@@ -144,7 +144,7 @@ def mouth_looks(customer):
         "wide": opened(path("M0-16C26-16 39-8 39 10C39 34 22 47 0 47S-39 34-39 10C-39-8-26-16 0-16z"),
                        lambda x: -14 + x * x / 200),
         "oh": opened(ellipse(0, 10, 13, 15), lambda x: -40),
-        "chew": lips("M-20 8q10 9 20 0t20 0M-29-4q-9 12 0 24M29-4q9 12 0 24"),
+        "chew": lips("M-22 4q11 16 22 3 11 13 22-3M-29-4q-9 12 0 24M29-4q9 12 0 24"),
         "munch": lips("M-16 6Q0 18 16 6M-27-6q-12 14 0 28M27-6q12 14 0 28"),
         "hmm": lips("M-16 10Q2 14 18 2"),
         "yum": group(tongue, smile),

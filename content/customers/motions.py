@@ -34,6 +34,7 @@ def _channels(customer):
         "jaw": mapped(scale, "mouth", lambda v: v),
         "near": turning("near", -1),
         "far": turning("far"),
+        "narrow": together(mapped(move, "nearLeg", lambda v: (-v, 0)), mapped(move, "farLeg", lambda v: (v, 0))),
         "near_leg": turning("nearLeg"),
         "far_leg": turning("farLeg"),
         "wag": together(turning("tail"), turning("crest", .3), turning("hat", .12),
@@ -75,8 +76,8 @@ def puff(look, at, time):
 
 
 def everyday(customer):
-    walk = dict(near_leg=loop(28, -26), far_leg=loop(-26, 28), near=loop(16, -44), far=loop(26, -18),
-                lift=loop(-3, 11, times=2), head=loop(2.5, -1, times=2), lean=3, wag=loop(9, -9, times=2))
+    walk = dict(near_leg=loop(34, -24), far_leg=loop(-34, 26), near=loop(16, -44), far=loop(26, -18),
+                lift=loop(-3, 11, times=2), head=loop(2.5, -1, times=2), lean=3, narrow=loop(18, 4), wag=loop(9, -9, times=2))
     return [
         act(customer, "aniWalk", .72, sit=0, **{**walk, **customer.walk}),
         act(customer, "aniIdle", 2.4, stretch=loop(0, 2.5), head=loop(0, -2), near=loop(0, 5), far=loop(0, 6),

@@ -1,0 +1,168 @@
+#include "ZuFramework/toolkit/QoSprite.h"
+#include "ZuFramework/utils/QoUtils.h"
+#include "app/characters/ModelBase.h"
+#include "app/characters/Nuba.h"
+#include "app/desserts/DessertBase.h"
+#include "app/desserts/EatEffect.h"
+#include "app/desserts/P909.h"
+#include "engine/core/Settings.h"
+#include "engine/core/Text.h"
+#include "engine/text/Label.h"
+#include "tests/app/GameTest.h"
+#include "tests/autoplay/modules/Eat.h"
+
+namespace pellora {
+namespace {
+
+class EatTest : public GameTest {
+protected:
+    void serve(GameNumber dessert, int recipe = 1) {
+        startEmptyScene();
+        Plan plan = planOfRecipe(dessert, recipe);
+        plan.p914Frozen = true;
+        plan.p911IcePoured = 3;
+        plan.modelName = guest_ = gameManager().createNewModel().name;
+        order().state = ModelInfo::State::Ordering;
+        Settings::instance().setInt(format("desk%d", order().seatNo), toInt(dessert));
+        startModule(GameNumber::Eat, plan);
+    }
+    ModelInfo& order() { return *gameManager().getModelInfoByName(guest_); }
+    static DessertBase& dessert() { return *Player::lookFor<DessertBase>(); }
+    static ModelBase& customer() { return *Player::lookFor<ModelBase>(); }
+    std::string pictureOf(const Thing& sprite) {
+        return dynamic_cast<QoSprite&>(player_.look(sprite)).getSpriteFileName();
+    }
+
+    ModelName guest_ = ModelName::Nobody;
+};
+
+class EatEachTest : public EatTest, public ::testing::WithParamInterface<GameNumber> {};
+
+TEST_P(EatEachTest, TheCustomerEatsUpAndGivesHearts) {
+    serve(GetParam());
+    const int hearts = gameManager().getHeartNum();
+    EXPECT_EQ(pictureOf("table"), format("game/step_eat/table/table%02d.png", toInt(GetParam())));
+    player_.wait(1.2f);
+    player_.shot("serving");
+
+    playModule(player_, {});
+
+    EXPECT_EQ(gameManager().getHeartNum(), hearts + 2);
+    EXPECT_NE(order().state, ModelInfo::State::Ordering);
+    EXPECT_EQ(Settings::instance().getInt("finishGameTimeCount"), 1);
+    EXPECT_EQ(Settings::instance().getInt("dayCount"), 1);
+    player_.waitForScene(GameNumber::Hall);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desserts, EatEachTest,
+                         ::testing::Values(GameNumber::IceCream, GameNumber::ShavedIce, GameNumber::Juice,
+                                           GameNumber::IcePop),
+                         [](const auto& each) { return dessertWord(each.param); });
+
+TEST(EatHeartsTest, ARecipeCountsForMoreThanTheWantedDessert) {
+    constexpr struct {
+        GameNumber wanted;
+        int recipe;
+        bool perfect;
+        int hearts;
+    } kCases[] = {{GameNumber::Donut, -1, false, 1},
+                  {GameNumber::Juice, -1, false, 2},
+                  {GameNumber::Donut, 2, false, 3},
+                  {GameNumber::Donut, 2, true, 5}};
+    for (const auto& each : kCases) {
+        MiniGameInfo record;
+        record.gameNumber = GameNumber::Juice;
+        record.wantGameNumber = each.wanted;
+        record.finishRecipeNo = each.recipe;
+        record.isPerfect = each.perfect;
+        EXPECT_EQ(P909::countHearts(record), each.hearts);
+    }
+}
+
+TEST_F(EatTest, TheDessertCannotBeTakenFromNubaAndAQuickTapLeavesItInPlace) {
+    serve(GameNumber::IceCream);
+    player_.wait(1.5f);
+    player_.press(player_.centreOf(dessert().getLayout()->getSubNode("eatHitLayer")));
+    EXPECT_FALSE(dessert().isTouching());
+    player_.lift();
+
+    player_.waitUntilSeen("handTip");
+    player_.tapAt(player_.centreOf(dessert().getLayout()->getSubNode("eatHitLayer")));
+    EXPECT_FALSE(Player::sees("handTip"));
+    player_.wait(1);
+    EXPECT_NEAR(glm::length(dessert().getPosition()), 0, 0.01f);
+    EXPECT_EQ(customer().getPlayingAnimationName(), "aniIdle");
+    player_.waitUntilSeen("handTip");
+}
+
+TEST_F(EatTest, TheEyesFollowTheFinger) {
+    serve(GameNumber::IceCream);
+    pickUpDessert(player_);
+    const auto gazeAt = [this](Vec2 offset) {
+        player_.slideTo(customer().getBoneWorldPosition("socket1") + offset);
+        player_.wait(0.5f);
+        player_.shot("gaze");
+        const Vec2 gaze = customer().getBoneWorldPosition("yanzhu1") - customer().getBoneWorldPosition("socket1");
+        return glm::dot(glm::normalize(gaze), glm::normalize(offset));
+    };
+    EXPECT_GT(gazeAt({400, 250}), 0.98f);
+    EXPECT_GT(gazeAt({400, -300}), 0.98f);
+}
+
+TEST_F(EatTest, DrinkingStopsAwayFromTheMouthAndTheEmptyGlassLeavesTheFinger) {
+    serve(GameNumber::Juice);
+    pickUpDessert(player_);
+    player_.slideTo(lookAtMouth());
+    EXPECT_EQ(customer().getPlayingAnimationName(), "aniDrink2");
+    player_.slideTo(lookAtMouth() + Vec2{400, 0});
+    player_.wait(15);
+    EXPECT_EQ(customer().getPlayingAnimationName(), "aniEat1");
+    EXPECT_TRUE(dessert().canEat());
+
+    player_.slideTo(lookAtMouth());
+    player_.waitUntilSeen("next");
+    EXPECT_NEAR(glm::length(dessert().getPosition()), 0, 0.01f);
+}
+
+TEST_F(EatTest, ATapEndsTheCelebrationOnceAndTheCounterCountsTheHeartsIn) {
+    serve(GameNumber::IcePop);
+    const int hearts = gameManager().getHeartNum();
+    Settings::instance().setBool(QoUtils::getSystemYMD() + "Passed", true);
+    pickUpDessert(player_);
+    feedCustomer(player_);
+    player_.waitUntilSeen("next");
+    player_.lift();
+    player_.wait(8);
+
+    for (int taps = 0; taps < 3; ++taps) {
+        player_.tapAt(lookAtMouth());
+        player_.wait(0.3f);
+    }
+    const auto& counter = dynamic_cast<Label&>(player_.look("heart/num"));
+    EXPECT_EQ(order().state, ModelInfo::State::Served);
+    EXPECT_EQ(counter.getString(), std::to_string(hearts));
+    player_.wait(2.5f);
+    EXPECT_EQ(counter.getString(), std::to_string(hearts + 2));
+    EXPECT_EQ(gameManager().getHeartNum(), hearts + 2);
+    EXPECT_EQ(Settings::instance().getInt("dayCount"), 0);
+}
+
+TEST_F(EatTest, TheCelebrationRepeatsTheBallsOfAnIceCream) {
+    MiniGameInfo record;
+    record.gameNumber = GameNumber::IceCream;
+    record.p910FruitList = {{2, 5}, {8}};
+    Node& scene = startEmptyScene();
+    scene.addChild(createEatEffect(record));
+
+    int wave = 0;
+    for (const int fruit : {2, 5, 8, 2, 5, 8})
+        EXPECT_EQ(pictureOf(format("wave%d", ++wave)),
+                  format("game/step_eat/effect/iceream/iceream_bg%02d.png", fruit));
+    EXPECT_EQ(pictureOf(player_.look("ball3/balls").getChildren()[1].get()),
+              "game/step_eat/effect/iceream/ball5_2.png");
+    EXPECT_EQ(pictureOf(player_.look("ball6/balls").getChildren()[2].get()),
+              "game/step_eat/effect/iceream/ball8_3.png");
+}
+
+}
+}

@@ -1,0 +1,53 @@
+#include "tests/autoplay/modules/Eat.h"
+
+#include "app/characters/ModelBase.h"
+#include "app/characters/Nuba.h"
+#include "app/core/GameManager.h"
+#include "app/desserts/DessertBase.h"
+#include "tests/autoplay/Cooking.h"
+
+namespace pellora {
+
+Vec2 lookAtMouth() {
+    constexpr Vec2 kFingerFromMouth{90, -110};
+    return Player::lookFor<ModelBase>()->getBoneWorldPosition("mouth") + kFingerFromMouth;
+}
+
+void pickUpDessert(Player& player) {
+    player.waitUntil("Nuba to have served and gone", [] { return !Player::lookFor<Nuba>(); });
+    DessertBase* dessert = Player::lookFor<DessertBase>();
+    player.grabAt(dessert, [&] { return player.centreOf(dessert->getLayout()->getSubNode("eatHitLayer")); });
+}
+
+void feedCustomer(Player& player) {
+    constexpr int kMostNudges = 200;
+    constexpr int kNudgesBetweenShots = 6;
+    DessertBase* dessert = Player::lookFor<DessertBase>();
+    for (int nudges = 0; dessert->canEat(); ++nudges) {
+        player.expect(nudges < kMostNudges, "the customer to eat up");
+        player.slideTo(lookAtMouth() + Vec2{nudges % 2 * 12, 0});
+        player.wait(0.2f);
+        if (nudges % kNudgesBetweenShots == 0) player.shot("feeding");
+    }
+}
+
+namespace {
+
+const ModulePlay play(GameNumber::Eat, [](Player& player, const Plan&) {
+    const int heartsBefore = gameManager().getHeartNum();
+    pickUpDessert(player);
+    feedCustomer(player);
+    player.lift();
+
+    player.waitUntilSeen("next");
+    player.wait(2);
+    player.shot("celebration");
+    player.tap("next");
+    player.waitUntilSeen("heart");
+    player.wait(1.1f);
+    player.shot("hearts");
+    player.expect(gameManager().getHeartNum() > heartsBefore || heartsBefore == GameManager::kMaxHearts, "hearts");
+});
+
+}
+}
