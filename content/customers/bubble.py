@@ -2,11 +2,7 @@
 from kit import *
 
 MIDDLE_OF_CLOUD = (0, -200)
-<<<<<<< Updated upstream
 ICON_FIT = .8  # so that a recipe's icon stays within the cloud
-=======
-ICON = .68  # a recipe's picture is larger than the cloud
->>>>>>> Stashed changes
 EDGE = "#8fb8e0"
 CLOUD = scalloped(*MIDDLE_OF_CLOUD, 146, 124, 9, .5)
 
@@ -17,17 +13,11 @@ def puffy(shape):
 
 def clips(suffix, side):
     """`side` is -1 for the mirrored ones, whose tail swings the other way."""
-<<<<<<< Updated upstream
     parts, tail = ["small", "big", "cloud"], [scale("tail", (side, 1)), scale("fit", ICON_FIT)]
     return [clip("aniStart" + suffix, tail, stagger(pop_in, parts, .1)),
-=======
-    parts, tail = ["small", "big", "cloud"], scale("tail", (side, 1))
-    icon = scale("icon", ICON)
-    return [clip("aniStart" + suffix, tail, icon, stagger(pop_in, parts, .1)),
->>>>>>> Stashed changes
             clip("aniIdle" + suffix, tail, bob("cloud", 9, time=2), pulse("cloud", (1.03, .98), time=2),
-                 scale("icon", cycle([ICON, ICON * 1.06], time=2, times=2)), bob("big", 4, time=2)),
-            clip("aniEnd" + suffix, tail, icon, stagger(pop_out, parts[::-1], .05, time=.22))]
+                 pulse("icon", 1.06, time=2, times=2), bob("big", 4, time=2)),
+            clip("aniEnd" + suffix, tail, stagger(pop_out, parts[::-1], .05, time=.22))]
 
 
 rig("game/skeleton/bubble/bubble",
