@@ -40,6 +40,17 @@ TEST_F(ShavedIceTest, ThreeSyrupsMakeThreePortionsAndEndTheStep) {
     EXPECT_FALSE(Common::sound.isPlayingOrPaused("P002:sfx_04"));
 }
 
+TEST_F(ShavedIceTest, EveryRecipeCanBeMadePerfectly) {
+    for (int recipe = 1; recipe <= kRecipesPerDessert; ++recipe) {
+        plan_ = planOfRecipe(GameNumber::ShavedIce, recipe);
+        startModule(GameNumber::ChooseCup, plan_, recipe);
+        cookUntil(player_, plan_, GameNumber::Decoration);
+        playModule(player_, plan_);
+        EXPECT_EQ(miniGame().finishRecipeNo, recipe);
+        EXPECT_TRUE(miniGame().isPerfect) << recipe;
+    }
+}
+
 TEST_F(ShavedIceTest, WhatMissesTheCrusherGoesHomeAndLeavesTheCrankLocked) {
     startCrusher();
     player_.drag("icecup", Vec2{1000, 500});
