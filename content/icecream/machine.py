@@ -29,7 +29,7 @@ def _tank_shape():
 
 def _tank():
     marks = path("".join(f"M{_TANK_X + 20} {y}h18" for y in (-470, -445, -420))).stroke(outline_of(GLASS), 3)
-    return group(_tank_shape().glass(marks, opacity=.2), drop(_TANK_X - 8, -430, 15).solid(SKY),
+    return group(_tank_shape().glass(marks, opacity=.2),
                  box(_TANK_X, -_TANK_RIM, 118, 14, 7).solid(SKY, shine=False, line=4),
                  rect(_TANK_X - 54, -_TANK_FOOT - 10, 170, 32, 16).solid(MINT, shine=False))
 
@@ -73,7 +73,8 @@ def milk_bottle():
 
 def _machine():
     filling = taper(0, -92, 0, 98, 86, 10).flat(_MILK)
-    stream = path("M-4 0H12C6 40 10 120 8 170H-8C-10 120-12 30-4 0z").solid(_MILK, edge=pale(SKY, .1), line=3, shine=False)
+    stream = path("M8-14L20 18C6 30 8 110 8 170H-16C-18 100-26 2 8-14z").solid(_MILK, edge=outline_of(SKY), line=3,
+                                                                                 shine=False, fill=_MILK)
     return layer("icemachine", _FOOT,
                  sprite("", _stand()),
                  layer("icemachB"),
