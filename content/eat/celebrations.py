@@ -2,6 +2,8 @@
 from desserts.fruit import PIECES
 from kit import *
 
+from .scene import SEAT
+
 FOLDER = "game/step_eat/effect/"
 REACH = 800  # from the middle of a band to either end: it may sway without showing one
 BEAT = .8
@@ -16,12 +18,13 @@ family("game/fruit/fruit%d.png", fruit_piece, (9, 10), centred=True)
 
 
 def celebration(name, colour, *nodes, arrive, idle, leave):
-    """The nodes over a wash of that colour with turning rays."""
+    """The nodes over a wash of that colour with turning rays, and a light that sets the dancer off from them."""
     layout(f"game/json/eat_effect/{name}.json",
            sprite("wash", SHEET, CENTRE, scale=44, colour=colour), sprite("rays", RAYS, (MIDDLE_X, 330), scale=2.7), nodes,
-           clip("EffectIn", fade_in("wash"), fade("rays", {0: 0, .5: .4}), arrive),
+           sprite("light", glow(0, 0, 100), (SEAT[0], SEAT[1] + 240), scale=4.2),
+           clip("EffectIn", fade_in("wash"), fade("rays", {0: 0, .5: .4}), fade_in("light", .3), arrive),
            clip("EffectIdle", turn("rays", {0: 0, IDLE: 30}, "linear"), idle),
-           clip("EffectOut", fade_out("wash", .3), fade("rays", {0: .4, .3: 0}), leave))
+           clip("EffectOut", fade_out("wash", .3), fade("rays", {0: .4, .3: 0}), fade_out("light"), leave))
 
 
 def band(depth, length=200, swell=34):
@@ -99,15 +102,15 @@ def shaved_ice():
 # ---- Juice: the three layers rise like a tide, with fruit afloat
 
 def juice():
-    surf = band(290, 400, 60)
-    surf = picture(FOLDER + "juice/wave.png", surf.flat(linear(WHITE, "#ececec")))
+    surf = band(270, 400, 60)
+    surf = picture(FOLDER + "juice/wave.png", surf.flat(linear(WHITE, (WHITE, 1, .75), (WHITE, 0))))
     fizz = group(circle(x, y, 6 + abs(size) % 11).stroke(WHITE, 3.5, .7) for x, y, size in scatter(rect(-680, 40, 1360, 130), 22, 3))
 
     def wave(n):
         shift = n * 110 % 170
         return layer(f"wave{n}", (MIDDLE_X, 110 + n * 190),
                      layer("waves", [sprite(f"bg{i}", surf, ((i - 2) * 46, 48 - i * 16), opacity=opacity, flip=(i + n) % 2 == 0)
-                                     for i, opacity in ((1, .35), (2, .55), (3, 1))]),
+                                     for i, opacity in ((1, .3), (2, .4), (3, .55))]),
                      sprite("fizz", fizz, flip=n == 2),
                      layer("fruitchips", [sprite(f"fruitchip{i}", PIECES[1], (i * 190 - 840 + shift, -70 - i * 37 % 60), anchor=MIDDLE,
                                                  turn=i * 50) for i in range(1, 8)]),
@@ -115,7 +118,7 @@ def juice():
 
     waves = numbered("wave", 3)
     celebration(
-        "juice", pale(LEMON, .45), [wave(n) for n in (3, 2, 1)],
+        "juice", pale(LEMON, .7), [wave(n) for n in (3, 2, 1)],
         arrive=stagger(slide_in, waves, .15, offset=(0, -800), time=.7),
         idle=[[[drift(f"{name}/waves/bg{i}", alternating(i + n) * 45) for i in (1, 2, 3)], bob(f"{name}/fizz", 30, time=IDLE),
                drift(f"{name}/fruitchips", 24),

@@ -21,7 +21,9 @@ protected:
         Plan plan = planOfRecipe(dessert, recipe);
         plan.p914Frozen = true;
         plan.p911IcePoured = 3;
-        plan.modelName = guest_ = gameManager().createNewModel().name;
+        // A different customer for each dessert.
+        plan.modelName = guest_ = ModelName{toInt(dessert)};
+        gameManager().getModelInfoByName(gameManager().createNewModel().name)->name = guest_;
         order().state = ModelInfo::State::Ordering;
         Settings::instance().setInt(format("desk%d", order().seatNo), toInt(dessert));
         startModule(GameNumber::Eat, plan);
