@@ -141,8 +141,8 @@ def mouth_looks(customer):
     looks = {
         "smile": group(teeth(lambda x: 11 - x * x / 56), smile),
         "laugh": opened(path("M-31-6Q0 3 31-6C31 46-31 46-31-6z"), lambda x: -1 - x * x / 220),
-        "wide": opened(path("M0-16C26-16 39-8 39 10C39 34 22 47 0 47S-39 34-39 10C-39-8-26-16 0-16z"),
-                       lambda x: -14 + x * x / 200),
+        "wide": opened(path("M-33-13Q0-5 33-13Q41-14 40-4C38 24 22 41 0 41S-38 24-40-4Q-41-14-33-13z"),
+                       lambda x: -8 - x * x / 270),
         "oh": opened(ellipse(0, 10, 13, 15), lambda x: -40),
         "chew": lips("M-22 4q11 16 22 3 11 13 22-3M-29-4q-9 12 0 24M29-4q9 12 0 24"),
         "munch": lips("M-16 6Q0 18 16 6M-27-6q-12 14 0 28M27-6q12 14 0 28"),
