@@ -98,7 +98,7 @@ def _goblet():
     front = group(bell.solid(LILAC, flutes, gleam("M-52-16q6-10 22-14", 7), shine=False),
                   path("M-108-262A108 20 0 0 0 108-262").tube(LEMON, 11), star(0, -186, 36).solid(LEMON, face(0, -184, 32)),
                   heart(0, -80, 25).solid(PINK))
-    return Cup(_hollow(262, 108, LILAC), front, 242, [Ball(0, 304, 244)], [(54, 326, 22), (-2, 382, 0), (-72, 250, -20)])
+    return Cup(_hollow(262, 108, LILAC), front, 242, [Ball(0, 316, 220)], [(50, 330, 22), (-2, 386, 0), (-72, 250, -20)])
 
 
 CUPS = dict(enumerate((_cone(), _tub(), _sundae_dish(), _panda_bowl(), _boat(), _goblet()), 1))

@@ -74,7 +74,7 @@ def _declare(number, cup):
            layer("fruitLayer", [zone("", (each.x, each.y + each.width * .1), (each.width * .86, each.width * .62))
                                 for each in cup.balls]),
            powder, deco_layer(*cup.deco_feet), sprite("cupB", cup.front), powder_areas, deco_box(), eat_hit(),
-           bite_masks(top, -10, 5) if number == 1 else bite_masks(top, cup.rim - 90, 4))
+           bite_masks(top, -10, 5) if number == 1 else bite_masks(top, cup.rim - 45, 4))
 
 
 for _number, _cup in CUPS.items():

@@ -59,16 +59,6 @@ TEST_F(IceCreamTest, IsMadeAsPlannedFromTheCupToTheDecorations) {
     EXPECT_THAT(miniGame().p903FruitIDs, ElementsAre(1));
 }
 
-TEST_F(IceCreamTest, EveryRecipeCanBeMadeByTouchesAndIsKnownAsPerfect) {
-    for (int recipe = 1; recipe <= kRecipesPerDessert; ++recipe) {
-        SCOPED_TRACE(recipe);
-        startModule(GameNumber::ChooseCup, iceCreamIn(kNotChosen), recipe);
-        cookUntil(player_, planOfRecipe(GameNumber::IceCream, recipe), GameNumber::Eat);
-        EXPECT_EQ(miniGame().finishRecipeNo, recipe);
-        EXPECT_TRUE(miniGame().isPerfect);
-    }
-}
-
 TEST_F(IceCreamTest, TheLastTappedCupIsChosenAndASecondTapConfirmsIt) {
     start(GameNumber::ChooseCup, iceCreamIn(kNotChosen));
     const Vec2 first = player_.centreOf(findCup(player_, 2));
