@@ -65,7 +65,7 @@ def bar(name, width, height, colour):
     filling = picture(f"{FOLDER}{name}.png", box(0, 0, width, height, height / 2).soft(colour), canvas=(width, height))
     track = picture(f"{FOLDER}{name}_track.png", track, centred=True)
     return lambda at: [sprite("bar1", track, at), sprite("bar2", filling, at),
-                       label("rate", "0/0", at, size=height - 2, colour=WHITE, outline=(outline_of(colour), 2))]
+                       label("rate", "0/0", at, size=height - 2, colour=INK)]
 
 
 FRAMES = family(FOLDER + "frame%d.png", frame, (1, 2, 3), centred=True)
@@ -108,7 +108,7 @@ def house_panel():
 def house_bubble():
     body = scalloped(0, -250, 236, 206, 14) + circle(112, -42, 26) + circle(150, -2, 15)
     return sprite("HouseBubble", body.solid(WHITE, glow(0, -250, 210, pale(SKY, .3)), edge=darker(SKY, .3), shine=False, fill=WHITE),
-                  (790, 256), sprite("icon", LARGE_HOUSES[2], (0, 250)))
+                  (790, 232), sprite("icon", LARGE_HOUSES[2], (0, 250)))
 
 
 def places(kind):

@@ -11,8 +11,8 @@ from hint.panel import veil
 from result.screen import name_ribbon
 
 PRICES = {1: 3, 2: 4, 3: 5, 4: 6, 5: 8}
-TRAYS_AT, TRAYS_SIZE, GAP, PAD = (172, -34), (560, 470), 16, 12
-LEFT = -296
+TRAYS_AT, TRAYS_SIZE, GAP, PAD = (170, -34), (550, 470), 16, 12
+LEFT = -284
 
 message("recipe:title", "You need", "需要这些", "Il te faut", "필요해요")
 for number, price in PRICES.items():
@@ -32,8 +32,8 @@ def emblem(name, art):
     return shared(name, circle(0, 0, 23).solid(WHITE, edge=darker(CREAM, .6), line=2.5, shine=False, fill=WHITE) + group(art).fitted(34))
 
 
-PAPER = shared("paper", card(980, 640, MINT) + scalloped(LEFT, -46, 150, 150, 20).solid(
-    pale(PINK, .45), circle(LEFT, -46, 130).flat(pale(PINK, .8)), line=3, shine=False))
+PAPER = shared("paper", card(980, 640, MINT) + scalloped(LEFT, -36, 136, 136, 20).solid(
+    pale(PINK, .45), circle(LEFT, -36, 118).flat(pale(PINK, .8)), line=3, shine=False))
 PLAY = shared("play", round_button("play", GO, 66))
 PRICE_TAG = shared("price", box(0, 0, 168, 92, 46).solid(PINK).sticker(5) + red_heart(30).sticker(3).at(-38, 2))
 PURSE = shared("purse", box(10, 0, 150, 54, 27).solid(WHITE, edge=pale(PINK, .3), line=4, shine=False, fill=WHITE) + red_heart(36).at(-62, 0))
@@ -103,11 +103,11 @@ def page(recipe):
     layout(f"game/json/dessert_recipe/{recipe.dessert}{recipe.number}.json",
            VEIL,
            layer("page", (CENTRE[0], 352), sprite("paper", PAPER),
-                 layer("iconHolder", (LEFT, 46), sprite("icon", recipe.icon, scale=1.12)),
+                 layer("iconHolder", (LEFT, 36), sprite("icon", recipe.icon, scale=1.08)),
                  name_ribbon("recipeName", (0, 318), 460),
                  label("title", "...", (TRAYS_AT[0], 232), size=30, colour=outline_of(MINT)),
                  layer("needs", TRAYS_AT, trays),
-                 sprite("heart", PURSE, (LEFT - 40, 246), counter("num", "0", (24, 0), scale=.8)),
+                 sprite("heart", PURSE, (LEFT - 56, 236), counter("num", "0", (24, 0), scale=.8)),
                  layer("playHolder", (LEFT + 84, -206), button("play", PLAY)),
                  sprite("priceBoard", PRICE_TAG, (LEFT - 78, -204),
                         label("num", "0", (34, 0), size=52, colour=WHITE, outline=(outline_of(PINK), 3))),

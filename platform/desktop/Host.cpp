@@ -11,7 +11,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/render/GlContext.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
 #include "platform/desktop/DesktopBridge.h"
 #include "platform/desktop/Options.h"
 #include "platform/desktop/WindowEvents.h"
@@ -20,6 +22,7 @@ namespace pellora {
 namespace {
 
 constexpr int kBadCommandLine = 2;
+constexpr const char* kLaunchPicture = "launch.png";
 constexpr const char* kSettingsFile = "settings.db";
 
 // How long to sleep when no frame was drawn.
@@ -56,6 +59,17 @@ SDL_Window* openWindow(const Application& application, const Options& options) {
     SDL_Window* window = GlContext::instance().getWindow();
     View::instance().open(measure(window).pixels);
     return window;
+}
+
+// The game's first scene is empty, and leaves it to the platform to show something until the title is ready.
+void showLaunchPicture() {
+    Director::instance().runFrame(false);
+    Scene* first = Director::instance().getRunningScene();
+    Sprite* picture = Files::instance().exists(kLaunchPicture) ? Sprite::create(kLaunchPicture) : nullptr;
+    if (!first || !picture) return;
+    first->addChild(make<ColorLayer>(kWhite));
+    picture->setPosition(View::instance().getWinSize().center());
+    first->addChild(picture);
 }
 
 void play(Application& application, SDL_Window* window) {
@@ -95,6 +109,7 @@ int runHost(Application& application, std::span<const std::string> arguments, co
         openSavedProgress(options->dataDir);
         AudioEngine::instance().openDevice();
         if (!application.applicationDidFinishLaunching()) throw std::runtime_error("the game could not start");
+        showLaunchPicture();
         play(application, window);
     } catch (const std::runtime_error& error) {
         std::cerr << "pellora: " << error.what() << '\n';
