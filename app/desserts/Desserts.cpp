@@ -1,5 +1,6 @@
 #include "app/desserts/Desserts.h"
 
+#include "app/desserts/DonutLayer.h"
 #include "app/desserts/IceLayer.h"
 #include "app/desserts/IcecreamLayer.h"
 #include "app/desserts/IcepopLayer.h"
@@ -17,10 +18,9 @@ constexpr struct {
     GameNumber dessert;
     DessertBase* (*create)(int cup);
 } kLayers[] = {
-    {GameNumber::IceCream, create<IcecreamLayer>},
-    {GameNumber::ShavedIce, create<IceLayer>},
-    {GameNumber::Juice, create<JuiceLayer>},
-    {GameNumber::IcePop, create<IcepopLayer>},
+    {GameNumber::IceCream, create<IcecreamLayer>}, {GameNumber::ShavedIce, create<IceLayer>},
+    {GameNumber::Juice, create<JuiceLayer>},       {GameNumber::IcePop, create<IcepopLayer>},
+    {GameNumber::Donut, create<DonutLayer>},
 };
 
 }

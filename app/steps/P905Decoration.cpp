@@ -118,7 +118,7 @@ void P905::onDecoClick(QoSprite* item) {
 bool P905::onDecoWillMoveTo(QoSprite* item, QoTouchEvent& event) {
     if (QoSprite* held = props::getCopy(item)) {
         props::keepAtFinger(held, event);
-    } else if (event.isDragOutLeft(20, 50, 10)) {
+    } else if (Shelf::isPullingOut(event)) {
         Common::sound.play("Common:touch");
         item->setIsClick(false);
         shelf_->pauseScroll();

@@ -1,5 +1,6 @@
 """What fills the sky behind the dancing customer, one for each dessert. The game paints them in the player's choices."""
 from desserts.fruit import PIECES
+from donut.dessert import FRIED, ICINGS
 from kit import *
 
 from .scene import SEAT
@@ -182,14 +183,12 @@ def icing_ribbon(number):
 
 def donut():
     ribbons = family(FOLDER + "donut/donut_bg%02d.png", icing_ribbon, range(1, 5))
-    dough = (circle(0, 0, 86) - circle(0, 0, 26)).solid(BISCUIT)
-    icing = (scalloped(0, 0, 68, bumps=9) - circle(0, 0, 32)).solid(PINK)
     rows = (1, 2, 3)
     celebration(
         "donut", pale(APRICOT),
         [layer(f"bg{n}", (MIDDLE_X, 1000 - n * 205), sprite("bg", ribbons[n])) for n in rows],
         [layer(f"donutLayer{n}", (MIDDLE_X + (n % 2 - .5) * 130, 890 - n * 205),
-               [sprite(f"dount{i}", dough, ((i - 3) * 280, 0), sprite("donutcream", icing, anchor=MIDDLE), anchor=MIDDLE)
+               [sprite(f"dount{i}", FRIED[1, 1], ((i - 3) * 280, 0), sprite("donutcream", ICINGS[1, 1]), scale=.48)
                 for i in range(1, 6)]) for n in rows],
         arrive=[[slide_in(f"bg{n}", (0, -850), (3 - n) * .08), slide_in(f"donutLayer{n}", (alternating(n) * 1600, 0), .3, .7)] for n in rows],
         idle=[[drift(f"bg{n}", alternating(n) * -40), drift(f"donutLayer{n}", alternating(n) * 60),

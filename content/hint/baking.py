@@ -1,20 +1,11 @@
 """The step boards' pictures for the two baked desserts."""
 from kit import *
 
+from donut.icing import cream_bag
 from hint.icons import LARGE, item_icon, step_icon
 
 DOUGH = "#ffe2a8"
 CREAMS = dict(enumerate((IVORY, PINK, LEMON, MINT, LILAC, "#b9805a"), 1))
-
-
-def cream_bag(flavour):
-    colour = FLAVOURS[flavour]
-    edge = outline_of(colour)
-    return group(taper(0, 52, 82, 26, 10, 3).solid(STEEL, line=3, shine=False),
-                 polygon((0, -50), (-26, -84), (0, -76), (26, -84), round=5).solid(pale(colour, .5), edge=edge, line=4),
-                 symmetric("M0-58C34-58 54-38 46-10L14 58H0").solid(colour),
-                 box(0, -58, 34, 12, 6).solid(IVORY, edge=edge, line=3, shine=False),
-                 circle(0, -12, 29).flat(IVORY), fruit(flavour, 46).at(0, -12))
 
 
 def flavour_jar(flavour):
@@ -80,7 +71,7 @@ def piping():
 
 for n in FRUITS:
     item_icon(f"colorpour{n}", flavour_jar(n))
-    item_icon(f"creambag{n}", cream_bag(n).turned(20))
+    item_icon(f"creambag{n}", cream_bag(n, 60))
 for n, colour in CREAMS.items():
     item_icon(f"cream{n:02}", paper_case(swirl(colour, width=128).at(0, -58)))
 item_icon("stir", [turn_arrow(62, -110, 150), whisk().at(-14, 44, .8, 18)])

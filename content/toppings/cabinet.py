@@ -42,8 +42,8 @@ def _plank():
                  box(0, 9, _WIDTH + 12, 14).solid(WOOD, shine=False, line=3))
 
 
-def cabinet(colour, rows, contents, *in_front, first_space=0):
-    """The node "shelf", whose scroll layer "shelfB" shows four of its rows. `in_front` is measured from its foot.
+def cabinet(colour, rows, contents, *in_front, first_space=0, name="shelfB"):
+    """The node "shelf", whose scroll layer `name` shows four of its rows. `in_front` is measured from its foot.
 
     The contents reach up into the `first_space` that the game leaves above them, so that no gap shows.
     """
@@ -51,14 +51,14 @@ def cabinet(colour, rows, contents, *in_front, first_space=0):
     hidden = (rows - 4) * ROW - first_space
     return layer("shelf", _FOOT,
                  sprite("", _back(colour)),
-                 scroll("shelfB", (-_WIDTH / 2, 0),
+                 scroll(name, (-_WIDTH / 2, 0),
                         zone("extent", (_WIDTH / 2, (_HEIGHT - hidden) / 2), (_WIDTH, _HEIGHT + hidden)),
                         plain("goods", (0, first_space), planks, contents),
                         size=(_WIDTH, _HEIGHT), vertical=True),
                  sprite("", _frame(colour)), in_front)
 
 
-def bottle_cabinet(colour, bottles, *in_front, children=lambda: ()):
+def bottle_cabinet(colour, bottles, *in_front, children=lambda: (), first_space=0):
     """Holds "bottle1" ... with their "shadow1" ..., from centred pictures. A row of fruit bowls rolls past as it comes."""
     def standing(index, picture_of_bottle):
         x, y = place_of(index)
@@ -66,7 +66,7 @@ def bottle_cabinet(colour, bottles, *in_front, children=lambda: ()):
                 sprite(f"bottle{index + 1}", picture_of_bottle, (x, y + picture_of_bottle.size[1] / 2 - 2), children())]
 
     bowls = [sprite("", fruit_bowl(flavour, pale(colour, .2), 100), place_of(index)) for index, flavour in ((8, 1), (9, 3))]
-    return cabinet(colour, 5, [[standing(*each) for each in enumerate(bottles)], bowls], *in_front)
+    return cabinet(colour, 5, [[standing(*each) for each in enumerate(bottles)], bowls], *in_front, first_space=first_space)
 
 
 def cabinet_in(name="shelfIn", *also):

@@ -92,14 +92,16 @@ def _hint():
                                     2.65: 0}))
 
 
-_HINT_X, _HINT_Y = screen_place_of(0)
-POWDER_STEP = layout(
-    "game/json/step_p904_powder.json",
-    layer("icecream_pos", DESSERT_PLACE),
-    bottle_cabinet(PINK, SHAKERS.values(),
-                   layer("hint", (_HINT_X, _HINT_Y + 55), sprite("hintBottle", SHAKERS[1], opacity=.75), sprite("", hand())),
-                   children=lambda: layer("powderpoint", (0, _OPENING))),
-    cabinet_in(), cabinet_out(), _hint())
+def powder_step(file, dessert_place, *scenery, first_space=0):
+    x, y = screen_place_of(0)
+    hint = layer("hint", (x, y + 55), sprite("hintBottle", SHAKERS[1], opacity=.75), sprite("", hand()))
+    return layout(file, scenery, layer("icecream_pos", dessert_place),
+                  bottle_cabinet(PINK, SHAKERS.values(), hint, children=lambda: layer("powderpoint", (0, _OPENING)),
+                                 first_space=first_space),
+                  cabinet_in(), cabinet_out(), _hint())
+
+
+POWDER_STEP = powder_step("game/json/step_p904_powder.json", DESSERT_PLACE)
 
 sound("P001:sfx_12", sfx.slide())
 sound("P001:sfx_14", sfx.sprinkle(), loop=True)

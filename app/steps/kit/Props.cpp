@@ -11,7 +11,6 @@ namespace {
 
 constexpr float kTiltSeconds = 0.2f;
 constexpr float kSnapSeconds = 0.1f;
-constexpr float kCopyReturnSeconds = 0.3f;
 constexpr int kSnapTag = 777;
 
 Vec2 getFingerBeside(const Node* node, const QoTouchEvent& event) {
@@ -76,6 +75,13 @@ void flyHome(QoSprite* prop, Callback done) {
                                    QoActionSetEnabled::create(true), act::call(std::move(done))}));
 }
 
+void slideHome(QoSprite* prop, float seconds, Callback done) {
+    prop->stopAllActions();
+    prop->setEnabled(false);
+    prop->runAction(act::sequence({act::moveTo(seconds, prop->getSavedPosition()), QoActionSetEnabled::create(true),
+                                   act::call(std::move(done))}));
+}
+
 void tiltAt(QoSprite* prop, Vec2 target, float angle, Callback done, float growth) {
     const float seconds = startMove(prop, ZuAniTypeMove::Medium, target);
     prop->setEnabled(false);
@@ -136,10 +142,9 @@ QoSprite* releaseCopy(QoSprite* prop) {
     return copy;
 }
 
-void returnCopy(QoSprite* copy, QoSprite* prop, Callback done) {
-    Action* flight =
-        act::spawn({act::moveTo(kCopyReturnSeconds, copy->getSavedPosition()),
-                    act::scaleTo(kCopyReturnSeconds, prop->getSavedScale()), act::rotateTo(kCopyReturnSeconds, 0)});
+void returnCopy(QoSprite* copy, QoSprite* prop, Callback done, float seconds) {
+    Action* flight = act::spawn({act::moveTo(seconds, copy->getSavedPosition()),
+                                 act::scaleTo(seconds, prop->getSavedScale()), act::rotateTo(seconds, 0)});
     copy->runAction(act::sequence({flight, QoActionShow::create(prop), act::call(std::move(done)), act::removeSelf()}));
 }
 

@@ -15,6 +15,7 @@ using Callback = std::function<void()>;
 
 inline constexpr int kFlavourCount = 8;
 inline constexpr float kLiftGrowth = 1.05f;
+inline constexpr float kCopyReturnSeconds = 0.3f;
 inline constexpr int kHeldCopyZOrder = 100;
 inline constexpr int kRestZOrder = 140;
 inline constexpr int kLiftedZOrder = 150;
@@ -45,6 +46,8 @@ std::vector<QoSprite*> findNumbered(const QoLayerJson* layout, const char* patte
 void lift(QoSprite* prop, const QoTouchEvent& event, float growth = kLiftGrowth);
 /// It takes no touches on the way.
 void flyHome(QoSprite* prop, Callback done);
+/// The same at an even pace, for a prop that was dragged without being lifted.
+void slideHome(QoSprite* prop, float seconds, Callback done = {});
 /// It flies to `target` (in its parent's space), tilts, and stays disabled. `growth` is of its saved scale.
 void tiltAt(QoSprite* prop, Vec2 target, float angle, Callback done, float growth = 1);
 /// To the place and the angle of a marker node.
@@ -71,6 +74,6 @@ void keepAtFinger(Node* node, const QoTouchEvent& event, Vec2 offset = {});
 /// Parts the copy from its prop and stops its actions.
 QoSprite* releaseCopy(QoSprite* prop);
 /// The released copy flies home, upright and to the prop's saved scale; there it vanishes and the prop shows again.
-void returnCopy(QoSprite* copy, QoSprite* prop, Callback done);
+void returnCopy(QoSprite* copy, QoSprite* prop, Callback done, float seconds = kCopyReturnSeconds);
 
 }

@@ -11,7 +11,8 @@ constexpr float kRunThroughSeconds = 1;
 
 }
 
-Shelf::Shelf(Stage* stage) : stage_(stage), scroll_(stage->getSceneLayout()->getSubScrollLayer("shelfB")) {
+Shelf::Shelf(Stage* stage, std::string_view scrollName)
+    : stage_(stage), scroll_(stage->getSceneLayout()->getSubScrollLayer(scrollName)) {
     scroll_->setTouchSwallowsTouches(false);
 }
 

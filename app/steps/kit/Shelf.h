@@ -16,7 +16,7 @@ public:
     using Callback = std::function<void()>;
 
     /// The stage has its layout already. Touches on the shelf go on to its goods.
-    explicit Shelf(Stage* stage);
+    explicit Shelf(Stage* stage, std::string_view scrollName = "shelfB");
 
     QoScrollLayer* operator->() const { return scroll_; }
 
@@ -25,6 +25,8 @@ public:
     void goOut(std::string_view clip, Callback done);
     /// Whether the finger is on that item, and that part of it is not scrolled out of sight.
     bool isTouchOn(const QoBase* item, const QoTouchEvent& event) const;
+    /// Whether the drag takes a thing out of the shelf, rather than scrolling it.
+    static bool isPullingOut(const QoTouchEvent& event) { return event.isDragOutLeft(20, 50, 10); }
     /// Lets the player scroll again, and brings the goods back into range.
     void resumeAndSettle();
 

@@ -1,0 +1,41 @@
+// The scene in which a donut is made.
+#include "app/core/PLoader.h"
+#include "app/desserts/DonutLayer.h"
+#include "app/scenes/DessertScene.h"
+#include "app/steps/P917RollingPin.h"
+#include "app/steps/P918DonutCream.h"
+#include "app/steps/P921DonutPowder.h"
+#include "app/steps/P923FryDonut.h"
+#include "app/steps/P924DonutShape.h"
+
+namespace pellora {
+namespace {
+
+constexpr char kLayoutFile[] = "game/json/p006_donut.json";
+
+class P006 : public DessertScene {
+public:
+    static Node* createSceneNode(GameNumber param) { return build<P006>(param); }
+    static void asyncLoadSceneResource() { preloadLayout(kLayoutFile); }
+
+    P006() : DessertScene({GameNumber::Donut, kLayoutFile, Hosting::OverLayout, dessertOf<DonutLayer>, getSteps()}) {}
+
+private:
+    static std::vector<Step> getSteps() {
+        using enum GameNumber;
+        constexpr auto kShow = SubLayoutChange::Show;
+        constexpr bool kEndsByItself = true;
+        return {
+            {RollingPin, stepOf<P917>, "step_p917_rollingpin", kShow, kEndsByItself},
+            {DonutShape, stepOf<P924>, "step_p924_donutshape", kShow, kEndsByItself},
+            {Fry, stepOf<P923>, "step_p923_frydonut", kShow, kEndsByItself},
+            {DonutCream, stepOf<P918>, "step_p918_donutcream", kShow},
+            {DonutPowder, stepOf<P921>, "step_p921_donutpowder", kShow},
+        };
+    }
+};
+
+const PLoader loader = PLoader::of<P006>(GameNumber::Donut);
+
+}
+}
