@@ -6,8 +6,8 @@ from .liquid import COLA, MILK
 _COUNTER = 88
 _CUP, _CUP_SCALE = (480, _COUNTER), .66
 _MACHINE = (745, _COUNTER - 6)
-_SHELF = (1048, 290)
-_BOWLS = {1: (1048, _SHELF[1] + 54), 2: (976, _COUNTER + 52), 3: (1120, _COUNTER + 52)}
+_SHELF = (1040, 290)
+_BOWLS = {1: (1040, _SHELF[1] + 54), 2: (968, _COUNTER + 52), 3: (1112, _COUNTER + 52)}
 _BOTTLES = {"milk": (222, _COUNTER + 104), "cola": (322, _COUNTER + 104)}
 
 # In the machine's drawing.
