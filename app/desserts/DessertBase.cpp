@@ -87,6 +87,15 @@ void DessertBase::eat() {
     if (Node* bite = findPart(format("eatmask%d", ++eatCount_))) bite->setVisible(true);
 }
 
+void DessertBase::loadJamPicture(int jamId) {
+    constexpr int kJamTypeCount = 4;
+    auto* jam = dynamic_cast<QoSprite*>(getMakeJam());
+    if (!jam) return;
+    const int letter = jamType_ >= 1 && jamType_ <= kJamTypeCount ? 'A' + jamType_ - 1 : 'A';
+    std::string file = jam->getSpriteFileName();
+    jam->loadSpriteTexture(file.replace(file.rfind(".png") - 2, 2, format("%d%c", jamId, letter)));
+}
+
 void DessertBase::restorePowder() {
     for (const sP904Info& info : miniGame().p904PowderInfo) {
         QoSprite* grain = QoSprite::create(info.fileName);

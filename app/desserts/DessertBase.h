@@ -73,6 +73,8 @@ protected:
     /// "eatmaskLayer" bites pieces. The first such node becomes `eatClipNode_`.
     ClippingNode* makeEdible(const std::vector<std::string_view>& parts, Node* parent, int zOrder,
                              PartOrder order = PartOrder::AsListed);
+    /// For a jam whose picture name ends in its fruit and a letter for the jam type: "3B.png".
+    void loadJamPicture(int jamId);
     // Both put back what the record holds.
     void restorePowder();
     void restoreDecorations();

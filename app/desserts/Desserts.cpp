@@ -1,5 +1,6 @@
 #include "app/desserts/Desserts.h"
 
+#include "app/desserts/CupCakeLayer.h"
 #include "app/desserts/DonutLayer.h"
 #include "app/desserts/IceLayer.h"
 #include "app/desserts/IcecreamLayer.h"
@@ -20,7 +21,7 @@ constexpr struct {
 } kLayers[] = {
     {GameNumber::IceCream, create<IcecreamLayer>}, {GameNumber::ShavedIce, create<IceLayer>},
     {GameNumber::Juice, create<JuiceLayer>},       {GameNumber::IcePop, create<IcepopLayer>},
-    {GameNumber::Donut, create<DonutLayer>},
+    {GameNumber::Cupcake, create<CupCakeLayer>},   {GameNumber::Donut, create<DonutLayer>},
 };
 
 }

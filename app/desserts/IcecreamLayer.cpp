@@ -12,7 +12,6 @@ namespace pellora {
 namespace {
 
 constexpr int kCone = 1;
-constexpr int kMostBalls = 4;
 constexpr int kPieceZOrder = 100;
 constexpr int kEdibleZOrder = 100;
 constexpr int kCupFrontZOrder = 110;
@@ -103,13 +102,9 @@ void IcecreamLayer::initJamType() {
     jamType_ = static_cast<int>(getBalls()->getChildrenCount());
 }
 
-// A jam's picture name ends in its fruit and a letter for the number of balls: "3B.png".
 void IcecreamLayer::showJam(int jamId) {
     DessertBase::showJam(jamId);
-    const int letter = jamType_ >= 1 && jamType_ <= kMostBalls ? 'A' + jamType_ - 1 : 'A';
-    auto* jam = static_cast<QoSprite*>(getMakeJam());
-    std::string file = jam->getSpriteFileName();
-    jam->loadSpriteTexture(file.replace(file.rfind(".png") - 2, 2, format("%d%c", jamId, letter)));
+    loadJamPicture(jamId);
 }
 
 std::vector<Node*> IcecreamLayer::getPutFruitBoxList() {

@@ -1,42 +1,10 @@
-"""The step boards' pictures for the two baked desserts."""
+"""The step boards' pictures for the donut."""
 from kit import *
 
 from donut.icing import cream_bag
 from hint.icons import LARGE, item_icon, step_icon
 
 DOUGH = "#ffe2a8"
-CREAMS = dict(enumerate((IVORY, PINK, LEMON, MINT, LILAC, "#b9805a"), 1))
-
-
-def flavour_jar(flavour):
-    return jar(FLAVOURS[flavour], fruit(flavour), lid=IVORY)
-
-
-def whisk():
-    wires = union(ellipse(0, -34, rx, 38) for rx in (9, 23))
-    return wires.tube(STEEL, 4, 2) + box(0, -96, 18, 60, 9).solid(PINK, line=4)
-
-
-def mixing_bowl(*tools, colour=DOUGH):
-    return bowl(SKY, ellipse(0, 1, 62, 13).soft(colour), *tools)
-
-
-def paper_case(*contents):
-    pleats = path("M-34-60l8 60M0-60v60M34-60l-8 60").stroke(pale(LILAC), 11)
-    return group(contents, taper(0, -62, 0, 124, 88, 11).solid(LILAC, pleats, shine=False))
-
-
-def pouring_batter():
-    jug = path("M-44-46H40L62-58 44-18V34Q44 50 28 50H-28Q-44 50-44 34z")
-    handle = path("M-42-26C-84-30-84 26-42 24").tube(PINK, 11)
-    return group(paper_case(ellipse(0, -62, 54, 12).solid(DOUGH, shine=False)),
-                 path("M-8-146Q4-120 0-68").tube(DOUGH, 14), group(handle, jug.solid(PINK, face(0, 4, 62))).at(-84, -172, turn=62))
-
-
-def oven():
-    window = box(0, 28, 164, 112, 24).solid("#ffcf70", glow(0, 30, 90, "#fff3c4"), dessert("cupcake", 88).at(0, 32), shine=False)
-    return group(box(70, 108, 34, 22, 8).solid(STEEL, shine=False).mirrored(), box(0, 0, 216, 212, 40).solid(PINK), window,
-                 face(0, -66, 96, "joy"), circle(78, -66, 13).solid(LEMON, line=3).mirrored())
 
 
 def rolling_pin():
@@ -64,22 +32,9 @@ def frying():
                  dough_ring(58, "#eaa24e").at(0, -14), steam)
 
 
-def piping():
-    nozzle = group(taper(0, -150, -120, 44, 20, 4).solid(STEEL, line=4), box(0, -176, 128, 62, 24).solid(MINT, face(0, -176, 72)))
-    return group(paper_case(swirl(IVORY, width=104).at(0, -56)).scaled(.74), nozzle)
-
-
 for n in FRUITS:
-    item_icon(f"colorpour{n}", flavour_jar(n))
     item_icon(f"creambag{n}", cream_bag(n, 60))
-for n, colour in CREAMS.items():
-    item_icon(f"cream{n:02}", paper_case(swirl(colour, width=128).at(0, -58)))
-item_icon("stir", [turn_arrow(62, -110, 150), whisk().at(-14, 44, .8, 18)])
 
-step_icon(27, mixing_bowl(whisk().at(4, 22, .8, 26)))
-step_icon(28, mixing_bowl(jar(PINK, sparkle(radius=20, colour=PINK), lid=IVORY).at(86, -86, .6, -112), dots(BERRY, 3.5, 13).clipped(ellipse(4, -24, 15, 24)),
-                          colour=pale(PINK, .3)))
-step_icon(18, piping())
 step_icon(20, [dessert("donut", 110).at(-14, 56), cream_bag(1).at(30, -30, .68, 32)])
-for number, draw in {22: frying, 23: oven, 29: rolling_pin, 33: pouring_batter, 34: cutter}.items():
+for number, draw in {22: frying, 29: rolling_pin, 34: cutter}.items():
     step_icon(number, draw(), LARGE)

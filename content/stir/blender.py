@@ -2,7 +2,7 @@
 from kit import *
 from toppings.cabinet import cabinet, place_of
 
-from .ingredients import DOUGH, YOLK_FALL, batter_colour, egg, flavour_jar, flour_sack, milk_bottle, sugar_pot, yolk
+from .ingredients import YOLK_FALL, batter_colour, egg, flavour_jar, flour_sack, milk_bottle, sugar_pot, yolk
 
 _FOOT = (480, 62)
 _FLOOR, _RIM = 186, 440  # of the jug, above the foot
@@ -60,15 +60,14 @@ def _filling(colour, level, *inside, edge=None):
                  ).clipped(_INSIDE).at(0, _FLOOR)
 
 
-def _batter(flavour):
-    colour = batter_colour(flavour)
+def _batter(colour):
     whirls = path("M-110-340q110 40 220 0M-90-290q90 36 180 0M-60-242q60 26 120 0").stroke(lighter(colour), 11)
     return _filling(colour, 388, whirls)
 
 
-def blender(flavour=None):
+def blender(colour):
     """Whole, for the hint."""
-    return group(_jug_back(), _batter(flavour).at(0, -_FLOOR) if flavour else _filling(DOUGH, 350).at(0, -_FLOOR), _jug_front(), _base(),
+    return group(_jug_back(), _batter(colour).at(0, -_FLOOR), _jug_front(), _base(),
                  face(_FACE[0], -_FACE[1], 120), _button().at(_BUTTON[0], -_BUTTON[1]))
 
 
@@ -105,7 +104,7 @@ def _stream(path_name, art, life, **options):
 
 
 POWDERS = family("game/step_stir/powder%d.png", lambda n: _heap(FLAVOURS[n], 120, 46), FRUITS)
-BATTERS = family("game/step_stir/batter%d.png", _batter, FRUITS)
+BATTERS = family("game/step_stir/batter%d.png", lambda n: _batter(batter_colour(n)), FRUITS)
 _MOODS = family("game/step_stir/face-%s.png", lambda mood: face(0, 0, 120, mood), ("smile", "joy", "wow"))
 _POINTERS = ["dishPointer", "flourPointer", "shelfPointer"]
 _LID_UP = (0, 620)

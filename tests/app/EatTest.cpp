@@ -58,7 +58,7 @@ TEST_P(EatEachTest, TheCustomerEatsUpAndGivesHearts) {
 
 INSTANTIATE_TEST_SUITE_P(Desserts, EatEachTest,
                          ::testing::Values(GameNumber::IceCream, GameNumber::ShavedIce, GameNumber::Juice,
-                                           GameNumber::IcePop, GameNumber::Donut),
+                                           GameNumber::IcePop, GameNumber::Cupcake, GameNumber::Donut),
                          [](const auto& each) { return dessertWord(each.param); });
 
 TEST(EatHeartsTest, ARecipeCountsForMoreThanTheWantedDessert) {

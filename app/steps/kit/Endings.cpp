@@ -25,14 +25,18 @@ void celebrateAt(const Node* node) {
     NubaUtils::playParticle(node, kBigBurst);
 }
 
-void playSuccessMark(StepBase* step) {
+void celebrateInMiddle(Stage* stage, std::function<void()> done) {
     if (ParticleEffectEx* burst = ParticleEffectEx::create(kBigBurst)) {
         burst->setPosition(kDesignSize.center());
-        step->getSceneLayout()->addChild(burst, kMarkZOrder);
+        stage->getSceneLayout()->addChild(burst, kMarkZOrder);
     }
+    stage->after(kMarkSeconds, std::move(done));
+}
+
+void playSuccessMark(StepBase* step) {
     step->lockInput();
     StepBase::setNextBtnCanTouch(false);
-    step->after(kMarkSeconds, [step] { step->onFinishedCallback(); });
+    celebrateInMiddle(step, [step] { step->onFinishedCallback(); });
 }
 
 void playFinale(Stage* stage, std::function<void()> done) {

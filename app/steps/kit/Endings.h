@@ -12,6 +12,8 @@ class StepBase;
 
 /// The big burst, at the node's position.
 void celebrateAt(const Node* node);
+/// The same in the middle of the stage's layout; `done` comes a second later.
+void celebrateInMiddle(Stage* stage, std::function<void()> done);
 
 /// The end of a step that ends by itself: locks it and its buttons, bursts in the middle of its layout, and a second
 /// later reports it finished.

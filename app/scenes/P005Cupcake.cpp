@@ -1,0 +1,46 @@
+// The scene in which a baked cupcake gets its cream and its toppings.
+#include "app/core/PLoader.h"
+#include "app/desserts/CupCakeLayer.h"
+#include "app/scenes/DessertScene.h"
+#include "app/steps/P902JamMachine.h"
+#include "app/steps/P904Powder.h"
+#include "app/steps/P905Decoration.h"
+#include "app/steps/P916CreamMachine.h"
+
+namespace pellora {
+namespace {
+
+constexpr char kLayoutFile[] = "game/json/p005_cupcake.json";
+
+class P005 : public DessertScene {
+public:
+    static Node* createSceneNode(GameNumber param) { return build<P005>(param); }
+
+    static void asyncLoadSceneResource() {
+        preloadLayout(kLayoutFile);
+        preloadChosenCup(GameNumber::Cupcake);
+        P916::asyncLoadSceneResource();
+    }
+
+    P005() : DessertScene({GameNumber::Cupcake, kLayoutFile, Hosting::InLayout, dessertOf<CupCakeLayer>, getSteps()}) {}
+
+private:
+    static std::vector<Step> getSteps() {
+        using enum GameNumber;
+        return {
+            {.module = CreamMachine, .create = stepOf<P916>, .endsByItself = true, .leavesDessert = true},
+            {.module = Jam, .create = stepOf<P902>, .endsByItself = true, .leavesDessert = true},
+            {.module = Powder,
+             .create = stepOf<P904>,
+             .subLayout = "step_p904_powder",
+             .afterBgChange = true,
+             .zOrder = 160},
+            {.module = Decoration, .create = stepOf<P905>, .subLayout = "step_p905_deco", .afterBgChange = true},
+        };
+    }
+};
+
+const PLoader loader = PLoader::of<P005>(GameNumber::Cupcake);
+
+}
+}
