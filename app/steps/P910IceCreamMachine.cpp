@@ -181,7 +181,10 @@ void P910::onFruitPoured() {
 
 // ---- The crank
 
-bool P910::takeCrank(QoSprite* /*crank*/, QoTouchEvent& /*event*/) {
+bool P910::takeCrank(QoSprite* crank, QoTouchEvent& /*event*/) {
+    // Not by disabling it: the end of the swing would then undo the lock of a pour that has begun meanwhile.
+    const bool isSwingingBack = crank->getNumberOfRunningActions() > 0;
+    if (isSwingingBack) return false;
     hint_->disabled();
     sceneLayout_->rewindAndStopByTag(kArrowTag);
     return true;
@@ -200,10 +203,7 @@ bool P910::turnCrank(QoSprite* crank, QoTouchEvent& event) {
 }
 
 void P910::releaseCrank(QoSprite* crank, QoTouchEvent& /*event*/) {
-    crank->stopAllActions();
-    crank->setEnabled(false);
-    crank->runAction(act::sequence(
-        {act::rotateTo(getCrankSwingSeconds(), crank->getSavedRotation()), QoActionSetEnabled::create(true)}));
+    crank->runAction(act::rotateTo(getCrankSwingSeconds(), crank->getSavedRotation()));
     hint_->enabled(kTurnHandle, false);
 }
 

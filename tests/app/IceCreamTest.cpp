@@ -126,6 +126,25 @@ TEST_F(IceCreamTest, NoBowlCanBeTakenOnceTheCrankHasTurned) {
     EXPECT_THAT(miniGame().p910FruitList, ElementsAre(IdList{5, 5, 5}));
 }
 
+TEST_F(IceCreamTest, TheCrankStaysLockedForABowlThatIsDroppedWhileItSwingsBack) {
+    constexpr float kFlash = 100000;
+    startAtTheFridge(kThreeBallDish);
+    pourBowl(player_, 5);
+    player_.grab("icemachS");
+    player_.circle(QoBase::convertToQoBase(&player_.look("icemachS"))->getPositionWorld(), 15);
+    player_.lift();
+    ASSERT_TRUE(player_.tryToGrab("bowl02", player_.centreOf("bowl02")));
+    player_.slideTo(player_.centreOf("collider"), kFlash);
+    player_.lift();
+
+    player_.wait(0.5f);
+    ASSERT_FALSE(Player::canTouch("bowl01")) << "the bowl is pouring";
+    EXPECT_FALSE(Player::canTouch("icemachS"));
+    pullCrank(player_);
+    player_.waitUntilTouchable("bowl01");
+    EXPECT_THAT(miniGame().p910FruitList, ElementsAre(IdList{5, 2, 2}));
+}
+
 TEST_F(IceCreamTest, NextBeforeTheButtonLeavesNoJamAndTheButtonDead) {
     start(GameNumber::Jam, iceCreamIn(kTub, {{1, 1, 1}}));
     EXPECT_FALSE(Player::canTouch("jammachine/button"));

@@ -108,16 +108,22 @@ void GameRun::leaveAndReturn(double secondsAway) {
     runFrame();
 }
 
+void GameRun::report(BridgeReport news) {
+    Director::instance().post([news] { QoUtils::receiveReport(0, "", static_cast<int>(news)); });
+}
+
 void GameRun::runFrame() {
     QoLayerJsonPreload::getInstance()->waitUntilIdle();
     Clock::advance(kFrameSeconds);
     ++frames_;
     options_.stats ? stats_.runTimedFrame() : Director::instance().runFrame(false);
 
-    if (missing_.empty()) return;
-    std::string list = "missing or broken:";
-    for (const std::string& item : std::exchange(missing_, {})) list += "\n    " + item;
-    fail(list);
+    if (!missing_.empty()) {
+        std::string list = "missing or broken:";
+        for (const std::string& item : std::exchange(missing_, {})) list += "\n    " + item;
+        fail(list);
+    }
+    if (afterFrame_) afterFrame_();
 }
 
 Image* GameRun::drawScreen() {

@@ -2,6 +2,7 @@
 // Every frame waits for the background loads, so the same seed gives the same run.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -13,6 +14,7 @@
 
 namespace pellora {
 
+enum class BridgeReport;
 class Application;
 class DesktopBridge;
 class Image;
@@ -30,6 +32,8 @@ struct RunOptions {
     std::string shotsDir;
     /// Draws every frame, and times it.
     bool stats = false;
+    /// Game time, for a scenario that has no end of its own.
+    int minutes = 3;
 };
 
 class GameRun {
@@ -44,9 +48,13 @@ public:
     /// Quits, lets `secondsAway` pass, and launches again from what was saved.
     void restart(double secondsAway = 60);
     void leaveAndReturn(double secondsAway);
+    /// What the platform tells the game, such as that a full-screen ad has opened. It arrives with the next frame.
+    static void report(BridgeReport news);
 
     /// Fails when the game has asked for anything that is missing.
     void runFrame();
+    /// Called as each frame ends. It may throw, to break off whatever the player is doing.
+    void setAfterFrame(std::function<void()> watcher) { afterFrame_ = std::move(watcher); }
     double getGameSeconds() const { return static_cast<double>(frames_) * kFrameSeconds; }
 
     Image* drawScreen();
@@ -70,6 +78,7 @@ private:
     std::unique_ptr<Application> application_;
     std::vector<std::string> missing_;
     std::vector<std::string> messages_;
+    std::function<void()> afterFrame_;
     FrameStats stats_;
     long frames_ = 0;
     int pictures_ = 0;

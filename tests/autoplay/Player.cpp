@@ -44,15 +44,9 @@ Rect worldBounds(Node& node) {
     return node.getNodeToWorldTransform().apply(Rect::of({}, node.getContentSize()));
 }
 
-/// What is left of the window between the side bars.
-Rect playArea() {
-    const Vec2 middle = View::instance().getWinSize().center();
-    return View::instance().getVisibleRect().intersection(Rect::of(middle - kDesignSize.center(), kDesignSize));
-}
-
 /// Whether a node with a turn before `wanted` would swallow a touch there, as far as one can see.
-bool isCovered(const Node& wanted, Vec2 point) {
-    for (Node* node : Input::instance().getTouchOrder()) {
+bool isCovered(const Node& wanted, Vec2 point, const std::vector<Node*>& touchOrder) {
+    for (Node* node : touchOrder) {
         if (node == &wanted) break;
         const QoBase* base = QoBase::convertToQoBase(node);
         if (base && base->isTouchSwallowsTouches() && base->wouldAcceptTouchAt(point)) return true;
@@ -64,7 +58,7 @@ bool isCovered(const Node& wanted, Vec2 point) {
 std::vector<Vec2> findTouchPoints(Node& node) {
     constexpr int kReach = 4;
     const QoBase* base = QoBase::convertToQoBase(&node);
-    const Rect screen = playArea();
+    const Rect screen = Player::getPlayArea();
     const Rect area = worldBounds(node).intersection(
         Rect::between(screen.origin() + kEdgeMargin, Vec2{screen.right(), screen.top()} - kEdgeMargin));
     if (!base || area.width <= 0 || area.height <= 0) return {};
@@ -116,12 +110,25 @@ Rect Player::boundsOf(const Thing& thing) {
 bool Player::sees(const Thing& thing) {
     Node* node = thing.find();
     return node && QoUtils::isVisibleInParent(node) && node->getDisplayedOpacity() > 0 &&
-           worldBounds(*node).intersects(playArea());
+           worldBounds(*node).intersects(getPlayArea());
 }
 
 bool Player::canTouch(const Thing& thing) {
     Node* node = thing.find();
     return node && !isSceneChanging() && !findTouchPoints(*node).empty();
+}
+
+std::vector<Vec2> Player::findPlacesToTouch(const Thing& thing) {
+    Node& node = look(thing);
+    std::vector<Vec2> points = findTouchPoints(node);
+    const std::vector<Node*> order = Input::instance().getTouchOrder();
+    std::ranges::stable_partition(points, [&](Vec2 point) { return !isCovered(node, point, order); });
+    return points;
+}
+
+Rect Player::getPlayArea() {
+    const Vec2 middle = View::instance().getWinSize().center();
+    return View::instance().getVisibleRect().intersection(Rect::of(middle - kDesignSize.center(), kDesignSize));
 }
 
 GameNumber Player::getScene() {
@@ -178,7 +185,7 @@ void Player::waitUntilTouchable(const Thing& thing) {
 }
 
 void Player::requireOnScreen(Vec2 point) {
-    if (!playArea().contains(point))
+    if (!getPlayArea().contains(point))
         fail(format("a finger cannot reach (%.0f, %.0f): it is off the screen", point.x, point.y));
 }
 
@@ -186,7 +193,7 @@ void Player::pushHintAway() {
     const auto* hint = lookFor<RecipeHint>();
     if (!hint || !hint->isHintIn()) return;
     // Where the panel hangs, whether or not it has arrived: no button of the scene is there.
-    const Vec2 spot{look("hintboardNode").convertToWorldSpace({0, 0}).x, playArea().top() - kHintDepth};
+    const Vec2 spot{look("hintboardNode").convertToWorldSpace({0, 0}).x, getPlayArea().top() - kHintDepth};
     Input::instance().press(kFinger, finger_ = spot);
     runFrame();
     lift();
@@ -200,21 +207,21 @@ void Player::press(Vec2 point) {
 }
 
 void Player::grab(const Thing& thing) {
-    grabAt(thing, [&] {
-        Node& node = look(thing);
-        const std::vector<Vec2> points = findTouchPoints(node);
-        const auto clear = std::ranges::find_if(points, [&](Vec2 point) { return !isCovered(node, point); });
-        return clear != points.end() ? *clear : points.front();
-    });
+    grabAt(thing, [&] { return findPlacesToTouch(thing).front(); });
+}
+
+bool Player::tryToGrab(const Thing& thing, Vec2 point) {
+    const RefPtr<Node> node = &look(thing);
+    press(point);
+    if (QoBase::convertToQoBase(node)->isTouching()) return true;
+    lift();
+    return false;
 }
 
 void Player::grabAt(const Thing& thing, const std::function<Vec2()>& point) {
     waitUntil(thing.getName() + " to take a touch", [&] {
         waitUntilTouchable(thing);
-        const RefPtr<Node> node = &look(thing);
-        press(point());
-        if (QoBase::convertToQoBase(node)->isTouching()) return true;
-        lift();
+        if (tryToGrab(thing, point())) return true;
         wait(kSecondsBetweenTries);
         return false;
     });

@@ -56,6 +56,10 @@ public:
     /// Shown, not transparent, and at least partly on screen.
     static bool sees(const Thing& thing);
     static bool canTouch(const Thing& thing);
+    /// The places where it would take a touch, from its middle outwards; those that another thing covers come last.
+    std::vector<Vec2> findPlacesToTouch(const Thing& thing);
+    /// What is left of the window between the side bars.
+    static Rect getPlayArea();
     /// None while the scene changes.
     static GameNumber getScene();
     void expect(bool condition, const std::string& what);
@@ -77,6 +81,8 @@ public:
     void press(Vec2 point);
     /// Presses the thing, and tries again until it has really taken the touch.
     void grab(const Thing& thing);
+    /// One try, which leaves the finger down only if the thing has taken the touch.
+    bool tryToGrab(const Thing& thing, Vec2 point);
     void grabAt(const Thing& thing, const std::function<Vec2()>& point);
     void slideTo(Vec2 point, float speed = kFingerSpeed);
     /// Moves the finger until the position of `carried`, which follows it, lies on the world point.

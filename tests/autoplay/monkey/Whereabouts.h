@@ -1,0 +1,16 @@
+// Where the monkey finds itself, as far as the screen tells.
+#pragma once
+
+#include "app/core/GameNumber.h"
+
+namespace pellora {
+
+/// What the screen is busy with, or what lies over it.
+enum class Moment { Play, Loading, Fade, Outro, Talk, Question, Result, Dialog, Menu, BuildMode, RecipePage };
+
+/// The module that is being played, else the scene; None between two scenes.
+GameNumber lookAtStage();
+Moment lookAtMoment();
+const char* describe(Moment moment);
+
+}
