@@ -204,9 +204,10 @@ float InteractiveAnimation::hide(Node* node, ZuAniTypeHide style, float delay, f
 void InteractiveAnimation::tip(Node* node, ZuAniTypeTip style, float delay, int times, bool repeat, float interval,
                                float stretch, Callback onStart, Callback onEnd) {
     QoBase* base = QoBase::convertToQoBase(node);
-    Action* body = base ? makeTip(*base, style, times, stretch) : nullptr;
-    if (!body) return;
+    if (!base) return;
     stopTip(node);
+    Action* body = makeTip(*base, style, times, stretch);
+    if (!body) return;
     Action* last = repeat ? act::delay(interval) : act::call(std::move(onEnd));
     Action* round = act::sequence({act::call(std::move(onStart)), body, last});
     runAfter(*node, delay, repeat ? act::forever(round) : round, getTipTag(style));

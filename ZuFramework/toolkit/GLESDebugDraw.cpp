@@ -86,8 +86,8 @@ void GLESDebugDraw::DrawParticles(const b2Vec2* centres, float radius, const Rgb
 }
 
 void GLESDebugDraw::fill(const b2Vec2* vertices, int32 count, Rgba color) {
-    std::vector<Vec2> outline;
-    for (int32 i = 0; i < count; ++i) outline.push_back(toPoints(vertices[i]));
+    std::vector<Vec2> outline(count);
+    for (int32 i = 0; i < count; ++i) outline[i] = toPoints(vertices[i]);
     shapes_->drawSolidPolygon(outline, color);
 }
 

@@ -1,6 +1,7 @@
 #include "ZuFramework/toolkit/QoActionTimeline.h"
 
 #include <algorithm>
+#include <span>
 
 #include "ZuFramework/toolkit/QoLayerJson.h"
 #include "engine/timeline/Track.h"
@@ -18,8 +19,8 @@ int actionTagOf(Node* node) {
 template <class Tracks>
 auto tracksOf(Tracks& tracks, Node* node) {
     const int tag = actionTagOf(node);
-    const auto range = std::ranges::equal_range(tracks, tag, {}, &Track::getActionTag);
-    return tag == kNotAnimated ? decltype(range){} : range;
+    const auto first = std::ranges::lower_bound(tracks, tag, {}, &Track::getActionTag);
+    return std::span(first, tag == kNotAnimated ? first : std::ranges::upper_bound(tracks, tag, {}, &Track::getActionTag));
 }
 
 std::vector<Vec2*> positionsOf(Track& track) {

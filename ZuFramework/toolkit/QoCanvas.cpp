@@ -37,7 +37,7 @@ void QoCanvas::setCanvasSize(int width, int height) {
     setContentSize(getCanvasSize());
     options_.startArea = getSelfRectInNode();
     recreateRender();
-    recreateTempRender();
+    if (strokeRender_) recreateTempRender();
     if (outerRender_) recreatePenRender();
 }
 
@@ -53,6 +53,14 @@ void QoCanvas::recreateRender() {
     RenderTexture* old = render_;
     _createRender(render_, kPictureZ, true);
     if (old) drawCentred(*old);
+}
+
+void QoCanvas::createTempRender() {
+    if (!strokeRender_) recreateTempRender();
+}
+
+void QoCanvas::createPenRender() {
+    if (!outerRender_) recreatePenRender();
 }
 
 void QoCanvas::recreateTempRender() {
@@ -99,7 +107,7 @@ void QoCanvas::beginDraw() {
     if (!pen_) return;
     layersOpen_ = isDrawingInLayers();
     if (layersOpen_) return;  // each of the two pens opens its own
-    openRender_ = holdsStrokeApart() && pen_->isDrawContinuousLine() ? strokeRender_ : render_;
+    openRender_ = holdsStrokeApart() && isStrokeShown() ? strokeRender_ : render_;
     beginRender(*openRender_);
 }
 
@@ -132,10 +140,11 @@ void QoCanvas::drawSmoothLine(const std::vector<Vec2>& points, float tension) {
 void QoCanvas::beginContinuousLine(bool asTouch) {
     if (!pen_) return;
     if (auto* doublePen = dynamic_cast<QoPenDouble*>(pen_.get())) {
-        if (!outerRender_) recreatePenRender();
+        createPenRender();
         doublePen->setPenRender(outerRender_, innerRender_);
     }
     if (pen_->isDoublePen() || !asTouch || holdsStrokeApart()) {
+        createTempRender();
         clearStroke();
         strokeRender_->setVisible(true);
     }
@@ -145,13 +154,13 @@ void QoCanvas::beginContinuousLine(bool asTouch) {
 void QoCanvas::endContinuousLine(bool asTouch) {
     if (!pen_) return;
     finishPenStroke();
-    if (strokeRender_->isVisible() && !(asTouch && options_.previewOnly)) {
+    if (isStrokeShown() && !(asTouch && options_.previewOnly)) {
         if (asTouch && options_.smooth) redrawStrokeSmoothly();
         render_->begin();
         drawLayer(*strokeRender_);
         render_->end();
     }
-    strokeRender_->setVisible(false);
+    if (strokeRender_) strokeRender_->setVisible(false);
     if (auto* doublePen = dynamic_cast<QoPenDouble*>(pen_.get())) doublePen->setPenRender(nullptr, nullptr);
 }
 
@@ -216,7 +225,7 @@ bool QoCanvas::undo() {
     if (!isUndoAble()) return false;
     QoUtils::log("undo", format("undo: %ld", getUndoSize()));
     const Image& snapshot = *history_->back();
-    if (Size(snapshot.getWidth(), snapshot.getHeight()) == getCanvasSize()) {
+    if (snapshot.getWidth() == width_ && snapshot.getHeight() == height_) {
         render_->replaceWithImage(snapshot);
     } else {  // taken before a change of size
         auto* picture = make<RenderTexture>(snapshot.getWidth(), snapshot.getHeight());

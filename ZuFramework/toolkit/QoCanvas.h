@@ -25,7 +25,7 @@ public:
 
     /// The picture stays, centred.
     void setCanvasSize(int width, int height);
-    Size getCanvasSize() const { return Size(width_, height_); }
+    Size getCanvasSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
 
     /// Null for none; without a pen nothing is drawn.
     void setPen(QoPen* pen);
@@ -134,12 +134,16 @@ private:
 
     /// Replaces the render texture in `slot`, if any, by a blank one that covers the canvas.
     void _createRender(RefPtr<RenderTexture>& slot, int zOrder, bool visible);
+    /// Both make theirs on first need: most canvases never hold a stroke apart.
+    void createTempRender();
+    void createPenRender();
     void recreateRender();
     void recreateTempRender();
     void recreatePenRender();
     void drawCentred(RenderTexture& picture);
 
     bool holdsStrokeApart() const { return options_.smooth || options_.previewOnly; }
+    bool isStrokeShown() const { return strokeRender_ && strokeRender_->isVisible(); }
     bool isDrawingInLayers() const;
     void clearStroke();
     void finishPenStroke();

@@ -94,6 +94,10 @@ void readCommonOptions(const Json& options, Node& node) {
     node.setRotation(options["rotation"].asFloat());
     node.setTag(options["tag"].asInt());
     node.setVisible(options["visible"].asBool(true));
+    // The touch rectangle lies about the anchor, so it waits for that.
+    if (auto* skeleton = dynamic_cast<QoSkeletonAnimation*>(&node); skeleton && hasOwnSize(options)) {
+        skeleton->setTouchAbleSize(readSize(options));
+    }
     if (QoBase* base = QoBase::convertToQoBase(&node)) base->saveCurrentProperties();
 }
 
@@ -198,7 +202,6 @@ Node* QoLayerJson1x::createSkeleton(const std::string& key, const Json& options)
     Node* node =
         createJsonNodeByType(key, Kind::Skeleton, custom["JsonFile"].asString(), custom["AtlasFile"].asString());
     layout::startSkeleton(node, custom["Skin"].asString(), custom["Animation"].asString(), custom["AniLoop"].asBool());
-    if (node && hasOwnSize(options)) dynamic_cast<QoSkeletonAnimation&>(*node).setTouchAbleSize(readSize(options));
     return node;
 }
 

@@ -170,16 +170,18 @@ void QoLayerJsonPreload::preloadNestedLayouts(PreloadInfo& request) {
 void QoLayerJsonPreload::loadPictures(std::unique_ptr<PreloadInfo> request) {
     current_ = std::move(request);
     picturesDone_ = 0;
-    const auto done = [this, resets = resets_](Texture* texture = nullptr) {
+    const auto loaded = [this, resets = resets_](Texture* texture) {
         if (resets == resets_) onAsyncLoadImageCallback(texture);
     };
+    const auto failed = [this, resets = resets_] {
+        if (resets == resets_) onAsyncLoadImageFailCallback();
+    };
     for (const std::string& picture : current_->resources.pictures) {
-        TextureCache::instance().addImageAsync(picture, done, done);
+        TextureCache::instance().addImageAsync(picture, loaded, failed);
     }
-    if (current_->resources.pictures.empty()) done();
+    if (current_->resources.pictures.empty()) onAsyncLoadImageCallback(nullptr);
 }
 
-/// A picture that failed counts like one that loaded, and has no texture.
 void QoLayerJsonPreload::onAsyncLoadImageCallback(Texture* texture) {
     current_->held.emplace_back(texture);
     if (++picturesDone_ < current_->resources.pictures.size()) return;

@@ -52,6 +52,8 @@ private:
     void preloadNestedLayouts(PreloadInfo& request);
     void loadPictures(std::unique_ptr<PreloadInfo> request);
     void onAsyncLoadImageCallback(Texture* texture);
+    /// A picture that failed counts like one that loaded.
+    void onAsyncLoadImageFailCallback() { onAsyncLoadImageCallback(nullptr); }
     void onAsyncLoadImageAllCompleted();
     static void doCallback(const PreloadInfo& request);
 

@@ -153,7 +153,7 @@ void QoPen::beginDrawContinuousLine() {
 void QoPen::endDrawContinuousLine() {
     if (awaitsHeading_ && lastStamp_) {
         beginDraw();
-        stampAt(*lastStamp_, Vec2(QoUtils::randomInt(kTapHeadingRange), QoUtils::randomInt(kTapHeadingRange)));
+        _visitSprite(*lastStamp_, Vec2(QoUtils::randomInt(kTapHeadingRange), QoUtils::randomInt(kTapHeadingRange)));
         endDraw();
     }
     awaitsHeading_ = false;
@@ -231,19 +231,19 @@ void QoPen::stampTowards(Vec2 from, Vec2 to) {
     const Vec2 way = to - start;
     const float length = glm::distance(start, to);
     if (length < drawStep_) {
-        if (stampsStart) stampAt(to, way);
+        if (stampsStart) _visitSprite(to, way);
         if (!lastStamp_) lastStamp_ = to;
         return;
     }
-    if (stampsStart || awaitsHeading_) stampAt(start, way);
+    if (stampsStart || awaitsHeading_) _visitSprite(start, way);
     awaitsHeading_ = false;
     for (int travelled = drawStep_; travelled <= length; travelled += drawStep_) {
         lastStamp_ = start + way * static_cast<float>(travelled) / length;
-        stampAt(*lastStamp_, way);
+        _visitSprite(*lastStamp_, way);
     }
 }
 
-void QoPen::stampAt(Vec2 position, Vec2 heading) {
+void QoPen::_visitSprite(Vec2 position, Vec2 heading) {
     stamp_->setPosition(position);
     if (randomColor_ || smoothColor_) setPenColor(randomColor_ ? getPenRandomColor() : getNextSmoothPenColor());
     if (randomRotateRange_) {

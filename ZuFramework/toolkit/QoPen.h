@@ -94,7 +94,7 @@ private:
     };
 
     void stampTowards(Vec2 from, Vec2 to);
-    void stampAt(Vec2 position, Vec2 heading);
+    void _visitSprite(Vec2 position, Vec2 heading);
     Color getSmoothColor() const;
 
     std::string file_;

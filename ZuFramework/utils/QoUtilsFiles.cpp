@@ -70,7 +70,8 @@ void QoUtils::getFolderFiles(const std::string& folder, std::vector<std::string>
     const auto names =
         folder.starts_with(kAppDataRoot) ? listFolder(folder, suffix) : askPlatformForFiles(folder, suffix);
     if (!names) return;
-    for (const std::string& name : *names) out.push_back(folder + "/" + name);
+    const std::string prefix = folder + "/";
+    for (const std::string& name : *names) out.push_back(prefix + name);
     if (sortMode == SortMode::Ascending) std::ranges::sort(out);
     if (sortMode == SortMode::Reversed) std::ranges::reverse(out);
 }

@@ -36,8 +36,8 @@ std::string QoUtils::createFileNameSuffix(std::string_view prefix, int first, in
 }
 
 std::vector<std::string> QoUtils::createFileList(std::string_view prefix, int count, int start, int digits) {
-    std::vector<std::string> list;
-    for (int i = 0; i < count; ++i) list.push_back(createFileName(prefix, start + i, digits));
+    std::vector<std::string> list(std::max(count, 0));
+    for (int i = 0; i < count; ++i) list[i] = createFileName(prefix, start + i, digits);
     return list;
 }
 

@@ -26,7 +26,7 @@ void ActionRunner::stop(Action& action) {
 void ActionRunner::update(float dt) {
     // By index, and only to the present end: callbacks start actions, and those wait for the next frame.
     for (std::size_t i = 0, count = runs_.size(); i < count; ++i) {
-        if (runs_[i].isOver() || runs_[i].action->target_->isPaused()) continue;
+        if (runs_[i].isOver() || !runs_[i].action->target_->isRunning()) continue;
         current_ = runs_[i];
         runs_[i].begun = true;
 

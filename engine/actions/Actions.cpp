@@ -51,10 +51,6 @@ std::uint8_t mix(std::uint8_t from, std::uint8_t to, float t) {
     return static_cast<std::uint8_t>(std::clamp(std::lround(std::lerp(float(from), float(to), t)), 0L, 255L));
 }
 
-Color mix(Color from, Color to, float t) {
-    return {mix(from.r, to.r, t), mix(from.g, to.g, t), mix(from.b, to.b, t)};
-}
-
 /// Takes a property from the value it has to `goal(that value)`.
 template <class T, class Goal>
 Action* change(float seconds, T (Node::*get)() const, void (Node::*set)(T), Goal goal) {
@@ -147,10 +143,6 @@ Action* bezierTo(float seconds, Bezier curve) {
     return travel(seconds, [curve](Vec2 start, float t) { return pointOn(start, curve, t); });
 }
 
-Action* bezierBy(float seconds, Bezier curve) {
-    return travel(seconds, [curve](Vec2 start, float t) { return start + pointOn({0, 0}, curve, t); });
-}
-
 Action* scaleTo(float seconds, float scale) {
     return scaleTo(seconds, Vec2{scale, scale});
 }
@@ -160,10 +152,6 @@ Action* scaleTo(float seconds, Vec2 scale) {
 }
 
 Action* scaleBy(float seconds, float factor) {
-    return scaleBy(seconds, Vec2{factor, factor});
-}
-
-Action* scaleBy(float seconds, Vec2 factor) {
     return change(seconds, &Node::getScaleXY, &Node::setScaleXY, [factor](Vec2 from) { return from * factor; });
 }
 
@@ -194,18 +182,6 @@ Action* fadeIn(float seconds) {
 
 Action* fadeOut(float seconds) {
     return fadeTo(seconds, 0);
-}
-
-Action* tintTo(float seconds, Color color) {
-    return change(seconds, &Node::getColor, &Node::setColor, [color](Color) { return color; });
-}
-
-Action* blink(float seconds, int times) {
-    return make<Tween>(seconds, [times](Node& node) {
-        return [&node, times, wasVisible = node.isVisible()](float t) {
-            node.setVisible(t >= 1 ? wasVisible : std::fmod(t * static_cast<float>(times), 1.f) > 0.5f);
-        };
-    });
 }
 
 }

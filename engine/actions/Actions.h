@@ -48,13 +48,10 @@ Action* moveBy(float seconds, Vec2 offset);
 Action* jumpTo(float seconds, Vec2 position, float height, int jumps = 1);
 Action* jumpBy(float seconds, Vec2 offset, float height, int jumps = 1);
 Action* bezierTo(float seconds, Bezier curve);
-/// The curve's points are offsets from the start.
-Action* bezierBy(float seconds, Bezier curve);
 
 Action* scaleTo(float seconds, float scale);
 Action* scaleTo(float seconds, Vec2 scale);
 Action* scaleBy(float seconds, float factor);
-Action* scaleBy(float seconds, Vec2 factor);
 /// Takes the short way round.
 Action* rotateTo(float seconds, float degrees);
 Action* rotateTo(float seconds, Vec2 degreesXY);
@@ -64,8 +61,5 @@ Action* fadeTo(float seconds, std::uint8_t opacity);
 /// Both start from the opacity that the node has.
 Action* fadeIn(float seconds);
 Action* fadeOut(float seconds);
-Action* tintTo(float seconds, Color color);
-/// Ends with the visibility that it found.
-Action* blink(float seconds, int times);
 
 }

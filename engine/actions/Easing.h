@@ -26,9 +26,6 @@ constexpr Easing in(float rate) {
 constexpr Easing out(float rate) {
     return {Power, Out, rate};
 }
-constexpr Easing inOut(float rate) {
-    return {Power, InOut, rate};
-}
 
 inline constexpr float kElasticPeriod = 0.3f;
 
@@ -38,8 +35,6 @@ inline constexpr Easing kSineOut{Sine, Out};
 inline constexpr Easing kSineInOut{Sine, InOut};
 inline constexpr Easing kBackIn{Back, In};
 inline constexpr Easing kBackOut{Back, Out};
-inline constexpr Easing kBounceOut{Bounce, Out};
-inline constexpr Easing kElasticOut{Elastic, Out, kElasticPeriod};
 
 }
 }

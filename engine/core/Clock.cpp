@@ -44,8 +44,4 @@ void Clock::advance(double seconds) {
     frozen->wallMilliseconds += seconds * 1000;
 }
 
-bool Clock::isFrozen() {
-    return frozen.has_value();
-}
-
 }

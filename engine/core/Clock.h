@@ -21,7 +21,6 @@ public:
     /// From now on time passes only by `advance`. Calling it again sets the wall clock.
     static void freeze(std::int64_t wallMilliseconds);
     static void advance(double seconds);
-    static bool isFrozen();
 };
 
 }

@@ -33,11 +33,6 @@ void Files::setAssetRoot(const std::string& folder) {
     searchPaths_.clear();
 }
 
-std::string Files::getAssetRoot() const {
-    const std::shared_lock lock(mutex_);
-    return assetRoot_;
-}
-
 void Files::setSearchPaths(std::vector<std::string> folders) {
     const std::unique_lock lock(mutex_);
     searchPaths_ = std::move(folders);

@@ -16,7 +16,6 @@ public:
 
     /// The folder that holds the assets. Also forgets the search paths, which belong to the old root.
     void setAssetRoot(const std::string& folder);
-    std::string getAssetRoot() const;
 
     /// Folders tried in order before the asset root itself; relative ones lie under the root.
     void setSearchPaths(std::vector<std::string> folders);

@@ -2,7 +2,6 @@
 // The origin is bottom left and y points up.
 #pragma once
 
-#define GLM_FORCE_CTOR_INIT
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 

@@ -21,7 +21,6 @@ public:
     explicit Value(std::string text) : type_(Type::String), text_(std::move(text)) {}
     explicit Value(const char* text) : Value(std::string(text)) {}
 
-    Type getType() const { return type_; }
     /// False only for the absent value.
     explicit operator bool() const { return type_ != Type::Absent; }
     bool isNumber() const { return type_ == Type::Number; }

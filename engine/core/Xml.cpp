@@ -44,18 +44,6 @@ const XmlNode* XmlNode::findElement(std::string_view elementName) const {
     return nullptr;
 }
 
-const std::string* XmlNode::findAttribute(std::string_view attributeName) const {
-    for (const auto& [key, value] : attributes) {
-        if (key == attributeName) return &value;
-    }
-    return nullptr;
-}
-
-std::string XmlNode::getAttribute(std::string_view attributeName, std::string_view fallback) const {
-    const std::string* value = findAttribute(attributeName);
-    return value ? *value : std::string(fallback);
-}
-
 std::string XmlNode::getInnerText() const {
     std::string joined;
     for (const XmlNode& child : children) joined += child.text;

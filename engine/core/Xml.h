@@ -24,9 +24,6 @@ struct XmlNode {
     std::vector<const XmlNode*> getElements(std::string_view elementName = {}) const;
     /// The first child element of this name (or of any name), or null.
     const XmlNode* findElement(std::string_view elementName = {}) const;
-    /// Null when the element has no such attribute.
-    const std::string* findAttribute(std::string_view attributeName) const;
-    std::string getAttribute(std::string_view attributeName, std::string_view fallback = {}) const;
     /// The text runs directly inside this element, joined.
     std::string getInnerText() const;
 };

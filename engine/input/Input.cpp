@@ -126,7 +126,7 @@ void Input::reset() {
 }
 
 void Input::begin(Finger finger, Vec2 location) {
-    const Touch touch{findFreeId(), location, location, location};
+    const Touch touch{findFreeId(), location, location};
     ActiveTouch& active = active_.emplace_back(ActiveTouch{finger, touch, {}});
 
     for (const auto& listener : listenersInTurn<TouchHandlers>()) {

@@ -10,9 +10,7 @@ struct Touch {
     int id = 0;
     Vec2 location{0, 0};
     Vec2 previousLocation{0, 0};
-    Vec2 startLocation{0, 0};
 
-    Vec2 getDelta() const { return location - previousLocation; }
 };
 
 }

@@ -58,7 +58,6 @@ void drawLines3D(Renderer& renderer, const Camera& camera, const Mat4& toWorld, 
         feed(Program::kColor, 4, GL_UNSIGNED_BYTE, sizeof(LineVertex), &vertices[0].color);
         glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(vertices.size()));
     });
-    renderer.countDrawCall(static_cast<int>(vertices.size()));
 }
 
 void drawMesh3D(Renderer& renderer, const Camera& camera, const Mat4& toWorld, std::span<const MeshVertex> vertices,
@@ -71,7 +70,6 @@ void drawMesh3D(Renderer& renderer, const Camera& camera, const Mat4& toWorld, s
         feed(Program::kTexCoord, 2, GL_FLOAT, sizeof(MeshVertex), &vertices[0].uv);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(triangles.size()), GL_UNSIGNED_SHORT, triangles.data());
     });
-    renderer.countDrawCall(static_cast<int>(vertices.size()));
 }
 
 }

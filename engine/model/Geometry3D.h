@@ -4,7 +4,6 @@
 #include <array>
 
 #include "engine/core/Geometry.h"
-// After Geometry.h, which configures the library.
 #include <glm/mat4x4.hpp>
 
 namespace pellora {

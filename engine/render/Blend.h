@@ -26,7 +26,6 @@ struct BlendFunc {
 };
 
 inline constexpr BlendFunc kBlendPremultiplied{BlendFactor::One, BlendFactor::OneMinusSrcAlpha};
-inline constexpr BlendFunc kBlendStraight{BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha};
 inline constexpr BlendFunc kBlendAdditive{BlendFactor::SrcAlpha, BlendFactor::One};
 inline constexpr BlendFunc kBlendReplace{BlendFactor::One, BlendFactor::Zero};
 /// Removes the target where the picture is opaque.

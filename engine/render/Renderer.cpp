@@ -122,6 +122,7 @@ void Renderer::drawCustom(const std::function<void(const Affine&)>& draw) {
     applyBlend(kBlendPremultiplied, equation_);
 
     draw(getWorldToClip());
+    ++drawCalls_;
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -138,11 +139,6 @@ void Renderer::setBlendEquation(BlendEquation equation) {
     if (equation == equation_) return;
     flush();
     equation_ = equation;
-}
-
-void Renderer::countDrawCall(int vertices) {
-    ++drawCalls_;
-    verticesDrawn_ += vertices;
 }
 
 bool Renderer::hidesWhatIsBehind(const Material& material, const Quad& quad, const Rect& bounds) const {
@@ -196,7 +192,7 @@ void Renderer::submit(ProgramState* uniforms) {
         applyBlend(batch.blend, equation_);
         pointAttributesAt(vertices_.front());
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT, indices_.data());
-        countDrawCall(static_cast<int>(vertices_.size()));
+        ++drawCalls_;
     }
     vertices_.clear();
     indices_.clear();

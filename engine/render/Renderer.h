@@ -42,7 +42,6 @@ public:
 
     /// Holds for the draws that follow.
     void setBlendEquation(BlendEquation equation);
-    BlendEquation getBlendEquation() const { return equation_; }
 
     /// Limits drawing to a rectangle of world space, within the scissor that the target already has.
     void pushScissor(const Rect& area);
@@ -63,9 +62,6 @@ public:
 
     /// Counted from `beginFrame` on.
     int getDrawCallCount() const { return drawCalls_; }
-    int getVertexCount() const { return verticesDrawn_; }
-    /// For custom drawing.
-    void countDrawCall(int vertices);
 
 private:
     /// Pixels of the target, from its bottom left.
@@ -124,7 +120,6 @@ private:
     RefPtr<Texture> white_;
 
     int drawCalls_ = 0;
-    int verticesDrawn_ = 0;
 };
 
 }  // namespace pellora

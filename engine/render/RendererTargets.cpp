@@ -53,7 +53,6 @@ void Renderer::beginFrame(const View& view) {
     pass.world = view.getVisibleRect();
     passes_.assign(1, pass);
     drawCalls_ = 0;
-    verticesDrawn_ = 0;
     applyPass();
     clear({0, 0, 0, kOpaque});
 }

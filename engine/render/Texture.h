@@ -21,8 +21,6 @@ public:
     int getWidth() const { return width_; }
     int getHeight() const { return height_; }
     Size getContentSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
-    /// The full path of the file it was loaded from, or "".
-    const std::string& getPath() const { return path_; }
     bool isOpaque() const { return opaque_; }
 
     /// The picture for pixel tests: decoded at most once more, then kept. Null for a texture that is drawn into.

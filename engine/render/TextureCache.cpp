@@ -76,10 +76,7 @@ Texture* TextureCache::getTextureForKey(const std::string& key) const {
 }
 
 void TextureCache::removeTextureForKey(const std::string& key) {
-    removeTexture(getTextureForKey(key));
-}
-
-void TextureCache::removeTexture(const Texture* texture) {
+    const Texture* texture = getTextureForKey(key);
     std::erase_if(textures_, [&](const auto& entry) { return entry.second == texture; });
 }
 

@@ -37,7 +37,6 @@ public:
 
     /// Those who hold a removed texture go on using it.
     void removeTextureForKey(const std::string& key);
-    void removeTexture(const Texture* texture);
     /// Drops the textures that nothing else holds.
     void removeUnusedTextures();
     /// Drops every texture, and every request without an answer.

@@ -11,14 +11,11 @@ class ClippingNode : public Node {
 public:
     explicit ClippingNode(Node* stencil);
 
-    Node* getStencil() const { return stencil_; }
 
     void setInverted(bool inverted) { inverted_ = inverted; }
-    bool isInverted() const { return inverted_; }
 
     /// Stencil pixels with at most this alpha do not count. The default, 1, counts every pixel of its triangles.
     void setAlphaThreshold(float threshold) { alphaThreshold_ = threshold; }
-    float getAlphaThreshold() const { return alphaThreshold_; }
 
     void visit(Renderer& renderer, const Affine& parentToWorld) override;
 

@@ -121,12 +121,6 @@ void Node::refreshDisplayedLook() {
     if (backdrop_) backdrop_->refreshDisplayedLook();
 }
 
-void Node::setCameraMask(std::uint16_t mask, bool children) {
-    cameraMask_ = mask;
-    if (!children) return;
-    for (Node* dependant : getDependants()) dependant->setCameraMask(mask, true);
-}
-
 Node::Children Node::getChildren() const {
     sortChildren();
     return children_;
@@ -253,16 +247,12 @@ void Node::stopAllActions() {
 
 void Node::schedule(std::string_view key, float interval, std::function<void(float)> function) {
     Scheduler::instance().schedule(this, key, interval, std::move(function));
-    setPaused(paused_);
+    syncTimers();
 }
 
 void Node::scheduleOnce(std::string_view key, float delay, std::function<void()> function) {
     Scheduler::instance().scheduleOnce(this, key, delay, std::move(function));
-    setPaused(paused_);
-}
-
-bool Node::isScheduled(std::string_view key) const {
-    return Scheduler::instance().isScheduled(this, key);
+    syncTimers();
 }
 
 void Node::unschedule(std::string_view key) {
@@ -281,9 +271,8 @@ void Node::unscheduleUpdate() {
     unschedule(kUpdateKey);
 }
 
-void Node::setPaused(bool paused) {
-    paused_ = paused || !running_;
-    Scheduler::instance().setPaused(this, paused_);
+void Node::syncTimers() {
+    Scheduler::instance().setPaused(this, !running_);
 }
 
 void Node::listen(std::string_view eventName, EventHandler handler) {
@@ -300,7 +289,7 @@ void Node::stopListening(std::string_view eventName) {
 void Node::onEnter() {
     running_ = true;
     transitionFinished_ = false;
-    resume();
+    syncTimers();
     for (Node* each : getDependants()) {
         if (running_ && each->parent_ == this && !each->running_) each->onEnter();
     }
@@ -322,7 +311,7 @@ void Node::onExitTransitionDidStart() {
 void Node::onExit() {
     running_ = false;
     transitionFinished_ = false;
-    pause();
+    syncTimers();
     for (Node* each : getDependants()) {
         if (each->parent_ == this && each->running_) each->onExit();
     }

@@ -83,9 +83,6 @@ public:
     /// Null means the standard program.
     const RefPtr<ProgramState>& getProgramState() const { return programState_; }
     void setProgramState(RefPtr<ProgramState> state) { programState_ = std::move(state); }
-    /// The cameras that see this node, a bit each.
-    std::uint16_t getCameraMask() const { return cameraMask_; }
-    void setCameraMask(std::uint16_t mask, bool children = true);
 
     // The tree. Adding a node that has a parent takes it from there, without clean-up.
     Node* getParent() const { return parent_; }
@@ -107,8 +104,6 @@ public:
     void addChild(Node* child, int zOrder, std::string name);
     /// Clean-up stops the actions and timers of the whole subtree.
     virtual void removeChild(Node* child, bool cleanup = true);
-    void removeChildByName(std::string_view name) { removeChild(getChildByName(name)); }
-    void removeChildByTag(int tag) { removeChild(getChildByTag(tag)); }
     void removeAllChildren(bool cleanup = true);
     void removeFromParent(bool cleanup = true);
 
@@ -148,7 +143,6 @@ public:
     // Timers; see engine/core/Scheduler.h.
     void schedule(std::string_view key, float interval, std::function<void(float)> function);
     void scheduleOnce(std::string_view key, float delay, std::function<void()> function);
-    bool isScheduled(std::string_view key) const;
     void unschedule(std::string_view key);
     void unscheduleAll();
     /// Has `update` called every frame.
@@ -156,10 +150,6 @@ public:
     void unscheduleUpdate();
     virtual void update(float /*dt*/) {}
 
-    /// Holds this node's own actions and timers. Entering the scene resumes them.
-    void pause() { setPaused(true); }
-    void resume() { setPaused(false); }
-    bool isPaused() const { return paused_; }
 
     // Custom events. Listening to a name again replaces the handler.
     void listen(std::string_view eventName, EventHandler handler);
@@ -187,7 +177,8 @@ private:
     void sortChildren() const;
     void reportMissingChild(std::string_view name) const;
     void refreshDisplayedLook();
-    void setPaused(bool paused);
+    /// Timers stand still while the node is outside the scene.
+    void syncTimers();
 
     Vec2 position_{0, 0};
     Vec2 scale_{1, 1};
@@ -205,7 +196,6 @@ private:
     Color displayedColor_;
     std::uint8_t opacity_ = kOpaque;
     std::uint8_t displayedOpacity_ = kOpaque;
-    std::uint16_t cameraMask_ = 1;
     RefPtr<ProgramState> programState_;
 
     Node* parent_ = nullptr;
@@ -223,7 +213,6 @@ private:
 
     bool running_ = false;
     bool transitionFinished_ = false;
-    bool paused_ = true;
     std::vector<RefPtr<Action>> actions_;
     std::vector<Subscription> subscriptions_;
 };

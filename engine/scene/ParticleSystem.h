@@ -29,14 +29,12 @@ public:
     void resetSystem();
     /// Emits no more; the particles that are out live to their end.
     void stopSystem() { emitting_ = false; }
-    bool isEmitting() const { return emitting_; }
     /// While it emits, or any of its particles lives.
     bool isActive() const { return emitting_ || !particles_.empty(); }
     std::size_t getParticleCount() const { return particles_.size(); }
 
     /// The node removes itself once it is no longer active.
     void setAutoRemoveOnFinish(bool remove) { autoRemove_ = remove; }
-    bool isAutoRemoveOnFinish() const { return autoRemove_; }
     void setPositionType(PositionType type) { positionType_ = type; }
     void setBlendFunc(BlendFunc blend) { blend_ = blend; }
     BlendFunc getBlendFunc() const { return blend_; }

@@ -22,7 +22,7 @@ bool runsClockwise(std::span<const Vec2> outline) {
 /// Whether the counter-clockwise corner a, b, c can be cut off: it is convex and holds no other corner of the ring.
 bool isEar(Vec2 a, Vec2 b, Vec2 c, std::span<const Vec2> outline, std::span<const uint16_t> ring) {
     return turn(a, b, c) > 0 && std::ranges::none_of(ring, [&](uint16_t index) {
-               const Vec2 point = outline[index];
+               const Vec2& point = outline[index];
                return point != a && point != b && point != c && turn(a, b, point) >= 0 && turn(b, c, point) >= 0 &&
                       turn(c, a, point) >= 0;
            });

@@ -25,7 +25,6 @@ class PolygonSprite : public Sprite {
 public:
     /// After the picture has been given.
     void setPolygonInfo(PolygonInfo polygon);
-    const PolygonInfo& getPolygonInfo() const { return polygon_; }
 
     void draw(Renderer& renderer, const Affine& toWorld) override;
 

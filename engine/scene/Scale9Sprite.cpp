@@ -55,10 +55,6 @@ void Scale9Sprite::setGray(bool gray) {
     setProgramState(gray ? make<ProgramState>(Program::getGray()) : nullptr);
 }
 
-bool Scale9Sprite::isGray() const {
-    return getProgramState() && getProgramState()->getProgram() == Program::getGray();
-}
-
 Rect Scale9Sprite::getStretchedPart() const {
     const auto [width, height] = textureRect_.size();
     if (!scale9Enabled_) return {0, 0, width, height};

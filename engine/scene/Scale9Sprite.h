@@ -23,8 +23,6 @@ public:
     bool initWithTexture(Texture* texture, const Rect& rect = {});
 
     Texture* getTexture() const { return texture_; }
-    /// The picture's size before any stretching.
-    Size getOriginalSize() const { return textureRect_.size(); }
 
     /// The part that stretches, in pixels from the picture's top left. An empty one is the middle third.
     void setCapInsets(const Rect& insets) { capInsets_ = insets; }
@@ -35,7 +33,6 @@ public:
     bool isScale9Enabled() const { return scale9Enabled_; }
 
     void setGray(bool gray);
-    bool isGray() const;
 
     void setBlendFunc(BlendFunc blend) { blend_ = blend; }
     BlendFunc getBlendFunc() const { return blend_; }

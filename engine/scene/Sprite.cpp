@@ -54,7 +54,8 @@ bool Sprite::initWithTexture(Texture* texture, const Rect& rect, bool rotated) {
 
 Quad Sprite::getQuad() const {
     if (!texture_) return {};
-    const auto [width, height] = textureRect_.size();
+    const float width = textureRect_.width;
+    const float height = textureRect_.height;
     const Vec2 margin{flippedX_ ? farMargin_.x : nearMargin_.x, flippedY_ ? farMargin_.y : nearMargin_.y};
     const Rgba color = getVertexColor();
     const auto corner = [&](float x, float y) {

@@ -30,7 +30,6 @@ public:
     virtual bool initWithTexture(Texture* texture, const Rect& rect, bool rotated);
 
     Texture* getTexture() const { return texture_; }
-    const Rect& getTextureRect() const { return textureRect_; }
 
     void setFlippedX(bool flipped) { flippedX_ = flipped; }
     void setFlippedY(bool flipped) { flippedY_ = flipped; }

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
-// After Geometry.h, which configures the library.
 #include <glm/vec4.hpp>
 
 namespace pellora {

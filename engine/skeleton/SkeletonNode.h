@@ -37,8 +37,6 @@ public:
     void setCompleteListener(CompleteListener listener) { completeListener_ = std::move(listener); }
     void setEventListener(EventListener listener) { eventListener_ = std::move(listener); }
 
-    BlendFunc getBlendFunc() const { return blend_; }
-    void setBlendFunc(BlendFunc blend) { blend_ = blend; }
 
     /// Around the pictures of the present pose.
     Rect getBoundingBox() const override;
@@ -57,7 +55,6 @@ private:
     Skeleton skeleton_;
     AnimationPlayer player_;
     float timeScale_ = 1;
-    BlendFunc blend_ = kBlendPremultiplied;
     CompleteListener completeListener_;
     EventListener eventListener_;
 };

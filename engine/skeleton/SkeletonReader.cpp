@@ -6,7 +6,6 @@
 #include "engine/core/StrictJson.h"
 #include "engine/skeleton/Atlas.h"
 #include "engine/skeleton/SkeletonData.h"
-// After Geometry.h, which configures the library.
 #include <glm/common.hpp>
 
 namespace pellora {

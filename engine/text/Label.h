@@ -26,7 +26,6 @@ public:
     const std::string& getString() const { return text_; }
     void setString(std::string text);
 
-    const std::string& getFontFile() const { return fontFile_; }
     void setFontFile(std::string font);
     float getFontSize() const { return fontSize_; }
     void setFontSize(float size);
@@ -34,7 +33,6 @@ public:
     bool setBitmapFont(const std::string& file);
 
     /// A width above 0 wraps the text; a side of 0 fits the text.
-    Size getDimensions() const { return dimensions_; }
     void setDimensions(Size dimensions);
     TextHAlignment getHorizontalAlignment() const { return horizontal_; }
     TextVAlignment getVerticalAlignment() const { return vertical_; }

@@ -27,8 +27,8 @@ float toPoints(int pixels) {
 }
 
 /// White, as opaque as the ARGB surface.
-RefPtr<Image> toWhiteImage(const SDL_Surface& surface) {
-    const RefPtr<Image> image = make<Image>(surface.w, surface.h);
+Image* toWhiteImage(const SDL_Surface& surface) {
+    auto* image = make<Image>(surface.w, surface.h);
     for (int y = 0; y < surface.h; ++y) {
         const auto* row = static_cast<const Uint32*>(surface.pixels) + y * surface.pitch / sizeof(Uint32);
         for (int x = 0; x < surface.w; ++x) {

@@ -36,7 +36,6 @@ TEST_F(ParticleTest, EmitsItsBurstAndItsRateThenRemovesItselfWhenTheLastHasDied)
 
     wait(0.9f);
     EXPECT_EQ(emitter->getParticleCount(), 15u);
-    EXPECT_FALSE(emitter->isEmitting());
     wait(0.4f);
     ASSERT_TRUE(emitter);
     wait(0.3f);

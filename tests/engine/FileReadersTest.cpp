@@ -60,7 +60,6 @@ TEST_F(FileReadersTest, XmlKeepsOrderAndTextAndDecodesEntities) {
     EXPECT_EQ(document->getElements().size(), 2u);
     EXPECT_THAT(document->findElement()->attributes, ElementsAre(Pair("b", "<中"), Pair("a", " 1 ")));
     EXPECT_EQ(document->findElement("FONT")->getInnerText(), "you two");
-    EXPECT_EQ(document->findElement("BR")->getAttribute("a", "none"), "none");
 }
 
 TEST_F(FileReadersTest, PropertyListsNestAndHoldPoints) {

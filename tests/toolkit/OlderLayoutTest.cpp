@@ -42,7 +42,8 @@ TEST_F(OlderLayoutTest, BuildsAndScansEachKind) {
         {"classname": "LabelBMFont", "options": {"name": "score", "text": "11", "fileNameData": {"path": "digits.fnt"}}},
         {"classname": "ListView", "options": {"name": "list", "direction": 1}},
         {"classname": "PageView", "options": {"name": "pages"}},
-        {"classname": "ZuKobrelView", "options": {"name": "cub", "customProperty":
+        {"classname": "ZuKobrelView", "options": {"name": "cub", "ignoreSize": false, "width": 40, "height": 20,
+                                                  "customProperty":
             "{\"JsonFile\": \"cub.json\", \"AtlasFile\": \"cub.atlas\", \"Animation\": \"wave\"}"}},
         {"classname": "ZuKobrelView", "options": {"name": "half", "customProperty": "{\"JsonFile\": \"cub.json\"}"}},
         {"classname": "Slider", "options": {"name": "odd"}})");
@@ -58,6 +59,7 @@ TEST_F(OlderLayoutTest, BuildsAndScansEachKind) {
     EXPECT_FALSE(layout->getSubScrollLayer("list")->isHScrollbox());
     EXPECT_TRUE(layout->getSubScrollLayer("pages")->isHScrollbox());
     EXPECT_EQ(layout->getSubSkeleton("cub")->getPlayingAnimationName(), "wave");
+    EXPECT_EQ(layout->getSubSkeleton("cub")->getCustomizeTouchRect(), (Rect{-20, -10, 40, 20}));
 
     EXPECT_THAT(scan().pictures, ElementsAre("blue.png", "digits.png", "page.png", "red.png"));
     EXPECT_THAT(scan().skeletons, ElementsAre(Pair("cub.json", "cub.atlas")));

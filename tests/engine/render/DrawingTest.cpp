@@ -87,7 +87,7 @@ TEST_F(DrawingTest, SpriteShowsItsPictureUprightFlippedTintedAndFaded) {
     sprite->setColor(kRed);
     sprite->setOpacity(51);
     EXPECT_THAT(pixelAt({0, 19}), IsNear({51, 0, 204, 255}));
-    sprite->setBlendFunc(kBlendStraight);
+    sprite->setBlendFunc({BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha});
     EXPECT_THAT(pixelAt({0, 19}), IsNear({51, 0, 204, 255})) << "faded once, not twice";
 }
 
@@ -192,7 +192,8 @@ TEST_F(DrawingTest, ScissorsIntersectAndFollowTheViewThroughAResize) {
 }
 
 TEST_F(DrawingTest, ClipFollowsThresholdAndInversionWithTheStencilInItsOwnSpace) {
-    auto* clip = add(make<ClippingNode>(spriteAtOrigin(writeQuarters(kClearPixel))));
+    Sprite* stencil = spriteAtOrigin(writeQuarters(kClearPixel));
+    auto* clip = add(make<ClippingNode>(stencil));
     clip->setPosition({50, 50});
     clip->addChild(block(kGreen, {-50, -50, 100, 100}));
     const auto shown = [] {
@@ -206,7 +207,7 @@ TEST_F(DrawingTest, ClipFollowsThresholdAndInversionWithTheStencilInItsOwnSpace)
     clip->setInverted(true);
     EXPECT_EQ(shown(), (std::array{false, true, true}));
     EXPECT_EQ(pixelAt({55, 55}), kBlackPixel) << "the stencil itself paints nothing";
-    clip->getStencil()->setVisible(false);
+    stencil->setVisible(false);
     EXPECT_EQ(shown(), (std::array{true, true, true}));
 }
 
