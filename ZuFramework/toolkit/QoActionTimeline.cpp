@@ -20,7 +20,8 @@ template <class Tracks>
 auto tracksOf(Tracks& tracks, Node* node) {
     const int tag = actionTagOf(node);
     const auto first = std::ranges::lower_bound(tracks, tag, {}, &Track::getActionTag);
-    return std::span(first, tag == kNotAnimated ? first : std::ranges::upper_bound(tracks, tag, {}, &Track::getActionTag));
+    return std::span(first,
+                     tag == kNotAnimated ? first : std::ranges::upper_bound(tracks, tag, {}, &Track::getActionTag));
 }
 
 std::vector<Vec2*> positionsOf(Track& track) {

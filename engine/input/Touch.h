@@ -10,7 +10,6 @@ struct Touch {
     int id = 0;
     Vec2 location{0, 0};
     Vec2 previousLocation{0, 0};
-
 };
 
 }

@@ -2,9 +2,9 @@
 #pragma once
 
 #include <array>
+#include <glm/mat4x4.hpp>
 
 #include "engine/core/Geometry.h"
-#include <glm/mat4x4.hpp>
 
 namespace pellora {
 

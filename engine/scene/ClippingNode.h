@@ -11,7 +11,6 @@ class ClippingNode : public Node {
 public:
     explicit ClippingNode(Node* stencil);
 
-
     void setInverted(bool inverted) { inverted_ = inverted; }
 
     /// Stencil pixels with at most this alpha do not count. The default, 1, counts every pixel of its triangles.

@@ -150,7 +150,6 @@ public:
     void unscheduleUpdate();
     virtual void update(float /*dt*/) {}
 
-
     // Custom events. Listening to a name again replaces the handler.
     void listen(std::string_view eventName, EventHandler handler);
     void stopListening(std::string_view eventName);

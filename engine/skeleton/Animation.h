@@ -1,12 +1,12 @@
 // One motion of a skeleton: timelines of keys that move bones, change slots and mark events.
 #pragma once
 
+#include <glm/vec4.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Geometry.h"
-#include <glm/vec4.hpp>
 
 namespace pellora {
 

@@ -37,7 +37,6 @@ public:
     void setCompleteListener(CompleteListener listener) { completeListener_ = std::move(listener); }
     void setEventListener(EventListener listener) { eventListener_ = std::move(listener); }
 
-
     /// Around the pictures of the present pose.
     Rect getBoundingBox() const override;
     void onEnter() override;

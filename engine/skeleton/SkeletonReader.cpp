@@ -1,12 +1,12 @@
 // Turns a skeleton's JSON into its data, and checks everything that playing and drawing take for granted.
 #include <algorithm>
 #include <array>
+#include <glm/common.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/StrictJson.h"
 #include "engine/skeleton/Atlas.h"
 #include "engine/skeleton/SkeletonData.h"
-#include <glm/common.hpp>
 
 namespace pellora {
 namespace {
