@@ -98,6 +98,7 @@ Node* HallModel::getSeatNode() const {
 
 std::vector<Vec2> HallModel::getPoints(const std::vector<std::string>& pathNodes) const {
     std::vector<Vec2> points;
+    points.reserve(pathNodes.size());
     for (const std::string& name : pathNodes) points.push_back(hall_->getSubNode(name)->getPosition());
     return points;
 }

@@ -71,8 +71,8 @@ QoLayer* getNonConvexSprite(const std::string& file, const std::vector<slicing::
     layer->setIgnoreAnchorPointForPosition(false);
     layer->setAnchorPoint({0, 0});
     for (const auto& [definition, shape] : fixtures) {
-        std::vector<Vec2> outline;
-        for (int i = 0; i < shape.m_count; ++i) outline.push_back(toPoints(shape.m_vertices[i]));
+        std::vector<Vec2> outline(shape.m_count);
+        for (int i = 0; i < shape.m_count; ++i) outline[i] = toPoints(shape.m_vertices[i]);
         PolygonSpriteEx* sprite = PolygonSpriteEx::create(file, outline);
         sprite->setAnchorPoint({0, 0});
         layer->addChild(sprite);
