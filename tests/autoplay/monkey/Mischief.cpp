@@ -1,7 +1,6 @@
 #include "tests/autoplay/monkey/Mischief.h"
 
 #include <algorithm>
-#include <iostream>
 
 #include "ZuFramework/toolkit/QoBase.h"
 #include "ZuFramework/utils/BridgeCodes.h"
@@ -76,7 +75,7 @@ void Mischief::moveOn(Finger& finger, bool mayPress) {
     }
     if (finger.way.empty()) {
         Input::instance().lift(finger.number, finger.place);
-        note(format("finger %d lifts at %.0f %.0f", finger.number, finger.place.x, finger.place.y));
+        note(player_, format("finger %d lifts at %.0f %.0f", finger.number, finger.place.x, finger.place.y));
         finger.down = false;
         finger.framesOfRest = dice_.between(0, dice_.chance(0.7f) ? 8 : 40);
         return;
@@ -92,7 +91,7 @@ void Mischief::press(Finger& finger) {
     } while (!mayLeave_ && isOnWayOut(finger.place));
     finger.down = true;
     Input::instance().press(finger.number, finger.place);
-    note(format("finger %d presses at %.0f %.0f", finger.number, finger.place.x, finger.place.y));
+    note(player_, format("finger %d presses at %.0f %.0f", finger.number, finger.place.x, finger.place.y));
     planStroke(finger);
 }
 
@@ -162,14 +161,14 @@ bool Mischief::isOnWayOut(Vec2 point) {
 void Mischief::disturb() {
     if (mayLeave_ && dice_.chance(kBackKeyChance)) pressBackKey();
     if (dice_.chance(kLeavingChance)) {
-        note("leaving and returning");
+        note(player_, "leaving and returning");
         player_.leaveAndReturn(dice_.oneOf(kSecondsAway));
     }
     if (dice_.chance(kAdChance)) showAd();
 }
 
 void Mischief::pressBackKey() {
-    note("the back key");
+    note(player_, "the back key");
     Input::instance().releaseKey(KeyCode::Back);
 }
 
@@ -178,10 +177,10 @@ void Mischief::showAd() {
     using enum BridgeReport;
     constexpr BridgeReport kStrayNews[] = {InterstitialFailed, InterstitialClosed, VideoClosed, AdClicked};
     if (dice_.chance(0.25f)) {
-        note("news of an ad that never showed");
+        note(player_, "news of an ad that never showed");
         return Player::report(dice_.oneOf(kStrayNews));
     }
-    note("a full-screen ad");
+    note(player_, "a full-screen ad");
     Player::report(InterstitialStarted);
     player_.wait(dice_.between(0.f, 0.5f));
     if (dice_.chance(0.2f)) {
@@ -189,12 +188,6 @@ void Mischief::showAd() {
         player_.leaveAndReturn(dice_.oneOf(kSecondsAway));
     }
     Player::report(dice_.chance(0.5f) ? InterstitialClosed : VideoClosed);
-}
-
-// Whoever asks for pictures is looking into a run, and gets its diary too.
-void Mischief::note(const std::string& what) const {
-    if (player_.getOptions().shotsDir.empty()) return;
-    std::cout << format("%9.2f  %s", player_.getGameSeconds(), what.c_str()) << std::endl;
 }
 
 }

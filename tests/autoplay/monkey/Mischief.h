@@ -41,7 +41,6 @@ private:
     void disturb();
     void pressBackKey();
     void showAd();
-    void note(const std::string& what) const;
 
     Player& player_;
     Dice& dice_;

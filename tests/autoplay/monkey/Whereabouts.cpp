@@ -1,8 +1,11 @@
 #include "tests/autoplay/monkey/Whereabouts.h"
 
+#include <iostream>
+
 #include "ZuFramework/services/ZuModalDialog.h"
 #include "app/core/GameManager.h"
 #include "app/desserts/RecipeUnlock.h"
+#include "engine/core/Text.h"
 #include "engine/scene/Director.h"
 #include "tests/autoplay/Player.h"
 
@@ -40,6 +43,11 @@ const char* describe(Moment moment) {
     constexpr const char* kNames[] = {"play",   "loading", "fade", "outro",      "talk",       "question",
                                       "result", "dialog",  "menu", "build mode", "recipe page"};
     return kNames[static_cast<int>(moment)];
+}
+
+void note(const GameRun& run, const std::string& what) {
+    if (run.getOptions().shotsDir.empty()) return;
+    std::cout << format("%9.2f  %s", run.getGameSeconds(), what.c_str()) << std::endl;
 }
 
 }

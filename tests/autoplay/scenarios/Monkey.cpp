@@ -151,6 +151,7 @@ private:
     void lookAround(bool isNewStage) {
         const Moment before = std::exchange(moment_, lookAtMoment());
         if (moment_ == before && !isNewStage) return;
+        note(player_, describePlace());
         if (mood_ == Mood::Rough) return countVisit();
         if (mood_ == Mood::Careful && moment_ == Moment::Outro && miniGame().isEatingNext()) {
             mood_ = Mood::Sensible;
