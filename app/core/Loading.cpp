@@ -32,6 +32,11 @@ bool canGoTo(GameNumber number) {
     return !Loading::isLoading() && PLoader::getLoader(number);
 }
 
+void dropTouches(Node& node) {
+    if (QoBase* held = QoBase::convertToQoBase(&node); held && held->isTouching()) held->cancelThisTouch();
+    for (Node* child : node.getChildren()) dropTouches(*child);
+}
+
 }
 
 bool Loading::isLoading() {
@@ -43,6 +48,9 @@ Loading* Loading::gotoScene(GameNumber number, GameNumber param) {
     Common::applyNewAdRule();
     QoUtils::stopBackgroundMusic();
     Common::sound.stopAllExcept({"Common:button"});
+
+    // The screen swallows new touches, but a finger that is down already would play on beneath it.
+    dropTouches(*Director::instance().getRunningScene());
 
     auto* loading = make<Loading>(number, param);
     shownScreen = loading;

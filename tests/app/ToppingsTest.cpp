@@ -11,6 +11,7 @@
 namespace pellora {
 namespace {
 
+using ::testing::Each;
 using ::testing::ElementsAre;
 
 constexpr int kUmbrella = 1, kWafer = 2, kCherries = 9, kDuck = 16;
@@ -140,6 +141,18 @@ TEST_F(ToppingsTest, OnlyOneDecorationFliesAtATimeAndNoneLandsAfterAMissOrNext) 
     player_.wait(0.8f);
     EXPECT_EQ(miniGame().p905DecoIDs[1], kNotChosen);
     EXPECT_FALSE(lookAtDessertPart("deco2")->isVisible());
+}
+
+TEST_F(ToppingsTest, AFingerThatOutlastsTheBackKeyPlacesNothing) {
+    start(GameNumber::Decoration);
+    player_.grab(scrollToDecoration(player_, kUmbrella));
+    player_.slideTo(player_.getFinger() - Vec2{60, 0});
+    player_.slideTo(player_.centreOf(lookAtDessertPart("decoBoxLayer")));
+    player_.pressBackKey();
+    player_.lift();
+
+    player_.waitForScene(GameNumber::Hall);
+    EXPECT_THAT(miniGame().p905DecoIDs, Each(kNotChosen));
 }
 
 }

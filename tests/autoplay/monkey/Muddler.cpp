@@ -23,6 +23,10 @@ constexpr float kFumbleChance = 0.3f;
 constexpr float kHastySpeed = 12000;
 constexpr float kNextChance = 0.15f;
 constexpr int kMostItemsOnBoard = 6;
+/// Stray taps order enough ice cream. The long desserts come oftener, since bursts mostly leave them half way.
+constexpr GameNumber kOrders[] = {GameNumber::ShavedIce, GameNumber::Juice,   GameNumber::IcePop, GameNumber::IcePop,
+                                  GameNumber::Cupcake,   GameNumber::Cupcake, GameNumber::Donut,  GameNumber::Donut,
+                                  GameNumber::Donut,     GameNumber::Donut};
 
 Thing findProp(const std::string& name) {
     if (name == kScene) return Player::lookFor<PBase>()->getSceneLayout();
@@ -111,7 +115,7 @@ void Muddler::chooseFromMenu() {
     if (errand_ != Errand::Serve || dice_.chance(0.1f)) {
         tryOn(dice_.chance(0.5f) ? "exit" : "board/close");
     } else {
-        tryOn(std::string("board/") + dessertWord(dice_.oneOf(kDesserts)));
+        tryOn(std::string("board/") + dessertWord(dice_.oneOf(kOrders)));
     }
 }
 
