@@ -7,6 +7,7 @@
 #include "ZuFramework/toolkit/QoSkeletonAnimation.h"
 #include "ZuFramework/toolkit/QoSprite.h"
 #include "ZuFramework/utils/QoUtils.h"
+#include "app/core/Pictures.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Clock.h"
 
@@ -34,7 +35,7 @@ Action* appear() {
 HyHintNode* HyHintNode::addTo(Node* module, Callback gameTips) {
     auto* hint = make<HyHintNode>();
     hint->setGamTip(std::move(gameTips));
-    hint->initHand("game/p000_general/hand03.png");
+    hint->initHand(pictures::kHintHand);
     module->addChild(hint, kZOrder);
     return hint;
 }

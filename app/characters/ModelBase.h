@@ -33,6 +33,7 @@ public:
     static std::string getSkeletonPath(ModelName name, ModelType type);
 
     ModelName getModelName() const { return modelName_; }
+    ModelName getModelNo() const { return modelName_; }
     std::string getModelNameStr() const { return getNameOf(modelName_); }
     std::string getModelUpperNameStr() const { return getUpperNameOf(modelName_); }
     /// Plays the model's own sound of that name, such as "hello".

@@ -51,7 +51,8 @@ Nuba* Nuba::create(int number) {
 
 Nuba::Nuba(bool idleMode) : idleMode_(idleMode) {
     setContentSize({});  // so that it scales and mirrors about its feet, whatever its anchor
-    QoSkeletonDataCache::getInstance()->addSkeletonData(kSkeletonFile, kAtlasFile);
+    const std::string skeleton = kSkeleton;
+    QoSkeletonDataCache::getInstance()->addSkeletonData(skeleton + ".json", skeleton + ".atlas");
     QoUtils::randomize();
 
     layout_ = QoLayerJson::create(kLayoutFile);

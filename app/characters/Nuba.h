@@ -19,8 +19,8 @@ class ThoughtBubble;
 class Nuba : public QoLayer {
 public:
     static constexpr char kLayoutFile[] = "game/json/nuba.json";
-    static constexpr char kSkeletonFile[] = "game/skeleton/nuba/nuba.json";
-    static constexpr char kAtlasFile[] = "game/skeleton/nuba/nuba.atlas";
+    /// Without an extension.
+    static constexpr char kSkeleton[] = "game/skeleton/nuba/nuba";
 
     static constexpr std::array kItemTypes{"hat", "head", "cloth", "item"};
     static constexpr int kItemsPerType = 9;

@@ -12,7 +12,6 @@
 namespace pellora {
 
 class Nuba;
-class ParticleSystem;
 class QoLayerJson;
 class QoSkeletonAnimation;
 class QoSprite;
@@ -96,7 +95,7 @@ private:
     // ---- The gift
     void createHeart();
     void playHeartAni();
-    void onHeartArrived(ParticleSystem* trail, bool last);
+    void onHeartArrived(bool last);
 
     // ---- The spotlight
     void render();

@@ -1,13 +1,13 @@
 // The small scenes between two lines of a talk: the character runs aside to clap, or to hand out hearts.
 #include "ZuFramework/toolkit/QoSkeletonAnimation.h"
 #include "ZuFramework/toolkit/QoSprite.h"
+#include "app/characters/HeartFlight.h"
 #include "app/characters/Nuba.h"
 #include "app/characters/NubaUtils.h"
 #include "app/characters/TalkNode.h"
 #include "app/core/Common.h"
 #include "app/core/GameManager.h"
 #include "engine/actions/Actions.h"
-#include "engine/scene/ParticleSystem.h"
 #include "engine/text/Label.h"
 
 namespace pellora {
@@ -19,12 +19,6 @@ constexpr char kFootsteps[] = "Common:18";
 
 constexpr int kFewestHearts = 5;
 constexpr int kMostHearts = 8;
-constexpr int kHeartZ = 999;
-constexpr float kFirstHeartDelay = 0.5f;
-constexpr float kHeartGap = 0.1f;
-constexpr float kFlightSeconds = 1;
-constexpr float kLowestJump = 50;
-constexpr float kHighestJump = 100;
 
 /// The counter's label. Its tag is the number that it shows.
 Label* counterOf(const Node& target) {
@@ -81,11 +75,8 @@ void TalkNode::endApplause() {
 
 void TalkNode::createHeart() {
     const Vec2 paws = convertToNodeSpace(skeleton_->getBoneWorldPosition("heart"));
-    for (int left = Random::shared().between(kFewestHearts, kMostHearts); left > 0; --left) {
-        QoSprite* heart = hearts_.emplace_back(QoSprite::create("game/ui/heart_Get.png"));
-        heart->setPosition(paws);
-        addChild(heart, kHeartZ);
-    }
+    for (int left = Random::shared().between(kFewestHearts, kMostHearts); left > 0; --left)
+        hearts_.emplace_back(addHeart(*this, paws));
 }
 
 void TalkNode::playHeartAni() {
@@ -101,26 +92,14 @@ void TalkNode::playHeartAni() {
     Common::sound.play("Common:fly");
 
     const Vec2 goal = convertToNodeSpace(NubaUtils::getPositionWorld(target_));
-    float delay = kFirstHeartDelay;
-    for (QoSprite* heart : hearts) {
-        const RefPtr trail = NubaUtils::playParticleInNode(heart, "particles/ballfire.plist");
-        trail->setVisible(false);
-        const float height = Random::shared().between(kLowestJump, kHighestJump);
-        heart->runAction(act::sequence({
-            act::after(delay, [trail] { trail->setVisible(true); }),
-            act::jumpTo(kFlightSeconds, goal, height),
-            act::call([this, trail, last = heart == hearts.back()] { onHeartArrived(trail, last); }),
-            act::removeSelf(),
-        }));
-        delay += kHeartGap;
-    }
+    int place = 0;
+    for (QoSprite* heart : hearts)
+        flyHeart(*heart, place++, goal, [this, last = heart == hearts.back()] { onHeartArrived(last); });
 }
 
-void TalkNode::onHeartArrived(ParticleSystem* trail, bool last) {
-    Common::sound.play("Common:heartfly");
-    trail->stopSystem();
+void TalkNode::onHeartArrived(bool last) {
     if (target_) {
-        NubaUtils::playParticleInNode(target_, "particles/star2.plist", target_->getContentSize().center());
+        sparkleOnCounter(*target_);
         if (Label* counter = counterOf(*target_)) {
             counter->setTag(std::min(counter->getTag() + 1, GameManager::kMaxHearts));
             counter->setString(std::to_string(counter->getTag()));

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Random.h"
+
 namespace pellora {
 
 bool IdLists::compareVector(const IdList& a, const IdList& b) {
@@ -28,6 +30,10 @@ bool IdLists::haveWrongValueFromVector(const IdList& wanted, const IdList& chose
 IdList IdLists::withoutEmptySlots(IdList slots) {
     std::erase(slots, kNotChosen);
     return slots;
+}
+
+int IdLists::pickOne(const IdList& ids) {
+    return ids[Random::shared().between(0, static_cast<int>(ids.size()) - 1)];
 }
 
 }

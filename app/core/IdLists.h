@@ -16,6 +16,8 @@ struct IdLists {
     /// Whether `chosen` holds some value more often than `wanted` does.
     static bool haveWrongValueFromVector(const IdList& wanted, const IdList& chosen);
     static IdList withoutEmptySlots(IdList slots);
+    /// At random. The list must not be empty.
+    static int pickOne(const IdList& ids);
 };
 
 }

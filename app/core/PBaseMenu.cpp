@@ -53,7 +53,7 @@ void addInfoEntry(QoLayerJson& layout, const std::string& name, bool offered, vo
         act();
     });
 
-    auto* label = dynamic_cast<Label*>(entry->getChildByName("text"));
+    auto* label = entry->requireChild<Label>("text");
     label->setString(Common::getMessage("info:" + name));
     if (const Node* limit = layout.findSubNode("text_limited")) {
         const Vec2 fit = limit->getContentSize().toVec2() / label->getContentSize().toVec2();

@@ -22,8 +22,6 @@ void showVariant(QoSprite* sprite, int digit) {
 CupCakeLayer* CupCakeLayer::create(int cupNumber) {
     auto* layer = make<CupCakeLayer>();
     if (!layer->initLayout(GameNumber::Cupcake, cupNumber)) return nullptr;
-    layer->setIgnoreAnchorPointForPosition(false);
-    layer->setAnchorPoint({0, 0});
     layer->hide();
     layer->restoreFromRecord();
     layer->initEat();

@@ -6,6 +6,7 @@
 #include "ZuFramework/toolkit/QoSprite.h"
 #include "app/characters/NubaUtils.h"
 #include "app/core/GameManager.h"
+#include "app/core/Pictures.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Text.h"
 #include "engine/scene/ClippingNode.h"
@@ -47,10 +48,14 @@ Color DessertBase::getJuiceMixColor(const IdList& flavours) {
 }
 
 std::string DessertBase::getLayoutFile(GameNumber dessert, int layoutNumber) {
-    return format("game/json/dessert/%s%02d.json", dessertWord(dessert), layoutNumber);
+    const int digits = dessert == GameNumber::ShavedIce ? 1 : 2;
+    return format("game/json/dessert/%s%0*d.json", dessertWord(dessert), digits, layoutNumber);
 }
 
 bool DessertBase::initLayout(GameNumber dessert, int layoutNumber) {
+    // Steps and the eat scene scale the dessert, which must then keep its foot on the ground.
+    setIgnoreAnchorPointForPosition(false);
+    setAnchorPoint({0, 0});
     layout_ = QoLayerJson::create(getLayoutFile(dessert, layoutNumber));
     addChild(layout_);
     return layout_ != nullptr;
@@ -112,7 +117,7 @@ void DessertBase::restoreDecorations() {
     for (const int decoration : miniGame().p905DecoIDs) {
         auto* slot = findPart<QoSprite>(format("deco%d", ++slotNumber));
         if (!slot || decoration == kNotChosen) continue;
-        slot->loadSpriteTexture(format("game/deco/deco%d.png", decoration));
+        slot->loadSpriteTexture(pictures::decoration(decoration));
         slot->setVisible(true);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "ZuFramework/toolkit/QoSprite.h"
 #include "app/core/GameManager.h"
+#include "app/core/Pictures.h"
 #include "engine/core/Files.h"
 #include "engine/core/Text.h"
 #include "engine/render/Image.h"
@@ -16,14 +17,10 @@ DonutLayer* DonutLayer::create(int shape) {
     return donut;
 }
 
-std::string DonutLayer::getFriedPicture(int shape, int batter) {
-    return format("game/step_fry/donut/dount%d_%d.png", shape, batter);
-}
-
 void DonutLayer::initWithGameInfo(int shape) {
     const MiniGameInfo& record = miniGame();
     if (record.p908BottleID != kNotChosen)
-        layout_->getSubSprite("dount")->loadSpriteTexture(getFriedPicture(shape, record.p908BottleID));
+        layout_->getSubSprite("dount")->loadSpriteTexture(pictures::friedDonut(shape, record.p908BottleID));
 
     const bool hasCream = !record.p918CreamList.empty();
     layout_->getSubNode("cream")->setVisible(false);

@@ -13,7 +13,6 @@ public:
 
     /// Null when there is no such shape.
     static DonutLayer* create(int shape);
-    static std::string getFriedPicture(int shape, int batter);
 
     void initEat() override;
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "ZuFramework/toolkit/QoSprite.h"
-#include "app/desserts/DessertBase.h"
-#include "engine/core/Random.h"
+#include "app/core/IdLists.h"
+#include "app/core/Pictures.h"
+#include "app/desserts/IcecreamLayer.h"
+#include "app/desserts/LiquidDessert.h"
 #include "engine/core/Text.h"
 
 namespace pellora {
 namespace {
-
-constexpr int kJuiceLayerCount = 3;
 
 QoSprite& childOf(const Node* parent, const std::string& name) {
     return *parent->requireChild<QoSprite>(name);
@@ -21,10 +21,6 @@ void showAtSameWidth(QoSprite& sprite, const std::string& picture) {
     const float width = sprite.getContentSize().width * sprite.getScale();
     sprite.loadSpriteTexture(picture);
     sprite.setScale(width / sprite.getContentSize().width);
-}
-
-int pickFrom(const IdList& ids) {
-    return ids[Random::shared().between(0, static_cast<int>(ids.size()) - 1)];
 }
 
 /// The list repeats when it is too short.
@@ -39,29 +35,8 @@ IdList joined(const std::vector<IdList>& lists) {
     return all;
 }
 
-IdList distinct(const IdList& ids) {
-    IdList found;
-    for (const int id : ids) {
-        if (std::ranges::find(found, id) == found.end()) found.push_back(id);
-    }
-    return found;
-}
-
 void showFruit(const Node* wave, int place, int fruit) {
-    childOf(wave->requireChild("fruits"), format("fruit%d", place))
-        .loadSpriteTexture(format("game/fruit/fruit%d.png", fruit));
-}
-
-void flavourBall(const Node* ball, const IdList& fruits) {
-    constexpr std::string_view kBeforeDigit = "ball";
-    if (fruits.empty()) return;
-    std::size_t index = 0;
-    for (Node* child : ball->requireChild("balls")->getChildren()) {
-        auto& stripe = dynamic_cast<QoSprite&>(*child);
-        std::string file = stripe.getSpriteFileName();
-        file.replace(file.rfind(kBeforeDigit) + kBeforeDigit.size(), 1, std::to_string(cyclic(fruits, index++)));
-        stripe.loadSpriteTexture(file);
-    }
+    childOf(wave->requireChild("fruits"), format("fruit%d", place)).loadSpriteTexture(pictures::fruitPiece(fruit));
 }
 
 void fillIceCream(QoLayerJson& effect, const MiniGameInfo& record) {
@@ -72,7 +47,8 @@ void fillIceCream(QoLayerJson& effect, const MiniGameInfo& record) {
         effect.getSubSprite(format("wave%d", i + 1))
             ->loadSpriteTexture(
                 format("game/step_eat/effect/iceream/iceream_bg%02d.png", cyclic(fruits, kFruitOfWave[i])));
-        flavourBall(effect.getSubLayer(format("ball%d", i + 1)), cyclic(record.p910FruitList, i));
+        IcecreamLayer::stripeBall(*effect.getSubLayer(format("ball%d", i + 1))->requireChild("balls"),
+                                  cyclic(record.p910FruitList, i));
     }
 }
 
@@ -81,15 +57,16 @@ void fillShavedIce(QoLayerJson& effect, const MiniGameInfo& record) {
     if (record.p911IceInfo.empty()) return;
     for (int i = 1; i <= kBlockCount; ++i) {
         effect.getSubSprite(format("ice_block%d", i))
-            ->loadSpriteTexture(format("game/step_eat/effect/ice/ice_block%02d.png", pickFrom(record.p911IceInfo)));
+            ->loadSpriteTexture(
+                format("game/step_eat/effect/ice/ice_block%02d.png", IdLists::pickOne(record.p911IceInfo)));
     }
 }
 
 /// Calls `fill` with each wave, the flavours of its layer of juice, and those of all layers.
 void fillWaves(QoLayerJson& effect, const MiniGameInfo& record, void (*fill)(Node*, const IdList&, const IdList&)) {
-    const IdList all = distinct(joined(record.p912JuiceList));
+    const IdList all = IdLists::removeRepeateValue(joined(record.p912JuiceList));
     if (all.empty()) return;
-    for (int i = 0; i < kJuiceLayerCount; ++i) {
+    for (int i = 0; i < LiquidDessert::kMaxJuiceLayers; ++i) {
         const IdList& flavours = cyclic(record.p912JuiceList, i);
         if (!flavours.empty()) fill(effect.getSubLayer(format("wave%d", i + 1)), flavours, all);
     }
@@ -102,15 +79,15 @@ void fillJuiceWave(Node* wave, const IdList& flavours, const IdList& all) {
         childOf(wave->requireChild("waves"), name).setColor(DessertBase::getJuiceMixColor(flavours));
     for (int i = 1; i <= kChipCount; ++i) {
         childOf(wave->requireChild("fruitchips"), format("fruitchip%d", i))
-            .loadSpriteTexture(format("game/step_juicemachine/juice/fruitchip%02d.png", pickFrom(flavours)));
+            .loadSpriteTexture(pictures::fruitChip(IdLists::pickOne(flavours)));
     }
-    for (int i = 1; i <= kFruitCount; ++i) showFruit(wave, i, pickFrom(all));
+    for (int i = 1; i <= kFruitCount; ++i) showFruit(wave, i, IdLists::pickOne(all));
 }
 
 void fillPopWave(Node* wave, const IdList& flavours, const IdList& all) {
     constexpr int kFruitCount = 5;
     childOf(wave, "bg").setColor(DessertBase::getJuiceMixColor(flavours));
-    const IdList pattern{pickFrom(all), pickFrom(all), pickFrom(all)};
+    const IdList pattern{IdLists::pickOne(all), IdLists::pickOne(all), IdLists::pickOne(all)};
     for (int i = 0; i < kFruitCount; ++i) showFruit(wave, i + 1, cyclic(pattern, i));
 }
 
@@ -134,10 +111,9 @@ void fillDonut(QoLayerJson& effect, const MiniGameInfo& record) {
             .loadSpriteTexture(format("game/step_eat/effect/donut/donut_bg%02d.png", kBackgroundOfCream[cream - 1]));
         for (int i = 1; i <= kDonutsInARow; ++i) {
             QoSprite& donut = childOf(effect.getSubLayer(format("donutLayer%d", row)), format("dount%d", i));
-            showAtSameWidth(donut,
-                            format("game/step_fry/donut/dount%d_%d.png", record.p901GoodsID, record.p908BottleID));
+            showAtSameWidth(donut, pictures::friedDonut(record.p901GoodsID, record.p908BottleID));
             QoSprite& icing = childOf(&donut, "donutcream");
-            icing.loadSpriteTexture(format("game/step_donutdeco/cream/donutcream%d_%d.png", record.p901GoodsID, cream));
+            icing.loadSpriteTexture(pictures::donutCream(record.p901GoodsID, cream));
             icing.setPosition(donut.getContentSize().center());
         }
     }

@@ -6,6 +6,7 @@
 #include "app/characters/HyUtils.h"
 #include "app/characters/NubaUtils.h"
 #include "app/core/GameManager.h"
+#include "app/core/Pictures.h"
 #include "engine/core/Text.h"
 
 namespace pellora {
@@ -24,8 +25,6 @@ constexpr std::string_view kBallWord = "ball";
 IcecreamLayer* IcecreamLayer::create(int layoutNumber) {
     auto* layer = make<IcecreamLayer>();
     if (!layer->initLayout(GameNumber::IceCream, layoutNumber)) return nullptr;
-    layer->setIgnoreAnchorPointForPosition(false);
-    layer->setAnchorPoint({0, 0});
     layer->initJamType();
     layer->hideIcecream();
     layer->restoreFromRecord();
@@ -49,7 +48,7 @@ void IcecreamLayer::restoreFromRecord() {
 
 void IcecreamLayer::restoreFruitPieces() {
     for (const P903Info& info : miniGame().p903FruitInfo) {
-        QoSprite* piece = QoSprite::create(format("game/fruit/fruit%d.png", info.fruitID));
+        QoSprite* piece = QoSprite::create(pictures::fruitPiece(info.fruitID));
         if (!piece) continue;
         piece->setPosition({info.x, info.y});
         piece->setRotation(info.rotation);
@@ -69,15 +68,20 @@ void IcecreamLayer::saveFruitInfo() const {
     gameManager().setMiniP910FruitList(ballFruitLists_);
 }
 
+void IcecreamLayer::stripeBall(const Node& ball, const IdList& fruits) {
+    if (fruits.empty()) return;
+    std::size_t index = 0;
+    for (Node* child : ball.getChildren()) {
+        auto* stripe = static_cast<QoSprite*>(child);
+        const std::string fruit = std::to_string(fruits[index++ % fruits.size()]);
+        std::string file = stripe->getSpriteFileName();
+        stripe->loadSpriteTexture(file.replace(file.rfind(kBallWord) + kBallWord.size(), 1, fruit));
+    }
+}
+
 void IcecreamLayer::makeIcecream(Node* ballSlot, bool visible) {
     if (!ballSlot || ballFruitLists_.empty()) return;
-    const IdList& fruits = ballFruitLists_.back();
-    const Children stripes = ballSlot->getChildren();
-    for (std::size_t i = 0; i < std::min(stripes.size(), fruits.size()); ++i) {
-        auto* stripe = static_cast<QoSprite*>(stripes[i].get());
-        std::string file = stripe->getSpriteFileName();
-        stripe->loadSpriteTexture(file.replace(file.rfind(kBallWord) + kBallWord.size(), 1, std::to_string(fruits[i])));
-    }
+    stripeBall(*ballSlot, ballFruitLists_.back());
     ballSlot->setVisible(visible);
 }
 

@@ -10,6 +10,8 @@ class IcecreamLayer : public DessertBase {
 public:
     /// Null when there is no layout for that cup.
     static IcecreamLayer* create(int layoutNumber);
+    /// Gives each sprite in `ball` the picture of the next fruit. A short list repeats.
+    static void stripeBall(const Node& ball, const IdList& fruits);
 
     /// The fruits of one more ball.
     void addFruitInfo(IdList fruitIds) { ballFruitLists_.push_back(std::move(fruitIds)); }

@@ -35,7 +35,7 @@ void IcepopLayer::initWithGameInfo() {
     setPartsVisible({"ice", "stick", "baseA", "baseB"}, record.p914Frozen);
     setPartsVisible({"cupA", "cupB"}, !record.p914Frozen);
     if (record.p914Frozen) {
-        frozenIcepop();
+        frozenIcepop();  // also stills the wave, which would otherwise roll on in the ice
         Node* holder = layout_->getSubNode("p004a");
         const Node* turnedOver = layout_->getSubNode("p004b");
         holder->setPosition(turnedOver->getPosition());

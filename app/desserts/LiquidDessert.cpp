@@ -4,6 +4,8 @@
 #include "ZuFramework/toolkit/QoSprite.h"
 #include "app/characters/NubaUtils.h"
 #include "app/core/GameManager.h"
+#include "app/core/IdLists.h"
+#include "app/core/Pictures.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Text.h"
 #include "engine/scene/RenderTexture.h"
@@ -37,9 +39,6 @@ void floatAbout(QoSprite& chip) {
 
 bool LiquidDessert::setUpLiquid(GameNumber dessert, int layoutNumber, std::string_view lastUnderwater) {
     if (!initLayout(dessert, layoutNumber)) return false;
-    // A step may scale the dessert, which must then keep its foot on the ground.
-    setIgnoreAnchorPointForPosition(false);
-    setAnchorPoint({0, 0});
 
     word_ = dessertWord(dessert);
     liquidGroup_ = layout_->getSubLayer(word_);
@@ -84,7 +83,7 @@ bool LiquidDessert::restoreLiquid() {
 
     for (const IdList& flavours : record.p912JuiceList) dropJuice(flavours, false);
     for (const int fruit : record.p912FruitIDs) {
-        QoSprite* piece = QoSprite::create(format("game/fruit/fruit%d.png", fruit));
+        QoSprite* piece = QoSprite::create(pictures::fruitPiece(fruit));
         if (!piece) continue;
         addChild(piece, 0, fruit);
         dropFruit(piece, false);
@@ -130,11 +129,8 @@ float LiquidDessert::dropJuice(const IdList& flavours, bool save) {
 void LiquidDessert::scatterChips(const IdList& flavours) {
     QoLayer* chips = getChipLayer(juiceCount_);
     chips->setVisible(true);
-    for (Node* chip : chips->getChildren()) {
-        const int flavour = flavours[Random::shared().between(0, static_cast<int>(flavours.size()) - 1)];
-        static_cast<QoSprite*>(chip)->loadSpriteTexture(
-            format("game/step_juicemachine/juice/fruitchip%02d.png", flavour));
-    }
+    for (Node* chip : chips->getChildren())
+        static_cast<QoSprite*>(chip)->loadSpriteTexture(pictures::fruitChip(IdLists::pickOne(flavours)));
 }
 
 float LiquidDessert::dropFruit(QoSprite* fruit, bool save) {
@@ -203,6 +199,7 @@ void LiquidDessert::visit(Renderer& renderer, const Affine& parentToWorld) {
     // Until the first pour the textures are as they were made: clear.
     if (isVisible() && juiceCount_ > 0) {
         drawInto(*backTexture_, liquidGroup_, renderer);
+        // Cut to the container as well, or a drifting chip would pass through a narrow glass.
         drawInto(*chipTexture_, chipLayer_, renderer);
     }
     DessertBase::visit(renderer, parentToWorld);

@@ -2,7 +2,6 @@
 #include "app/desserts/P909.h"
 
 #include "ZuFramework/toolkit/QoButton.h"
-#include "ZuFramework/toolkit/QoLayerJsonPreload.h"
 #include "ZuFramework/toolkit/QoSprite.h"
 #include "app/characters/ModelBase.h"
 #include "app/characters/Nuba.h"
@@ -11,6 +10,7 @@
 #include "app/core/Common.h"
 #include "app/core/GameManager.h"
 #include "app/core/PLoader.h"
+#include "app/core/Preload.h"
 #include "app/desserts/DessertBase.h"
 #include "app/desserts/Desserts.h"
 #include "app/desserts/EatEffect.h"
@@ -38,12 +38,10 @@ constexpr int kMostEyes = 3;
 }
 
 void P909::asyncLoadSceneResource() {
-    QoLayerJsonPreload::getInstance()->asyncPreload(kLayoutFile);
-    QoSkeletonDataCache* skeletons = QoSkeletonDataCache::getInstance();
-    skeletons->addSkeletonDataAsync(Nuba::kSkeletonFile, Nuba::kAtlasFile);
-    if (miniGame().modelName == ModelName::Nobody) return;
-    const std::string customer = ModelBase::getSkeletonPath(miniGame().modelName, ModelType::Side);
-    skeletons->addSkeletonDataAsync(customer + ".json", customer + ".atlas");
+    preloadLayout(kLayoutFile);
+    preloadSkeleton(Nuba::kSkeleton);
+    const ModelName customer = miniGame().modelName;
+    if (customer != ModelName::Nobody) preloadSkeleton(ModelBase::getSkeletonPath(customer, ModelType::Side));
 }
 
 void P909::init() {

@@ -72,7 +72,6 @@ private:
     /// Answers the seconds that it lasts.
     float cheer();
     void playHeartAni();
-    void flyHeart(int index, bool last);
     void onHeartArrived(bool last);
 
     RefPtr<DessertBase> dessert_;

@@ -5,6 +5,7 @@
 #include "ZuFramework/toolkit/QoSprite.h"
 #include "app/characters/ModelBase.h"
 #include "app/core/Common.h"
+#include "app/core/Pictures.h"
 #include "app/desserts/DessertBase.h"
 #include "app/desserts/P909.h"
 #include "engine/actions/Actions.h"
@@ -161,7 +162,7 @@ void P909::moveEye() {
 
 void P909::playHandTip(float delay) {
     if (!handTip_) {
-        handTip_ = QoSprite::create("game/p000_general/hand03.png");
+        handTip_ = QoSprite::create(pictures::kHintHand);
         handTip_->setAnchorPoint({0, 1});
         handTip_->setName("handTip");
         sceneLayout_->addChild(handTip_, kHandTipZOrder);

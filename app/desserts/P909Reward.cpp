@@ -2,6 +2,7 @@
 #include "ZuFramework/services/InteractiveAnimation.h"
 #include "ZuFramework/toolkit/QoSprite.h"
 #include "ZuFramework/utils/QoUtils.h"
+#include "app/characters/HeartFlight.h"
 #include "app/characters/ModelBase.h"
 #include "app/characters/NubaUtils.h"
 #include "app/core/Common.h"
@@ -11,7 +12,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Text.h"
-#include "engine/scene/ParticleSystem.h"
 #include "engine/text/Label.h"
 
 namespace pellora {
@@ -27,13 +27,7 @@ constexpr int kHeartsForRecipe = 3;
 constexpr int kHeartsForWantedDessert = 2;
 constexpr int kHeartsForAnyDessert = 1;
 
-constexpr int kHeartZOrder = 999;
 constexpr float kCounterFadeSeconds = 0.3f;
-constexpr float kFirstHeartDelay = 0.5f;
-constexpr float kHeartInterval = 0.1f;
-constexpr float kFlightSeconds = 1;
-constexpr float kLowestFlight = 50;
-constexpr float kHighestFlight = 100;
 constexpr float kFarewellSeconds = 1;
 
 /// Answers the new count.
@@ -115,31 +109,17 @@ void P909::playHeartAni() {
     const int hearts = countHearts(miniGame());
     reportDessertEaten();
     gameManager().addHeartNum(hearts);
-    for (int i = 0; i < hearts; ++i) flyHeart(i, i == hearts - 1);
-}
-
-void P909::flyHeart(int index, bool last) {
-    QoSprite* heart = QoSprite::create("game/ui/heart_Get.png");
-    sceneLayout_->addChild(heart, kHeartZOrder);
-    heart->setPositionFromNode(sceneLayout_->getSubNode("flynode"));
-    const RefPtr trail = NubaUtils::playParticleInNode(heart, "particles/ballfire.plist");
-    trail->setVisible(false);
-    Common::sound.play("Common:fly");
-
-    const float height = Random::shared().between(kLowestFlight, kHighestFlight);
-    const auto arrive = [this, trail, last] {
-        trail->stopSystem();
-        onHeartArrived(last);
-    };
-    heart->runAction(act::sequence({act::after(kFirstHeartDelay + kHeartInterval * static_cast<float>(index),
-                                               [trail] { trail->setVisible(true); }),
-                                    act::jumpTo(kFlightSeconds, heart->getPositionFromNode(heartCounter_), height),
-                                    act::call(arrive), act::removeSelf()}));
+    const Vec2 start = NubaUtils::getPositionInNode(sceneLayout_->getSubNode("flynode"), sceneLayout_);
+    const Vec2 goal = NubaUtils::getPositionInNode(heartCounter_, sceneLayout_);
+    for (int place = 0; place < hearts; ++place) {
+        flyHeart(*addHeart(*sceneLayout_, start), place, goal,
+                 [this, last = place == hearts - 1] { onHeartArrived(last); });
+        Common::sound.play("Common:fly");
+    }
 }
 
 void P909::onHeartArrived(bool last) {
-    Common::sound.play("Common:heartfly");
-    NubaUtils::playParticleInNode(heartCounter_, "particles/star2.plist", heartCounter_->getContentSize().center());
+    sparkleOnCounter(*heartCounter_);
     heartsShown_ = std::min(heartsShown_ + 1, GameManager::kMaxHearts);
     heartLabel_->setString(std::to_string(heartsShown_));
     if (!last) return;

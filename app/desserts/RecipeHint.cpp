@@ -5,6 +5,7 @@
 #include "ZuFramework/toolkit/QoSprite.h"
 #include "app/core/Common.h"
 #include "app/core/GameManager.h"
+#include "app/core/Loading.h"
 #include "app/core/Stage.h"
 #include "app/desserts/StepBoard.h"
 #include "engine/core/Settings.h"
@@ -24,12 +25,8 @@ constexpr char kRecipeButtonSound[] = "P003:sfx_15";
 constexpr char kRightSound[] = "Common:20";
 constexpr char kMissSound[] = "Common:21";
 
-constexpr char kDessertsStartedKey[] = "gameInCount";
-
 void setCaption(Node* button, const std::string& message) {
-    if (auto* label = dynamic_cast<Label*>(button->getChildByName("text"))) {
-        label->setString(Common::getMessage(message));
-    }
+    if (auto* label = button->requireChild<Label>("text")) label->setString(Common::getMessage(message));
 }
 
 }
@@ -99,7 +96,7 @@ void RecipeHint::onEnterTransitionDidFinish() {
     isEntered_ = true;
     if (!isFirstStep()) return;
     Settings& settings = Settings::instance();
-    settings.setInt(kDessertsStartedKey, settings.getInt(kDessertsStartedKey) + 1);
+    settings.setInt(Loading::kDessertCountKey, settings.getInt(Loading::kDessertCountKey) + 1);
 }
 
 void RecipeHint::reload() {

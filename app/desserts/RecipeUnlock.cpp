@@ -10,6 +10,7 @@
 #include "app/core/Common.h"
 #include "app/core/GameManager.h"
 #include "app/core/PhotoSharing.h"
+#include "app/core/Pictures.h"
 #include "app/core/ProgressBars.h"
 #include "app/core/Stage.h"
 #include "engine/actions/Actions.h"
@@ -72,8 +73,7 @@ void RecipeUnlock::initSceneJson(const std::string& file) {
 void RecipeUnlock::initHouseLevel() {
     levelProgress_ = replaceWithRing(*layout_->getSubSprite("menuProgress"));
     levelProgress_->setPercentage(getHousePercent());
-    layout_->getSubSprite("levelNum")
-        ->loadSpriteTexture(format("game/p101_main/ui/levelNum%02d.png", gameManager().getGameLevel()));
+    layout_->getSubSprite("levelNum")->loadSpriteTexture(pictures::houseLevel(gameManager().getGameLevel()));
 }
 
 void RecipeUnlock::initRecipeHearts() {

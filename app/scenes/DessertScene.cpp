@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "ZuFramework/toolkit/QoButton.h"
-#include "ZuFramework/toolkit/QoLayerJsonPreload.h"
 #include "app/core/GameManager.h"
+#include "app/core/Preload.h"
 #include "app/core/StepBase.h"
 #include "app/desserts/DessertBase.h"
+#include "app/desserts/Desserts.h"
 #include "app/desserts/RecipeHint.h"
 
 namespace pellora {
@@ -22,10 +23,6 @@ int getChosenCup() {
 
 DessertScene::DessertScene(Setup setup) : setup_(std::move(setup)) {}
 
-void DessertScene::preloadLayout(const std::string& file) {
-    QoLayerJsonPreload::getInstance()->asyncPreload(file);
-}
-
 void DessertScene::preloadChosenCup(GameNumber dessert) {
     preloadLayout(DessertBase::getLayoutFile(dessert, getChosenCup()));
 }
@@ -40,7 +37,7 @@ void DessertScene::init() {
 }
 
 void DessertScene::initDessert() {
-    dessert_ = setup_.createDessert(getChosenCup());
+    dessert_ = createDessert(setup_.dessert, getChosenCup());
     if (setup_.hosting == Hosting::InLayout) return sceneLayout_->addChild(dessert_);
     sceneLayout_->addChild(dessert_, kEmptyCupZOrder);
     dessert_->showCupOnly();
@@ -63,13 +60,12 @@ void DessertScene::gotoNextStep() {
 
 void DessertScene::buildStep(const Step& row) {
     QoLayerJson* subLayout = row.subLayout ? sceneLayout_->getSubLayerJson(row.subLayout) : nullptr;
-    if (subLayout && row.subLayoutChange != SubLayoutChange::None)
-        subLayout->setVisible(row.subLayoutChange == SubLayoutChange::Show);
+    if (subLayout && row.showsSubLayout) subLayout->setVisible(true);
 
     StepBase* step = row.create(subLayout, dessert_);
     if (!step) return;
     currentStep_ = step;
-    step->setDessertOutScreen(!row.leavesDessert);
+    step->setDessertOutScreen(!row.dessertStays);
     if (row.endsByItself) step->setFinishedCallback(whileOnStage([this] { gotoNextStart(); }));
     step->setRecipe(recipeHint_);
     if (setup_.hosting == Hosting::OverLayout) return addChild(step);

@@ -25,18 +25,18 @@ protected:
         /// Steps lie over the layout, and the dessert starts as an empty cup in front of everything in it.
         OverLayout,
     };
-    enum class SubLayoutChange { None, Show, Hide };
 
     struct Step {
         GameNumber module;
         StepBase* (*create)(QoLayerJson* subLayout, DessertBase* dessert);
         /// The nested layout of the scene's layout on which the step plays.
         const char* subLayout = nullptr;
-        SubLayoutChange subLayoutChange = SubLayoutChange::None;
+        /// It is hidden until its step comes.
+        bool showsSubLayout = false;
         /// Otherwise only the Next button ends it.
         bool endsByItself = false;
         /// The dessert stays on screen while the step's machine leaves.
-        bool leavesDessert = false;
+        bool dessertStays = false;
         bool afterBgChange = false;
         int zOrder = 140;
     };
@@ -44,7 +44,6 @@ protected:
         GameNumber dessert;
         const char* layout;
         Hosting hosting;
-        DessertBase* (*createDessert)(int cup);
         std::vector<Step> steps;
     };
 
@@ -59,14 +58,8 @@ protected:
             return StepClass::create(subLayout, dessert);
         }
     }
-    /// For `Setup::createDessert`.
-    template <class LayerClass>
-    static DessertBase* dessertOf(int cup) {
-        return LayerClass::create(cup);
-    }
 
-    // For a scene's `asyncLoadSceneResource`.
-    static void preloadLayout(const std::string& file);
+    /// For a scene's `asyncLoadSceneResource`.
     static void preloadChosenCup(GameNumber dessert);
 
     void init() override;

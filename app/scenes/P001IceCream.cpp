@@ -1,6 +1,6 @@
 // The scene in which an ice cream is made.
 #include "app/core/PLoader.h"
-#include "app/desserts/IcecreamLayer.h"
+#include "app/core/Preload.h"
 #include "app/scenes/DessertScene.h"
 #include "app/steps/P902JamMachine.h"
 #include "app/steps/P903PutFruit.h"
@@ -23,15 +23,14 @@ public:
         P910::asyncLoadSceneResource();
     }
 
-    P001()
-        : DessertScene({GameNumber::IceCream, kLayoutFile, Hosting::InLayout, dessertOf<IcecreamLayer>, getSteps()}) {}
+    P001() : DessertScene({GameNumber::IceCream, kLayoutFile, Hosting::InLayout, getSteps()}) {}
 
 private:
     static std::vector<Step> getSteps() {
         using enum GameNumber;
         return {
             {.module = IceCreamMachine, .create = stepOf<P910>, .endsByItself = true},
-            {.module = Jam, .create = stepOf<P902>, .endsByItself = true, .leavesDessert = true},
+            {.module = Jam, .create = stepOf<P902>, .endsByItself = true, .dessertStays = true},
             {.module = FruitTopping, .create = stepOf<P903>, .afterBgChange = true},
             {.module = Powder,
              .create = stepOf<P904>,

@@ -1,7 +1,6 @@
 // The scene in which a shaved ice is made.
-#include "ZuFramework/toolkit/QoSkeletonDataCache.h"
 #include "app/core/PLoader.h"
-#include "app/desserts/IceLayer.h"
+#include "app/core/Preload.h"
 #include "app/scenes/DessertScene.h"
 #include "app/steps/P902JamMachine.h"
 #include "app/steps/P903PutFruit.h"
@@ -20,11 +19,11 @@ public:
 
     static void asyncLoadSceneResource() {
         preloadLayout(kLayoutFile);
-        for (const std::string name : {P911::kIceSkeleton, P911::kSyrupSkeleton})
-            QoSkeletonDataCache::getInstance()->addSkeletonDataAsync(name + ".json", name + ".atlas");
+        preloadSkeleton(P911::kIceSkeleton);
+        preloadSkeleton(P911::kSyrupSkeleton);
     }
 
-    P002() : DessertScene({GameNumber::ShavedIce, kLayoutFile, Hosting::InLayout, dessertOf<IceLayer>, getSteps()}) {}
+    P002() : DessertScene({GameNumber::ShavedIce, kLayoutFile, Hosting::InLayout, getSteps()}) {}
 
 private:
     static std::vector<Step> getSteps() {
@@ -35,7 +34,7 @@ private:
              .subLayout = "step_p911_icemachine",
              .endsByItself = true,
              .zOrder = 160},
-            {.module = Jam, .create = stepOf<P902>, .endsByItself = true, .leavesDessert = true},
+            {.module = Jam, .create = stepOf<P902>, .endsByItself = true, .dessertStays = true},
             {.module = FruitTopping, .create = stepOf<P903>, .afterBgChange = true},
             {.module = Powder,
              .create = stepOf<P904>,

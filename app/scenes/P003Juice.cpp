@@ -1,6 +1,6 @@
 // The scene in which a glass of juice is made.
 #include "app/core/PLoader.h"
-#include "app/desserts/JuiceLayer.h"
+#include "app/core/Preload.h"
 #include "app/scenes/DessertScene.h"
 #include "app/steps/P905Decoration.h"
 #include "app/steps/P912Juicer.h"
@@ -15,16 +15,13 @@ public:
     static Node* createSceneNode(GameNumber param) { return build<P003>(param); }
     static void asyncLoadSceneResource() { preloadLayout(kLayoutFile); }
 
-    P003() : DessertScene({GameNumber::Juice, kLayoutFile, Hosting::OverLayout, dessertOf<JuiceLayer>, getSteps()}) {}
+    P003() : DessertScene({GameNumber::Juice, kLayoutFile, Hosting::OverLayout, getSteps()}) {}
 
 private:
     static std::vector<Step> getSteps() {
         using enum GameNumber;
         return {
-            {.module = Juicer,
-             .create = stepOf<P912>,
-             .subLayout = "step_p912_juicemachine",
-             .subLayoutChange = SubLayoutChange::Show},
+            {.module = Juicer, .create = stepOf<P912>, .subLayout = "step_p912_juicemachine", .showsSubLayout = true},
             {.module = Decoration, .create = stepOf<P905>, .subLayout = "step_p905_deco", .afterBgChange = true},
         };
     }

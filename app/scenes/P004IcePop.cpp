@@ -1,6 +1,6 @@
 // The scene in which an ice pop is made.
 #include "app/core/PLoader.h"
-#include "app/desserts/IcepopLayer.h"
+#include "app/core/Preload.h"
 #include "app/scenes/DessertScene.h"
 #include "app/steps/P902JamMachine.h"
 #include "app/steps/P904Powder.h"
@@ -17,26 +17,23 @@ public:
     static Node* createSceneNode(GameNumber param) { return build<P004>(param); }
     static void asyncLoadSceneResource() { preloadLayout(kLayoutFile); }
 
-    P004() : DessertScene({GameNumber::IcePop, kLayoutFile, Hosting::OverLayout, dessertOf<IcepopLayer>, getSteps()}) {}
+    P004() : DessertScene({GameNumber::IcePop, kLayoutFile, Hosting::OverLayout, getSteps()}) {}
 
 private:
     static std::vector<Step> getSteps() {
         using enum GameNumber;
         return {
-            {.module = PopJuicer,
-             .create = stepOf<P913>,
-             .subLayout = "step_p913_popmachine",
-             .subLayoutChange = SubLayoutChange::Show},
+            {.module = PopJuicer, .create = stepOf<P913>, .subLayout = "step_p913_popmachine", .showsSubLayout = true},
             {.module = Freeze,
              .create = stepOf<P914>,
              .subLayout = "step_p914_frozen",
-             .subLayoutChange = SubLayoutChange::Show,
+             .showsSubLayout = true,
              .endsByItself = true},
-            {.module = Jam, .create = stepOf<P902>, .endsByItself = true, .leavesDessert = true},
+            {.module = Jam, .create = stepOf<P902>, .endsByItself = true, .dessertStays = true},
             {.module = Powder,
              .create = stepOf<P904>,
              .subLayout = "step_p904_powder",
-             .subLayoutChange = SubLayoutChange::Show,
+             .showsSubLayout = true,
              .afterBgChange = true},
         };
     }

@@ -1,6 +1,6 @@
 // The scene in which a baked cupcake gets its cream and its toppings.
 #include "app/core/PLoader.h"
-#include "app/desserts/CupCakeLayer.h"
+#include "app/core/Preload.h"
 #include "app/scenes/DessertScene.h"
 #include "app/steps/P902JamMachine.h"
 #include "app/steps/P904Powder.h"
@@ -22,14 +22,14 @@ public:
         P916::asyncLoadSceneResource();
     }
 
-    P005() : DessertScene({GameNumber::Cupcake, kLayoutFile, Hosting::InLayout, dessertOf<CupCakeLayer>, getSteps()}) {}
+    P005() : DessertScene({GameNumber::Cupcake, kLayoutFile, Hosting::InLayout, getSteps()}) {}
 
 private:
     static std::vector<Step> getSteps() {
         using enum GameNumber;
         return {
-            {.module = CreamMachine, .create = stepOf<P916>, .endsByItself = true, .leavesDessert = true},
-            {.module = Jam, .create = stepOf<P902>, .endsByItself = true, .leavesDessert = true},
+            {.module = CreamMachine, .create = stepOf<P916>, .endsByItself = true, .dessertStays = true},
+            {.module = Jam, .create = stepOf<P902>, .endsByItself = true, .dessertStays = true},
             {.module = Powder,
              .create = stepOf<P904>,
              .subLayout = "step_p904_powder",

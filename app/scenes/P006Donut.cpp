@@ -1,6 +1,6 @@
 // The scene in which a donut is made.
 #include "app/core/PLoader.h"
-#include "app/desserts/DonutLayer.h"
+#include "app/core/Preload.h"
 #include "app/scenes/DessertScene.h"
 #include "app/steps/P917RollingPin.h"
 #include "app/steps/P918DonutCream.h"
@@ -18,12 +18,12 @@ public:
     static Node* createSceneNode(GameNumber param) { return build<P006>(param); }
     static void asyncLoadSceneResource() { preloadLayout(kLayoutFile); }
 
-    P006() : DessertScene({GameNumber::Donut, kLayoutFile, Hosting::OverLayout, dessertOf<DonutLayer>, getSteps()}) {}
+    P006() : DessertScene({GameNumber::Donut, kLayoutFile, Hosting::OverLayout, getSteps()}) {}
 
 private:
     static std::vector<Step> getSteps() {
         using enum GameNumber;
-        constexpr auto kShow = SubLayoutChange::Show;
+        constexpr bool kShow = true;
         constexpr bool kEndsByItself = true;
         return {
             {RollingPin, stepOf<P917>, "step_p917_rollingpin", kShow, kEndsByItself},

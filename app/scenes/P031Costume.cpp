@@ -3,13 +3,13 @@
 #include <cctype>
 
 #include "ZuFramework/toolkit/QoButton.h"
-#include "ZuFramework/toolkit/QoLayerJsonPreload.h"
 #include "ZuFramework/toolkit/QoSkeletonAnimation.h"
 #include "ZuFramework/utils/QoUtils.h"
 #include "app/characters/Nuba.h"
 #include "app/characters/NubaUtils.h"
 #include "app/core/Common.h"
 #include "app/core/PLoader.h"
+#include "app/core/Preload.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Text.h"
@@ -50,7 +50,7 @@ Action* vanish(float seconds) {
 }
 
 void P031::asyncLoadSceneResource() {
-    for (const char* file : {kLayoutFile, Nuba::kLayoutFile}) QoLayerJsonPreload::getInstance()->asyncPreload(file);
+    for (const char* file : {kLayoutFile, Nuba::kLayoutFile}) preloadLayout(file);
 }
 
 void P031::init() {

@@ -3,11 +3,12 @@
 
 #include "ZuFramework/services/InteractiveAnimation.h"
 #include "ZuFramework/toolkit/QoButton.h"
-#include "ZuFramework/toolkit/QoLayerJsonPreload.h"
 #include "app/characters/NubaUtils.h"
 #include "app/core/Common.h"
 #include "app/core/GameManager.h"
 #include "app/core/PLoader.h"
+#include "app/core/Pictures.h"
+#include "app/core/Preload.h"
 #include "app/core/ProgressBars.h"
 #include "app/scenes/P051.h"
 #include "engine/actions/Actions.h"
@@ -50,7 +51,7 @@ bool hasNewRecipe(GameNumber dessert) {
 }
 
 void P051::asyncLoadSceneResource() {
-    QoLayerJsonPreload::getInstance()->asyncPreload(kLayoutFile);
+    preloadLayout(kLayoutFile);
 }
 
 void P051::init() {
@@ -173,7 +174,7 @@ void P051::initHousePanel() {
     replaceWithBar(*house->requireChild<QoSprite>("bar2"))->setPercentage(getHousePercent());
     showRate(*house->requireChild<Label>("rate"), game.getLevelHeart(), game.getNeedLevelHeart(), level == next);
     house->requireChild<Label>("level")->setString(Common::getMessage(format("recipe:level%d", level)));
-    sceneLayout_->getSubSprite("levelNum")->loadSpriteTexture(format("game/p101_main/ui/levelNum%02d.png", level));
+    sceneLayout_->getSubSprite("levelNum")->loadSpriteTexture(pictures::houseLevel(level));
     sceneLayout_->getSubNode("HouseBubble")
         ->requireChild<QoSprite>("icon")
         ->loadSpriteTexture(bookPicture(format("houseIcon/houseIcon%d", next)));

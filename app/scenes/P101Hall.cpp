@@ -1,7 +1,6 @@
 // The hall's life: its displays, its customers, Nuba and the pet.
 #include "ZuFramework/services/ConfigLanguageSetting.h"
 #include "ZuFramework/services/InteractiveAnimation.h"
-#include "ZuFramework/toolkit/QoLayerJsonPreload.h"
 #include "ZuFramework/toolkit/QoSkeletonAnimation.h"
 #include "ZuFramework/toolkit/QoSprite.h"
 #include "ZuFramework/utils/QoUtils.h"
@@ -15,6 +14,7 @@
 #include "app/core/GameManager.h"
 #include "app/core/Loading.h"
 #include "app/core/PLoader.h"
+#include "app/core/Preload.h"
 #include "app/core/ProgressBars.h"
 #include "app/scenes/P101.h"
 #include "engine/core/Settings.h"
@@ -61,12 +61,11 @@ void openStoryAlbum(Node* /*node*/, QoTouchEvent& /*event*/) {
 
 void P101::asyncLoadSceneResource() {
     for (const char* layout : {kLayout, kLowBoardLayout, kMenuLayout, TalkNode::kLayoutFile}) {
-        QoLayerJsonPreload::getInstance()->asyncPreload(layout);
+        preloadLayout(layout);
     }
     for (const ModelInfo& customer : gameManager().getModels()) {
-        if (customer.state == ModelInfo::State::Leaving) continue;
-        const std::string path = ModelBase::getSkeletonPath(customer.name, ModelType::Side);
-        QoSkeletonDataCache::getInstance()->addSkeletonDataAsync(path + ".json", path + ".atlas");
+        if (customer.state != ModelInfo::State::Leaving)
+            preloadSkeleton(ModelBase::getSkeletonPath(customer.name, ModelType::Side));
     }
 }
 

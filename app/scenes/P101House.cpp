@@ -5,6 +5,7 @@
 #include "app/characters/NubaUtils.h"
 #include "app/characters/TalkNode.h"
 #include "app/core/GameManager.h"
+#include "app/core/Pictures.h"
 #include "app/core/ProgressBars.h"
 #include "app/scenes/P101.h"
 #include "engine/actions/Actions.h"
@@ -53,8 +54,7 @@ void P101::raiseHouse() {
 }
 
 void P101::refreshLevelNumber() {
-    sceneLayout_->getSubSprite("levelNum")
-        ->loadSpriteTexture(format("game/p101_main/ui/levelNum%02d.png", gameManager().getGameLevel()));
+    sceneLayout_->getSubSprite("levelNum")->loadSpriteTexture(pictures::houseLevel(gameManager().getGameLevel()));
 }
 
 void P101::houseLevelUp() {

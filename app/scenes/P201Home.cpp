@@ -3,7 +3,6 @@
 #include "ZuFramework/services/ZuToolbar.h"
 #include "ZuFramework/toolkit/QoActionTimeline.h"
 #include "ZuFramework/toolkit/QoButton.h"
-#include "ZuFramework/toolkit/QoLayerJsonPreload.h"
 #include "ZuFramework/toolkit/QoSkeletonAnimation.h"
 #include "ZuFramework/utils/QoUtils.h"
 #include "app/characters/ModelBase.h"
@@ -12,6 +11,7 @@
 #include "app/core/Links.h"
 #include "app/core/Loading.h"
 #include "app/core/PLoader.h"
+#include "app/core/Preload.h"
 #include "app/core/debug/TestTalkMenu.h"
 #include "app/scenes/P201.h"
 #include "engine/actions/Actions.h"
@@ -56,7 +56,7 @@ void showMoreGamesButton() {
 }
 
 void P201::asyncLoadSceneResource() {
-    QoLayerJsonPreload::getInstance()->asyncPreload(kLayout);
+    preloadLayout(kLayout);
 }
 
 void P201::init() {

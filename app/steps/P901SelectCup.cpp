@@ -4,11 +4,11 @@
 #include <array>
 
 #include "ZuFramework/toolkit/QoButton.h"
-#include "ZuFramework/toolkit/QoLayerJsonPreload.h"
 #include "app/characters/HyUtils.h"
 #include "app/core/Common.h"
 #include "app/core/GameManager.h"
 #include "app/core/PLoader.h"
+#include "app/core/Preload.h"
 #include "app/desserts/RecipeHint.h"
 #include "app/steps/kit/Endings.h"
 #include "app/steps/kit/Opening.h"
@@ -81,7 +81,7 @@ void grow(QoSprite* sprite, float factor) {
 }
 
 void P901::asyncLoadSceneResource() {
-    QoLayerJsonPreload::getInstance()->asyncPreload(kLayoutFile);
+    preloadLayout(kLayoutFile);
 }
 
 void P901::init() {

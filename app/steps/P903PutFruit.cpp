@@ -5,6 +5,7 @@
 #include "app/characters/HyUtils.h"
 #include "app/characters/NubaUtils.h"
 #include "app/core/Common.h"
+#include "app/core/Pictures.h"
 #include "app/desserts/DessertBase.h"
 #include "app/steps/kit/Endings.h"
 
@@ -37,7 +38,7 @@ void P903::onEnterTransitionDidFinish() {
 void P903::takePiece(QoSprite* bowl) {
     bowl->setUserRef(bowl->cloneToNode(bowl->getParent())->nodeInstance());
 
-    QoSprite* piece = QoSprite::create(props::getFruitPicture(bowl->getTag()));
+    QoSprite* piece = QoSprite::create(pictures::fruitPiece(bowl->getTag()));
     piece->setPosition(bowl->getPositionInNode(sceneLayout_));
     piece->setRotation(static_cast<float>(Random::shared().between(0, 360)));
     piece->setScale(kPieceScale);

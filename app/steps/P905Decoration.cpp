@@ -4,6 +4,7 @@
 #include "app/characters/NubaUtils.h"
 #include "app/core/Common.h"
 #include "app/core/GameManager.h"
+#include "app/core/Pictures.h"
 #include "app/desserts/DessertBase.h"
 #include "app/steps/kit/Endings.h"
 #include "app/steps/kit/Props.h"
@@ -30,7 +31,7 @@ const DecoTemplate& getRowOf(const QoSprite* item) {
 }
 
 std::string getPicture(const DecoTemplate& row) {
-    return format("game/deco/deco%d.png", row.name);
+    return pictures::decoration(row.name);
 }
 
 void fadeAway(QoSprite* copy, float seconds) {

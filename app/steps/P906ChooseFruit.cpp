@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "ZuFramework/toolkit/QoLayerJsonPreload.h"
 #include "ZuFramework/toolkit/QoSkeletonAnimation.h"
 #include "app/characters/Nuba.h"
 #include "app/characters/NubaUtils.h"
@@ -11,6 +10,7 @@
 #include "app/core/GameManager.h"
 #include "app/core/PBase.h"
 #include "app/core/PLoader.h"
+#include "app/core/Preload.h"
 #include "app/desserts/IcepopLayer.h"
 #include "app/desserts/JuiceLayer.h"
 #include "app/steps/kit/Props.h"
@@ -46,7 +46,7 @@ void fadeAway(Node* fruit, float seconds) {
 class P906 : public PBase {
 public:
     static Node* createSceneNode(GameNumber param) { return build<P906>(param); }
-    static void asyncLoadSceneResource() { QoLayerJsonPreload::getInstance()->asyncPreload(kLayoutFile); }
+    static void asyncLoadSceneResource() { preloadLayout(kLayoutFile); }
 
     GameNumber getGameNumber() const override { return GameNumber::ChooseFruit; }
     void startGame() override { showNuba(); }

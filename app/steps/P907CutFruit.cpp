@@ -6,12 +6,12 @@
 
 #include "ZuFramework/toolkit/GLESDebugDraw.h"
 #include "ZuFramework/toolkit/QoButton.h"
-#include "ZuFramework/toolkit/QoLayerJsonPreload.h"
 #include "app/characters/NubaUtils.h"
 #include "app/core/Common.h"
 #include "app/core/GameManager.h"
 #include "app/core/PBase.h"
 #include "app/core/PLoader.h"
+#include "app/core/Preload.h"
 #include "app/steps/FruitSlicer.h"
 #include "app/steps/kit/Endings.h"
 #include "app/steps/kit/Props.h"
@@ -52,7 +52,7 @@ float distanceSquared(Vec2 a, Vec2 b) {
 class P907 : public PBase {
 public:
     static Node* createSceneNode(GameNumber param) { return build<P907>(param); }
-    static void asyncLoadSceneResource() { QoLayerJsonPreload::getInstance()->asyncPreload(kLayoutFile); }
+    static void asyncLoadSceneResource() { preloadLayout(kLayoutFile); }
 
     GameNumber getGameNumber() const override { return GameNumber::CutFruit; }
     void startGame() override;

@@ -1,9 +1,7 @@
 // The scene that opens the cupcake and the donut: sugar, milk and an egg go into the blender, then flour and one of
 // eight flavours, and its button is held down until the batter is smooth.
-#include "ZuFramework/toolkit/QoLayerJsonPreload.h"
 #include "ZuFramework/toolkit/QoScrollLayer.h"
 #include "ZuFramework/toolkit/QoSkeletonAnimation.h"
-#include "ZuFramework/toolkit/QoSkeletonDataCache.h"
 #include "app/characters/HyHintNode.h"
 #include "app/characters/HyUtils.h"
 #include "app/characters/NubaUtils.h"
@@ -11,6 +9,7 @@
 #include "app/core/GameManager.h"
 #include "app/core/PBase.h"
 #include "app/core/PLoader.h"
+#include "app/core/Preload.h"
 #include "app/core/ProgressBars.h"
 #include "app/desserts/RecipeHint.h"
 #include "app/steps/kit/Opening.h"
@@ -23,8 +22,7 @@ namespace pellora {
 namespace {
 
 constexpr char kLayoutFile[] = "game/json/step_p908_stir.json";
-constexpr char kEggSkeleton[] = "game/skeleton/p006_donut/egg/egg.json";
-constexpr char kEggAtlas[] = "game/skeleton/p006_donut/egg/egg.atlas";
+constexpr char kEggSkeleton[] = "game/skeleton/p006_donut/egg/egg";
 constexpr char kMilkSound[] = "P006:sfx_01";
 constexpr char kMotorSound[] = "P006:sfx_07";
 
@@ -48,8 +46,8 @@ public:
     static Node* createSceneNode(GameNumber param) { return build<P908>(param); }
 
     static void asyncLoadSceneResource() {
-        QoLayerJsonPreload::getInstance()->asyncPreload(kLayoutFile);
-        QoSkeletonDataCache::getInstance()->addSkeletonDataAsync(kEggSkeleton, kEggAtlas);
+        preloadLayout(kLayoutFile);
+        preloadSkeleton(kEggSkeleton);
     }
 
     GameNumber getGameNumber() const override { return GameNumber::Stir; }
@@ -214,7 +212,7 @@ void P908::pourMilk(QoSprite* milk) {
 
 void P908::crackEgg(QoSprite* egg) {
     props::getCopy(egg)->setVisible(false);
-    auto* cracking = QoSkeletonAnimation::createWithFile(kEggSkeleton, kEggAtlas);
+    auto* cracking = QoSkeletonAnimation::createWithFile(kEggSkeleton);
     cracking->setName("eggAnim1");
     sceneLayout_->addChild(cracking, kEggZOrder);
     cracking->setPositionFromNode(part("egg_pos1"));
@@ -231,7 +229,7 @@ void P908::crackEgg(QoSprite* egg) {
 
 void P908::openEgg(QoSprite* egg, Node* crackedEgg) {
     crackedEgg->removeFromParent();
-    auto* opening = QoSkeletonAnimation::createWithFile(kEggSkeleton, kEggAtlas);
+    auto* opening = QoSkeletonAnimation::createWithFile(kEggSkeleton);
     part("egg_pos2")->addChild(opening);
     opening->playAnimation("aniEggout02", false);
     Common::sound.play("P006:sfx_04");

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "ZuFramework/toolkit/QoActions.h"
-#include "ZuFramework/toolkit/QoLayerJsonPreload.h"
 #include "app/characters/HyHintNode.h"
 #include "app/characters/HyUtils.h"
 #include "app/characters/NubaUtils.h"
 #include "app/core/Common.h"
 #include "app/core/GameManager.h"
+#include "app/core/Preload.h"
 #include "app/desserts/IcecreamLayer.h"
 #include "app/desserts/RecipeHint.h"
 #include "app/steps/kit/Endings.h"
@@ -48,7 +48,7 @@ constexpr float kBallSpeed = 500;
 }
 
 void P910::asyncLoadSceneResource() {
-    QoLayerJsonPreload::getInstance()->asyncPreload(kLayoutFile);
+    preloadLayout(kLayoutFile);
 }
 
 P910::P910(DessertBase* dessert) : StepBase(dessert) {

@@ -4,6 +4,7 @@
 #include "app/characters/NubaUtils.h"
 #include "app/core/Common.h"
 #include "app/core/GameManager.h"
+#include "app/core/Pictures.h"
 #include "app/desserts/IceLayer.h"
 #include "app/desserts/RecipeHint.h"
 #include "app/steps/kit/Endings.h"
@@ -64,7 +65,7 @@ P911::P911(QoLayerJson* layout, IceLayer* ice)
       shelf_(this),
       syrupHint_(this, "juiceHint"),
       crushingSound_(this, {"P002:sfx_04", "P002:sfx_05"}, kSoundTickSeconds),
-      hintHand_(QoSprite::create("game/p000_general/hand03.png")) {
+      hintHand_(QoSprite::create(pictures::kHintHand)) {
     shelf_->pauseScroll();
     initTouchEvent();
     hintHand_->setVisible(false);

@@ -8,6 +8,7 @@
 #include "app/characters/NubaUtils.h"
 #include "app/core/Common.h"
 #include "app/core/GameManager.h"
+#include "app/core/Pictures.h"
 #include "app/desserts/DessertBase.h"
 #include "app/steps/kit/Endings.h"
 #include "app/steps/kit/Props.h"
@@ -107,7 +108,7 @@ void P912::initFruit() {
         }
         for (int i = 1; i <= kPiecesInABowl; ++i) {
             auto* piece = heap->requireChild<QoSprite>(format("fruits%d", i));
-            piece->loadSpriteTexture(props::getFruitPicture(fruits[n - 1]));
+            piece->loadSpriteTexture(pictures::fruitPiece(fruits[n - 1]));
             piece->setTag(fruits[n - 1]);
         }
         hintList_.emplace_back(

@@ -4,6 +4,7 @@
 #include "app/characters/NubaUtils.h"
 #include "app/core/Common.h"
 #include "app/core/GameManager.h"
+#include "app/core/Pictures.h"
 #include "app/desserts/DessertBase.h"
 #include "app/steps/kit/Props.h"
 #include "engine/actions/Actions.h"
@@ -90,7 +91,7 @@ void P914::offerMould() {
 
 void P914::playHandTip() {
     if (!hand_) {
-        hand_ = QoSprite::create("game/p000_general/hand03.png");
+        hand_ = QoSprite::create(pictures::kHintHand);
         hand_->setAnchorPoint({0, 1});
         sceneLayout_->addChild(hand_, kHandZOrder);
     }

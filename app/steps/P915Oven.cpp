@@ -2,13 +2,13 @@
 #include <algorithm>
 
 #include "ZuFramework/toolkit/QoButton.h"
-#include "ZuFramework/toolkit/QoLayerJsonPreload.h"
 #include "app/characters/NubaUtils.h"
 #include "app/characters/ParticleEffectEx.h"
 #include "app/core/Common.h"
 #include "app/core/GameManager.h"
 #include "app/core/PBase.h"
 #include "app/core/PLoader.h"
+#include "app/core/Preload.h"
 #include "app/desserts/CupCakeLayer.h"
 #include "app/steps/kit/Endings.h"
 #include "app/steps/kit/Lamp.h"
@@ -31,7 +31,7 @@ constexpr float kBlinkSeconds = 0.5f;
 class P915 : public PBase {
 public:
     static Node* createSceneNode(GameNumber param) { return build<P915>(param); }
-    static void asyncLoadSceneResource() { QoLayerJsonPreload::getInstance()->asyncPreload(kLayoutFile); }
+    static void asyncLoadSceneResource() { preloadLayout(kLayoutFile); }
 
     GameNumber getGameNumber() const override { return GameNumber::Oven; }
     void onEnterTransitionDidFinish() override;

@@ -1,11 +1,11 @@
 #include "app/steps/P916CreamMachine.h"
 
 #include "ZuFramework/services/InteractiveAnimation.h"
-#include "ZuFramework/toolkit/QoLayerJsonPreload.h"
 #include "app/characters/HyUtils.h"
 #include "app/characters/NubaUtils.h"
 #include "app/core/Common.h"
 #include "app/core/GameManager.h"
+#include "app/core/Preload.h"
 #include "app/desserts/CupCakeLayer.h"
 #include "app/steps/kit/Endings.h"
 #include "app/steps/kit/Lamp.h"
@@ -33,7 +33,7 @@ constexpr float kAdmireSeconds = 1;
 }
 
 void P916::asyncLoadSceneResource() {
-    QoLayerJsonPreload::getInstance()->asyncPreload(kLayoutFile);
+    preloadLayout(kLayoutFile);
 }
 
 P916::P916(DessertBase* dessert) : StepBase(dessert), cupcake_(static_cast<CupCakeLayer*>(dessert)) {

@@ -5,6 +5,7 @@
 #include "app/characters/NubaUtils.h"
 #include "app/core/Common.h"
 #include "app/core/GameManager.h"
+#include "app/core/Pictures.h"
 #include "app/desserts/DonutLayer.h"
 #include "app/steps/kit/Endings.h"
 #include "app/steps/kit/Props.h"
@@ -51,7 +52,7 @@ void P918::stepFinishStart(const Callback& done) {
 }
 
 std::string P918::getCreamPicture() const {
-    return format("game/step_donutdeco/cream/donutcream%d_%d.png", shape_, cream_);
+    return pictures::donutCream(shape_, cream_);
 }
 
 bool P918::onCreamTouchAble(QoSprite* bag, QoTouchEvent& event) {

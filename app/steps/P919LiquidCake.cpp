@@ -1,5 +1,4 @@
 // The scene in which one downward swipe tips the bowl of batter into the cupcake's cup.
-#include "ZuFramework/toolkit/QoLayerJsonPreload.h"
 #include "ZuFramework/toolkit/QoSkeletonAnimation.h"
 #include "app/characters/HyHintNode.h"
 #include "app/characters/NubaUtils.h"
@@ -7,6 +6,7 @@
 #include "app/core/GameManager.h"
 #include "app/core/PBase.h"
 #include "app/core/PLoader.h"
+#include "app/core/Preload.h"
 #include "app/desserts/CupCakeLayer.h"
 #include "app/steps/kit/Endings.h"
 #include "app/steps/kit/Props.h"
@@ -23,7 +23,7 @@ constexpr float kAdmireSeconds = 1;
 class P919 : public PBase {
 public:
     static Node* createSceneNode(GameNumber param) { return build<P919>(param); }
-    static void asyncLoadSceneResource() { QoLayerJsonPreload::getInstance()->asyncPreload(kLayoutFile); }
+    static void asyncLoadSceneResource() { preloadLayout(kLayoutFile); }
 
     GameNumber getGameNumber() const override { return GameNumber::LiquidCake; }
     void onEnterTransitionDidFinish() override;

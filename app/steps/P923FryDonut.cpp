@@ -5,6 +5,7 @@
 #include "ZuFramework/toolkit/QoSkeletonAnimation.h"
 #include "app/characters/NubaUtils.h"
 #include "app/core/Common.h"
+#include "app/core/Pictures.h"
 #include "app/desserts/DonutLayer.h"
 #include "app/steps/FryingPan.h"
 #include "app/steps/kit/Endings.h"
@@ -52,7 +53,7 @@ P923::P923(QoLayerJson* layout, DessertBase* dessert)
       fried_(layout->getSubSprite("dount")),
       spatula_(layout->getSubSprite("slice")),
       cookButton_(layout->getSubButton("cooker_button")) {
-    fried_->loadSpriteTexture(DonutLayer::getFriedPicture(shape_, batter_));
+    fried_->loadSpriteTexture(pictures::friedDonut(shape_, batter_));
     fried_->setOpacity(0);
     fried_->saveCurrentPosition();
 

@@ -83,7 +83,7 @@ def _dessert_layout(number):
     rim, back, front = parts_of(number)
     heap = union(_shape(portion) for portion in PORTIONS)
     in_sight = ellipse(0, -36, 126, 50) + ellipse(0, -116, 100, 62) + ellipse(0, -190, 60, 56)
-    layout(f"game/json/dessert/ice{number:02}.json",
+    layout(f"game/json/dessert/ice{number}.json",
            sprite("shadow", ground_shadow(0, 0, 270)),
            sprite("cupBack", back),
            layer("ice", [sprite(f"ice{portion}", _ICE[portion][1], (0, rim - _foot(portion))) for portion in PORTIONS]),

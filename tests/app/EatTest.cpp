@@ -56,6 +56,15 @@ TEST_P(EatEachTest, TheCustomerEatsUpAndGivesHearts) {
     player_.waitForScene(GameNumber::Hall);
 }
 
+TEST_P(EatEachTest, TheDessertKeepsItsFootInPlaceWhenItIsScaled) {
+    serve(GetParam());
+    const Vec2 foot = dessert().convertToWorldSpace({0, 0});
+
+    dessert().setScale(0.5f);
+
+    EXPECT_LT(glm::distance(dessert().convertToWorldSpace({0, 0}), foot), 0.01f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Desserts, EatEachTest,
                          ::testing::Values(GameNumber::IceCream, GameNumber::ShavedIce, GameNumber::Juice,
                                            GameNumber::IcePop, GameNumber::Cupcake, GameNumber::Donut),

@@ -4,6 +4,7 @@
 #include "app/characters/HyUtils.h"
 #include "app/characters/NubaUtils.h"
 #include "app/core/Common.h"
+#include "app/core/Pictures.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Text.h"
 
@@ -47,7 +48,7 @@ void throwPiece(const std::string& picture, const Flight& flight, QoSprite* plac
 float throwPieces(int fruit, const Flight& flight, const Node* glass) {
     float delay = 0;
     for (Node* place : glass->getChildren()) {
-        throwPiece(props::getFruitPicture(fruit), flight, static_cast<QoSprite*>(place), delay);
+        throwPiece(pictures::fruitPiece(fruit), flight, static_cast<QoSprite*>(place), delay);
         delay += kPieceInterval;
     }
     return delay;

@@ -32,10 +32,6 @@ std::function<Result(Node*, QoTouchEvent&)> forProp(QoSprite* prop,
 
 }
 
-std::string getFruitPicture(int fruitId) {
-    return format("game/fruit/fruit%d.png", fruitId);
-}
-
 QoSprite* wire(QoSprite* prop, const Handlers& handlers) {
     prop->noClickMoveEffect();
     prop->setOnTouchAble(forProp(prop, handlers.began));

@@ -20,9 +20,6 @@ inline constexpr int kHeldCopyZOrder = 100;
 inline constexpr int kRestZOrder = 140;
 inline constexpr int kLiftedZOrder = 150;
 
-/// "game/fruit/fruit3.png": a piece of that fruit.
-std::string getFruitPicture(int fruitId);
-
 // ---- Preparing
 
 struct Handlers {
