@@ -40,6 +40,10 @@ void jamAndMixedGlass(MiniGameInfo& record) {
     record.p902JamID = 1;
 }
 
+void stirredBatter(MiniGameInfo& record) {
+    record.p908BottleID = 2;
+}
+
 void oneBall(MiniGameInfo& record) {
     record.p910FruitList = {{1, 2, 3}};
 }
@@ -96,9 +100,10 @@ const Preset kPresets[] = {
      },
      1},
     {{Freeze}, IcePop, 1, fullMould, 1},
+    {{LiquidCake}, Cupcake, 1, stirredBatter},
     {{Oven}, Cupcake, 1, mixedGlass},
     {{CreamMachine}, Cupcake, 1, jamAndMixedGlass},
-    {{RollingPin, DonutCream, DonutPowder, Fry}, Donut, 1, [](MiniGameInfo& record) { record.p908BottleID = 2; }},
+    {{RollingPin, DonutCream, DonutPowder, Fry}, Donut, 1, stirredBatter},
 };
 
 const Preset* findPreset(GameNumber entry) {

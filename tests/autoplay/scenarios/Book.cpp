@@ -1,8 +1,8 @@
-#include "app/core/GameManager.h"
 #include "app/scenes/P101.h"
 #include "engine/core/Settings.h"
 #include "tests/autoplay/Cooking.h"
 #include "tests/autoplay/Scenario.h"
+#include "tests/autoplay/Shopping.h"
 #include "tests/autoplay/Visiting.h"
 
 namespace pellora {
@@ -14,14 +14,8 @@ constexpr int kRecipe = 2;
 void play(Player& player) {
     Settings::instance().setBool(P101::kFirstDessertKey, false);  // the book comes with the first dessert
     enterHall(player);
-    player.tap("menuProgressback");
-    player.waitForScene(GameNumber::RecipeBook);
-    const int hearts = gameManager().getHeartNum();
-    player.tap("mark2");
-    player.tap("frameLayer2");
-    player.tap("priceBoard");
-    player.expect(gameManager().isUnlockRecipe(kDessert, kRecipe) && gameManager().getHeartNum() < hearts,
-                  "to have bought the recipe");
+    openBook(player, kDessert);
+    buyRecipe(player, kDessert, kRecipe);
 
     player.tap("play");
     cookUntil(player, planOfRecipe(kDessert, kRecipe), GameNumber::Eat);

@@ -1,46 +1,19 @@
-#include "ZuFramework/services/Templates.h"
 #include "ZuFramework/toolkit/QoSprite.h"
 #include "app/characters/TalkNode.h"
 #include "app/core/GameManager.h"
 #include "app/scenes/P101.h"
 #include "engine/core/Settings.h"
-#include "engine/core/Text.h"
 #include "tests/autoplay/Cooking.h"
 #include "tests/autoplay/Scenario.h"
+#include "tests/autoplay/Shopping.h"
 #include "tests/autoplay/Visiting.h"
 
 namespace pellora {
 namespace {
 
-int getPrice(const char* category, int item) {
-    return LevelTemplate::get(format("%s:%d", category, item)).value;
-}
-
 void expectShown(Player& player, const char* part, const std::string& picture) {
     player.expect(dynamic_cast<QoSprite&>(player.look(part)).getSpriteFileName().ends_with(picture + ".png"),
                   std::string(part) + " to show " + picture);
-}
-
-void openBoard(Player& player, const std::string& part) {
-    player.tap("hammer_" + part);
-    player.wait(2);
-    player.shot("board of " + part);
-}
-
-void closeBoard(Player& player) {
-    player.tapAt(player.centreOf("sunRays"));
-    player.waitUntilGone("decolayer");
-}
-
-void choose(Player& player, int item) {
-    constexpr int kItemsInView = 3;
-    if (item > kItemsInView) {
-        const Vec2 third = player.centreOf("smallboard_3");
-        player.swipe(third, third - Vec2{330, 0});
-        player.wait(1.5f);
-    }
-    player.tapAt(player.centreOf(format("smallboard_%d", item)));
-    player.wait(0.5f);
 }
 
 void learnToBuild(Player& player) {
@@ -49,7 +22,7 @@ void learnToBuild(Player& player) {
     tapSpotlight(player);
     tapSpotlight(player);
     hearTalkOut(player);
-    player.expect(gameManager().getHeartNum() == hearts - getPrice("desk", 2), "the table to be paid for once");
+    player.expect(gameManager().getHeartNum() == hearts - getDecoPrice("desk", 2), "the table to be paid for once");
     expectShown(player, "desk2", "desk2");
     expectShown(player, "chair2", "chair2");
     expectShown(player, "desk1", "desk1");
@@ -61,11 +34,11 @@ void learnToBuild(Player& player) {
 }
 
 void shop(Player& player) {
-    gameManager().setHeartNum(getPrice("groud", 6) - 1);
+    gameManager().setHeartNum(getDecoPrice("groud", 6) - 1);
     player.tap("ui/heart");
-    openBoard(player, "groud");
+    openDecoBoard(player, "groud");
     player.expect(!Thing("smallboard_7").find(), "six items");
-    choose(player, 6);
+    chooseDeco(player, 6);
     player.shot("too few hearts");
     player.expect(Player::sees("needheart") && !gameManager().isDecoUnlock("groud", 6), "a refusal");
     player.waitUntilGone("needheart");
@@ -73,18 +46,18 @@ void shop(Player& player) {
     gameManager().addHeartNum(1);
     player.tap("smallboard_6");
     player.expect(gameManager().getHeartNum() == 0, "the last heart to be spent");
-    closeBoard(player);
+    closeDecoBoard(player);
 
-    openBoard(player, "desk1");
-    choose(player, 2);
+    openDecoBoard(player, "desk1");
+    chooseDeco(player, 2);
     expectShown(player, "desk1", "desk2");
-    closeBoard(player);
+    closeDecoBoard(player);
 
     gameManager().setHeartNum(GameManager::kMaxHearts);
     for (const auto& [part, item] : {std::pair{"sunshade1", 5}, {"sunshade2", 3}, {"sign1", 4}}) {
-        openBoard(player, part);
-        choose(player, item);
-        closeBoard(player);
+        openDecoBoard(player, part);
+        chooseDeco(player, item);
+        closeDecoBoard(player);
         player.waitUntilTouchable(std::string("hammer_") + part);
     }
     player.pressBackKey();

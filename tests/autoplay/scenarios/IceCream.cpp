@@ -1,5 +1,6 @@
 #include "app/core/GameManager.h"
 #include "tests/autoplay/Scenario.h"
+#include "tests/autoplay/Serving.h"
 #include "tests/autoplay/Visiting.h"
 #include "tests/autoplay/modules/Machines.h"
 
@@ -19,7 +20,6 @@ void orderAndBackOut(Player& player) {
 }
 
 void missTheMachine(Player& player) {
-    waitForModule(player);
     player.waitUntilTouchable("milk");
     const Vec2 home = player.centreOf("milk");
     player.drag("milk", home - Vec2{0, kMissDistance});
@@ -29,36 +29,23 @@ void missTheMachine(Player& player) {
 }
 
 void addFruitAndRetry(Player& player) {
-    waitForModule(player);
     putFruit(player, 4, player.centreOf("ball01"));
     player.expect(!miniGame().p903FruitIDs.empty(), "the piece to stay");
-    const WeakPtr<Node> spoilt = &player.look("fruitLayer");
-    player.tap("retry");
-    player.waitUntil("the step to start afresh", [&] { return !spoilt; });
+    retryStep(player, "fruitLayer");
     waitForModule(player);
     player.expect(miniGame().p903FruitIDs.empty(), "the piece to be gone");
     player.expect(Player::sees("ball01"), "the ice cream to be still there");
 }
 
+void play(Player& player) {
+    enterHall(player);
+    orderAndBackOut(player);
+    serveWish(player, GameNumber::IceCream,
+              {{GameNumber::IceCreamMachine, missTheMachine}, {GameNumber::FruitTopping, addFruitAndRetry}});
+}
+
 const Scenario scenario("icecream", "an ice cream from the order to the hearts, with a miss, a retry and a way back",
-                        [](Player& player) {
-                            enterHall(player);
-                            orderAndBackOut(player);
-
-                            takeOrder(player, GameNumber::IceCream);
-                            const int recipe = miniGame().wantRecipeNo;
-                            const Plan plan = planOfRecipe(GameNumber::IceCream, recipe);
-                            cookUntil(player, plan, GameNumber::IceCreamMachine);
-                            missTheMachine(player);
-                            cookUntil(player, plan, GameNumber::FruitTopping);
-                            addFruitAndRetry(player);
-                            cookUntil(player, plan, GameNumber::Eat);
-                            player.expect(miniGame().finishRecipeNo == recipe && miniGame().isPerfect,
-                                          "the recipe to be made perfectly");
-
-                            playModule(player, plan);
-                            seeCustomerOff(player);
-                        });
+                        play);
 
 }
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Settings.h"
 #include "engine/core/Text.h"
 #include "tests/autoplay/Scenario.h"
+#include "tests/autoplay/Serving.h"
 #include "tests/autoplay/Visiting.h"
 #include "tests/autoplay/modules/Machines.h"
 
@@ -11,18 +12,10 @@ namespace {
 
 constexpr GameNumber kIceCream = GameNumber::IceCream;
 
-void startFromBook(Player& player, int recipe) {
+void startFromBook(Player& player, GameNumber dessert, int recipe) {
     player.waitForScene(GameNumber::RecipeBook);
+    player.tap(format("mark%d", toInt(dessert)));
     player.tap(format("frameLayer%d/make", recipe));
-    player.waitForScene(GameNumber::ChooseCup);
-}
-
-void makePerfectly(Player& player, int recipe) {
-    startFromBook(player, recipe);
-    cookUntil(player, planOfRecipe(kIceCream, recipe), GameNumber::Eat);
-    player.expect(miniGame().finishRecipeNo == recipe && miniGame().isPerfect,
-                  format("recipe %d to be known as perfect", recipe));
-    closeRecipeResult(player);
 }
 
 void makeInTheWrongCup(Player& player) {
@@ -30,7 +23,7 @@ void makeInTheWrongCup(Player& player) {
     Plan plan = planOfRecipe(kIceCream, 1);
     plan.p901GoodsID = kCupOfNoRecipe;
 
-    startFromBook(player, 1);
+    startFromBook(player, kIceCream, 1);
     waitForModule(player);
     player.tap(findCup(player, kCupOfNoRecipe));
     player.tap("next");
@@ -42,15 +35,26 @@ void makeInTheWrongCup(Player& player) {
     player.waitForScene(GameNumber::RecipeBook);
 }
 
-const Scenario scenario("recipes", "every ice cream of the recipe book, and one that goes wrong", [](Player& player) {
+void play(Player& player) {
     Settings::instance().setBool(P101::kFirstDessertKey, false);
-    for (int recipe = 1; recipe <= kRecipesPerDessert; ++recipe) gameManager().unlockNewRecipe(kIceCream, recipe, true);
+    for (const GameNumber dessert : kDesserts) {
+        for (int recipe = 1; recipe <= kRecipesPerDessert; ++recipe)
+            gameManager().unlockNewRecipe(dessert, recipe, true);
+    }
     enterHall(player);
     player.tap("menuProgressback");
 
-    for (int recipe = 1; recipe <= kRecipesPerDessert; ++recipe) makePerfectly(player, recipe);
+    for (const GameNumber dessert : kDesserts) {
+        for (int recipe = 1; recipe <= kRecipesPerDessert; ++recipe) {
+            startFromBook(player, dessert, recipe);
+            cookPerfectly(player, dessert, recipe);
+            closeRecipeResult(player);
+        }
+    }
     makeInTheWrongCup(player);
-});
+}
+
+const Scenario scenario("recipes", "all thirty recipes of the book, and one that goes wrong", play);
 
 }
 }

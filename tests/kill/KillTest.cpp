@@ -1,0 +1,188 @@
+// Kills a playing process again and again, and starts the next from the same data folder.
+// PELLORA_KILLS says how often, for a longer run than the usual one.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
+#include <iostream>
+#include <random>
+
+#include "app/core/GameManager.h"
+#include "app/scenes/P101.h"
+#include "engine/core/Settings.h"
+#include "tests/autoplay/Progress.h"
+#include "tests/autoplay/Serving.h"
+#include "tests/autoplay/Visiting.h"
+
+namespace pellora {
+namespace {
+
+constexpr int kUsualKills = 5;
+/// So that a short run gets to buy things.
+constexpr int kPocketMoney = 30;
+constexpr int kMostFrames = 5000;
+constexpr int kMostFramesAfterASave = 90;
+/// About as long as a save takes.
+constexpr int kLongestFuseNanoseconds = 150'000;
+
+/// A save here is one of a purchase or a reward.
+enum class Aim { AnyFrame, DuringASave, SoonAfterASave };
+constexpr Aim kAims[] = {Aim::AnyFrame, Aim::DuringASave, Aim::SoonAfterASave};
+
+struct Report {
+    /// Otherwise the save has only begun.
+    bool isSaved;
+    Progress progress;
+};
+
+/// Keeps the shop until it is killed, and reports what it found at the start and each save since.
+class Victim {
+public:
+    Victim(int life, int pipe) : life_(life), pipe_(pipe), aim_(kAims[life % std::size(kAims)]), dice_(life) {
+        if (aim_ == Aim::AnyFrame) framesLeft_ = roll(kMostFrames);
+    }
+
+    [[noreturn]] void play(const std::string& dataDir) {
+        try {
+            watchSaves();
+            RunOptions options;
+            options.seed = life_;
+            options.dataDir = dataDir;
+            Player player(options);
+            if (life_ == 0) prepareProgress();
+            last_ = Progress::read();
+            Settings::instance().flush();
+            report(true);
+            isPlaying_ = true;
+            player.setAfterFrame([this] { onFrameEnded(); });
+            for (enterHall(player);;) keepShopForARound(player);
+        } catch (const std::exception& failure) {
+            std::cerr << failure.what() << '\n';
+        }
+        _exit(EXIT_FAILURE);
+    }
+
+private:
+    static void prepareProgress() {
+        Settings::instance().setBool(P101::kFirstDessertKey, false);
+        gameManager().setHeartNum(kPocketMoney);
+    }
+
+    /// Listens to the statements of every database that this process opens from now on.
+    void watchSaves() {
+        static Victim* const victim = this;
+        static const auto onStatement = [](unsigned, void*, void*, void* sql) {
+            if (std::string_view(static_cast<const char*>(sql)).starts_with("BEGIN")) victim->onSaveBegun();
+            return 0;
+        };
+        const auto onOpen = [](sqlite3* database, char**, const sqlite3_api_routines*) {
+            return sqlite3_trace_v2(database, SQLITE_TRACE_STMT, onStatement, nullptr);
+        };
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(+onOpen));
+    }
+
+    void onSaveBegun() {
+        if (!isPlaying_ || std::exchange(last_, Progress::read()) == Progress::read()) return;
+        report(false);
+        isSaving_ = true;
+        if (aim_ == Aim::DuringASave) lightFuse();
+        if (aim_ == Aim::SoonAfterASave && framesLeft_ <= 0) framesLeft_ = roll(kMostFramesAfterASave);
+    }
+
+    void onFrameEnded() {
+        if (std::exchange(isSaving_, false)) report(true);
+        if (--framesLeft_ == 0) lightFuse();
+    }
+
+    /// The kernel sends the signal, wherever the game then is.
+    void lightFuse() {
+        sigevent event{};
+        event.sigev_notify = SIGEV_SIGNAL;
+        event.sigev_signo = SIGKILL;
+        const itimerspec fuse{{}, {0, roll(kLongestFuseNanoseconds)}};
+        timer_t timer{};
+        if (timer_create(CLOCK_MONOTONIC, &event, &timer) != 0 || timer_settime(timer, 0, &fuse, nullptr) != 0)
+            _exit(EXIT_FAILURE);
+    }
+
+    void report(bool isSaved) const {
+        const Report news{isSaved, last_};
+        if (write(pipe_, &news, sizeof news) != sizeof news) _exit(EXIT_FAILURE);
+    }
+
+    int roll(int most) { return std::uniform_int_distribution(1, most)(dice_); }
+
+    int life_;
+    int pipe_;
+    Aim aim_;
+    std::mt19937 dice_;
+    int framesLeft_ = 0;
+    bool isPlaying_ = false;
+    bool isSaving_ = false;
+    Progress last_;
+};
+
+std::vector<Report> liveAndDie(int life, const std::string& dataDir) {
+    int ends[2] = {};
+    EXPECT_EQ(pipe(ends), 0);
+    const pid_t child = fork();
+    if (child == 0) Victim(life, ends[1]).play(dataDir);
+    close(ends[1]);
+
+    std::vector<Report> reports;
+    for (Report report{}; read(ends[0], &report, sizeof report) == sizeof report;) reports.push_back(report);
+    close(ends[0]);
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the game did not play until it was killed";
+    return reports;
+}
+
+/// A kill may come between any two saves, so each has to be whole in itself.
+void expectWholeStep(const Progress& before, const Progress& after) {
+    EXPECT_EQ(after.openRecipes & before.openRecipes, before.openRecipes);
+    EXPECT_EQ(after.decorations & before.decorations, before.decorations);
+    const int bought = after.purchases - before.purchases;
+    if (bought > 0 || after.hearts < before.hearts) {
+        EXPECT_EQ(before.hearts - after.hearts, bought) << "half a purchase";
+    }
+    EXPECT_GE(std::pair(after.level, after.levelPoints), std::pair(before.level, before.levelPoints));
+}
+
+TEST(KillTest, TheGameStartsAgainWithEverySaveWholeOrNotMade) {
+    const char* asked = std::getenv("PELLORA_KILLS");
+    const int kills = asked ? std::stoi(asked) : kUsualKills;
+    const TempFolder data;
+    Progress saved;
+    Progress beingSaved;
+    int cutSaves = 0;
+    int purchases = 0;
+
+    // One life more, to see what the last kill has left.
+    for (int life = 0; life <= kills && !HasFailure(); ++life) {
+        SCOPED_TRACE("life " + std::to_string(life));
+        const std::vector<Report> reports = liveAndDie(life, data.path());
+        ASSERT_FALSE(reports.empty());
+        const Progress& found = reports.front().progress;
+        EXPECT_TRUE(life == 0 || found == saved || found == beingSaved) << "progress was lost or torn";
+
+        saved = found;
+        for (const auto& [isSaved, progress] : reports) {
+            expectWholeStep(saved, progress);
+            purchases += progress.purchases > saved.purchases && !isSaved;
+            beingSaved = progress;
+            if (isSaved) saved = progress;
+        }
+        cutSaves += !reports.back().isSaved;
+    }
+    EXPECT_GT(purchases, 0);
+    std::cout << kills << " kills, " << cutSaves << " in the frame of a save; " << purchases << " purchases begun; "
+              << saved.openRecipes.count() << " recipes and house " << saved.level << " in the end\n";
+}
+
+}
+}
