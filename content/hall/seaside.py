@@ -57,11 +57,12 @@ def _rainbow():
 
 @functools.cache
 def coast(horizon, rainbow=False):
-    """Sky, sea and sand in screen units; the horizon is measured from the top."""
+    """Sky, sea and sand as a backdrop; the horizon is measured from the top."""
     shore = horizon + SEA_DEPTH
     glints = union(line((x - 22, y), (x + 22, y))
                    for x, y, _ in scatter(rect(LEFT, horizon + 14, WIDEST, SEA_DEPTH - 44), 26, 5))
-    return group(
+    return backdrop(
+        f"game/seaside/coast{horizon}{'_rainbow' * rainbow}.png",
         rect(LEFT, 0, WIDEST, horizon + 2).flat(linear("#7fd0f7", "#bfeafc", "#fff4e2")),
         rainbow and group(_rainbow()).scaled(1.25, 1).at(WIDTH / 2, horizon + 90),
         [cloud(x, horizon - 8, width).faded(.75) for x, width in ((60, 300), (640, 260), (830, 190), (1340, 320))],
@@ -145,9 +146,7 @@ def seaside(horizon=500, hideout=-100, sun=None, rainbow=False):
 
     The boats end and begin their crossings at x = `hideout`, where something must hide them. `sun` is its place.
     """
-    view = sprite("coast", group(coast(HEIGHT - horizon, rainbow)).clipped(rect(LEFT, 0, WIDEST,
-                                                                                HEIGHT)).at(-WIDTH / 2, -HEIGHT / 2),
-                  CENTRE)
+    view = sprite("coast", coast(HEIGHT - horizon, rainbow), CENTRE)
     rays = around(taper(0, -82, -60, 9, 13, 5).flat("#ffe691"), 12)
     routes = layer("boats",
                    sprite("boatstart2", None, (hideout, horizon - 26), scale=(-.62, .62)),

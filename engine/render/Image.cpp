@@ -10,6 +10,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/render/QuickPng.h"
 
 namespace pellora {
 namespace {
@@ -32,12 +33,17 @@ void initCodecs() {
     std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
 }
 
-Surface readSurface(const std::string& bytes) {
+std::optional<DecodedPicture> decodeAnyFormat(const std::string& bytes) {
     initCodecs();
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Surface surface = own(source ? IMG_Load_RW(source, SDL_TRUE) : nullptr);
-    if (!surface || surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
-    return own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (surface) surface = own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface) return std::nullopt;
+
+    DecodedPicture picture{surface->w, surface->h, std::vector<Rgba>(static_cast<size_t>(surface->w) * surface->h)};
+    SDL_ConvertPixels(picture.width, picture.height, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), picture.width * Image::kBytesPerPixel);
+    return picture;
 }
 
 Rgba unpremultiply(Rgba color) {
@@ -56,6 +62,13 @@ std::string lowerCaseExtension(const std::string& path) {
 
 }  // namespace
 
+void DecodedPicture::premultiply() {
+    for (Rgba& pixel : pixels) {
+        if (pixel.a == kOpaque) continue;
+        pixel = pixel.a == 0 ? Rgba{0, 0, 0, 0} : Rgba::premultiplied(pixel.rgb(), pixel.a);
+    }
+}
+
 Image::Image(int width, int height, Rgba fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), pixels_(static_cast<size_t>(width_) * height_, fill) {}
 
@@ -70,17 +83,10 @@ Image* Image::load(const std::string& file) {
 
 std::optional<DecodedPicture> Image::decode(const std::string& file) {
     const auto bytes = Files::instance().read(file);
-    const Surface surface = bytes ? readSurface(*bytes) : own(nullptr);
-    if (!surface) return std::nullopt;
-
-    DecodedPicture picture{surface->w, surface->h, std::vector<Rgba>(static_cast<size_t>(surface->w) * surface->h)};
-    SDL_ConvertPixels(picture.width, picture.height, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
-                      SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), picture.width * kBytesPerPixel);
-    if (premultiplyOffDepth == 0) {
-        for (Rgba& pixel : picture.pixels) {
-            if (pixel.a != kOpaque) pixel = Rgba::premultiplied(pixel.rgb(), pixel.a);
-        }
-    }
+    if (!bytes) return std::nullopt;
+    const auto png = QuickPng::parse(*bytes);
+    auto picture = png ? png->decode() : decodeAnyFormat(*bytes);
+    if (picture && isPremultiplyAlphaOn()) picture->premultiply();
     return picture;
 }
 
@@ -90,6 +96,10 @@ void Image::setPremultiplyAlphaOff() {
 
 void Image::setPremultiplyAlphaOn() {
     premultiplyOffDepth = std::max(premultiplyOffDepth - 1, 0);
+}
+
+bool Image::isPremultiplyAlphaOn() {
+    return premultiplyOffDepth == 0;
 }
 
 bool Image::saveToFile(const std::string& path, bool toRGB) const {

@@ -17,6 +17,8 @@ struct DecodedPicture {
     int width = 0;
     int height = 0;
     std::vector<Rgba> pixels;
+
+    void premultiply();
 };
 
 class Image : public Object {
@@ -35,6 +37,7 @@ public:
     /// Between Off and On, images that this thread loads keep straight alpha, yet count as premultiplied.
     static void setPremultiplyAlphaOff();
     static void setPremultiplyAlphaOn();
+    static bool isPremultiplyAlphaOn();
 
     /// Writes JPEG for ".jpg" and ".jpeg", PNG with straight alpha for ".png"; false for another ending or a failed
     /// write. Without alpha (`toRGB`, and every JPEG) the colours are written as they are held.

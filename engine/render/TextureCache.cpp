@@ -30,7 +30,9 @@ Texture* TextureCache::addImage(const std::string& file) {
     const std::string path = findPicture(file);
     if (path.empty()) return nullptr;
     if (Texture* cached = find(path)) return cached;
-    return store(path, Image::load(path));
+    auto png = QuickPng::parse(Files::instance().read(path).value_or(""));
+    if (!png || !Image::isPremultiplyAlphaOn()) return store(path, Image::load(path));
+    return textures_[path] = make<Texture>(std::move(*png), path);
 }
 
 Texture* TextureCache::addImage(Image* image, const std::string& key) {

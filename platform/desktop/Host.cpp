@@ -1,6 +1,7 @@
 #include "platform/desktop/Host.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <filesystem>
 #include <iostream>
@@ -23,6 +24,8 @@ namespace {
 
 constexpr int kBadCommandLine = 2;
 constexpr const char* kLaunchPicture = "launch.png";
+constexpr int kLargestHeapBlock = 32 << 20;
+constexpr int kMostFreeMemory = 128 << 20;
 constexpr const char* kSettingsFile = "settings.db";
 
 // How long to sleep when no frame was drawn.
@@ -101,6 +104,7 @@ int runHost(Application& application, std::span<const std::string> arguments, co
         return options ? EXIT_SUCCESS : kBadCommandLine;
     }
 
+    keepFreedMemory();
     const DesktopBridge bridge({.dataDir = options->dataDir, .debugButtons = PELLORA_DEBUG_APP});
     int status = EXIT_SUCCESS;
     try {
@@ -117,6 +121,12 @@ int runHost(Application& application, std::span<const std::string> arguments, co
     }
     shutDown();
     return status;
+}
+
+void keepFreedMemory() {
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+    mallopt(M_TRIM_THRESHOLD, kMostFreeMemory);
+    mallopt(M_ARENA_MAX, 1);  // what one thread frees must serve the others
 }
 
 void openSavedProgress(const std::string& dataDir) {

@@ -12,6 +12,10 @@ class Application;
 /// Returns the exit status: 0, 1 when the game cannot start, 2 for a bad command line. Says why on standard error.
 int runHost(Application& application, std::span<const std::string> arguments, const std::string& assetFolder);
 
+/// Lets a scene's pictures reuse the memory of the last scene's: pages fresh from the system cost more than decoding
+/// into them does. Call it before any thread starts.
+void keepFreedMemory();
+
 /// In `dataDir`, or the user's own data folder when that is empty.
 void openSavedProgress(const std::string& dataDir);
 

@@ -4,13 +4,20 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/core/Text.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/render/GlContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 
 namespace pellora {
 namespace {
+
+constexpr float kLogicBudget = 2;
+constexpr float kFrameBudget = 16.7f;
+constexpr float kDrawCallBudget = 100;
 
 using Stopwatch = std::chrono::steady_clock;
 
@@ -18,33 +25,47 @@ float millisecondsSince(Stopwatch::time_point start) {
     return std::chrono::duration<float, std::milli>(Stopwatch::now() - start).count();
 }
 
-std::string describe(const char* what, std::vector<float> samples) {
+std::string describe(const char* what, std::vector<float> samples, float budget) {
     if (samples.empty()) return {};
     std::ranges::sort(samples);
     const auto percentile = [&](std::size_t share) { return samples[(samples.size() - 1) * share / 100]; };
-    return format("%-12s median %6.2f   99%% %6.2f   worst %6.2f\n", what, percentile(50), percentile(99),
-                  percentile(100));
+    const auto over = samples.end() - std::ranges::upper_bound(samples, budget);
+    return format("%-12s median %6.2f   99%% %6.2f   worst %6.2f   %td over %g\n", what, percentile(50), percentile(99),
+                  percentile(100), over, budget);
 }
 
+}
+
+void FrameStats::openDevices() {
+    GlContext::instance().require();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    AudioEngine::instance().openDevice();
+}
+
+double FrameStats::getPeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
 void FrameStats::runTimedFrame() {
     const auto start = Stopwatch::now();
+    const Renderer& renderer = Renderer::instance();
+    const int earlierCalls = renderer.getDrawCallCount();
     Director::instance().runFrame(false);
+    const int paintingCalls = renderer.getDrawCallCount() - earlierCalls;  // into render textures, by touches and timers
     logicMilliseconds_.push_back(millisecondsSince(start));
     Director::instance().drawScene();
     glFinish();
     frameMilliseconds_.push_back(millisecondsSince(start));
-    drawCalls_.push_back(static_cast<float>(Renderer::instance().getDrawCallCount()));
+    drawCalls_.push_back(static_cast<float>(paintingCalls + renderer.getDrawCallCount()));
 }
 
 std::string FrameStats::report(double gameSeconds) const {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return describe("logic ms", logicMilliseconds_) + describe("frame ms", frameMilliseconds_) +
-           describe("draw calls", drawCalls_) +
-           format("%.0f frames, %.0f game seconds, %.1f for each real one; peak memory %ld MB\n", gameSeconds * 60,
-                  gameSeconds, gameSeconds * 1000 / millisecondsSince(start_), usage.ru_maxrss / 1024);
+    return describe("logic ms", logicMilliseconds_, kLogicBudget) + describe("frame ms", frameMilliseconds_, kFrameBudget) +
+           describe("draw calls", drawCalls_, kDrawCallBudget) +
+           format("%.0f frames, %.0f game seconds, %.1f for each real one; peak memory %.0f MB\n", gameSeconds * 60,
+                  gameSeconds, gameSeconds * 1000 / millisecondsSince(start_), getPeakMegabytes());
 }
 
 }

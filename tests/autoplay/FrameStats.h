@@ -9,6 +9,11 @@ namespace pellora {
 
 class FrameStats {
 public:
+    /// Opens the GL and a silent sound card, as the host does before its first frame. Sounds are then really decoded.
+    static void openDevices();
+    /// The most that the process has had resident so far.
+    static double getPeakMegabytes();
+
     void runTimedFrame();
     /// Without timed frames, only the run's speed and memory.
     std::string report(double gameSeconds) const;

@@ -43,6 +43,7 @@ std::int64_t earlyOneMorning() {
 }
 
 GameRun::GameRun(RunOptions options) : options_(std::move(options)) {
+    keepFreedMemory();
     if (options_.dataDir.empty()) options_.dataDir = scratch_.path();
     Clock::freeze(earlyOneMorning());
     Random::setSeed(options_.seed);
@@ -67,6 +68,7 @@ void GameRun::open() {
     Files::instance().setAssetRoot(findAssetFolder());
     openSavedProgress(options_.dataDir);
     View::instance().open(options_.size);
+    if (options_.stats) FrameStats::openDevices();
 }
 
 // Forgets everything that the end of the process would.

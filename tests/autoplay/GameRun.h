@@ -34,6 +34,8 @@ struct RunOptions {
     bool stats = false;
     /// Game time, for a scenario that has no end of its own.
     int minutes = 3;
+    /// How often the benchmark makes each dessert.
+    int rounds = 1;
 };
 
 class GameRun {

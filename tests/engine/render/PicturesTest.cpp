@@ -1,4 +1,6 @@
 #include "engine/core/Files.h"
+#include "engine/core/Random.h"
+#include "engine/render/QuickPng.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "tests/support/EngineTest.h"
@@ -36,6 +38,25 @@ TEST_F(PicturesTest, SavingAndLoadingAPngChangesNoPremultipliedPixel) {
     EXPECT_TRUE(std::ranges::equal(loaded->getPixels(), image.getPixels()));
 }
 
+TEST_F(PicturesTest, QuickPngUndoesEveryFilterWithAndWithoutAlpha) {
+    // The writer picks each line's filter to suit it, and takes all five for a mix of noise and slopes.
+    Image image(37, 200);
+    image.setPremultipliedAlpha(false);
+    for (int y = 0; y < image.getHeight(); ++y) {
+        for (int x = 0; x < image.getWidth(); ++x) {
+            const auto channel = [&] { return uint8_t(x * (y / 8 % 5) + y * (y / 40) + Random::shared().between(0, y < 100 ? 6 : 255)); };
+            image.setPixel(x, y, {channel(), channel(), channel(), channel()});
+        }
+    }
+    for (const bool toRGB : {false, true}) {
+        if (toRGB) std::ranges::for_each(image.getPixels(), [](Rgba& pixel) { pixel.a = kOpaque; });
+        ASSERT_TRUE(image.saveToFile(saved_.path("noise.png"), toRGB));
+        const auto png = QuickPng::parse(*Files::instance().read(saved_.path("noise.png")));
+        ASSERT_TRUE(png);
+        EXPECT_TRUE(std::ranges::equal(png->decode().value().pixels, image.getPixels()));
+    }
+}
+
 TEST_F(PicturesTest, EndingChoosesTheFormatAndFailedWritesAreReported) {
     const Image image(9, 9, kPremultiplied);
     for (const auto& [name, signature] : {std::pair{"photo.JPG", "\xFF\xD8"}, {"photo.png", "\x89PNG"}}) {
@@ -50,7 +71,10 @@ TEST_F(PicturesTest, EndingChoosesTheFormatAndFailedWritesAreReported) {
 TEST_F(PicturesTest, BadFilesGiveNullAndOneLogLineEach) {
     assets_.write("empty.png", "");
     assets_.write("cut.png", Files::instance().read(writePicture("whole.png", 64, 64))->substr(0, 60));
-    for (const char* file : {"absent.png", "empty.png", "cut.png"}) {
+    std::string spoilt = *Files::instance().read("whole.png");
+    spoilt[spoilt.find("IDAT") + 8] ^= 1;
+    assets_.write("spoilt.png", spoilt);
+    for (const char* file : {"absent.png", "empty.png", "cut.png", "spoilt.png"}) {
         EXPECT_EQ(cache_.addImage(file), nullptr);
         EXPECT_EQ(cache_.addImage(file), nullptr);
         EXPECT_EQ(countLogged(file), 1) << file;
