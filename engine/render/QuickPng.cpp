@@ -45,7 +45,8 @@ std::optional<std::string> joinDataChunks(std::string_view chunks) {
         const std::string_view name = chunks.substr(4, 4);
         if (length > chunks.size() - kChunkFrame || name == "tRNS") break;
         const std::string_view checked = chunks.substr(4, name.size() + length);
-        if (libdeflate_crc32(0, checked.data(), checked.size()) != readBigEndian(chunks.substr(kChunkLead + length))) break;
+        if (libdeflate_crc32(0, checked.data(), checked.size()) != readBigEndian(chunks.substr(kChunkLead + length)))
+            break;
         if (name == "IEND") return data;
         if (name == "IDAT") data += chunks.substr(kChunkLead, length);
         chunks.remove_prefix(kChunkFrame + length);
@@ -83,7 +84,8 @@ Channels predict(Channels left, Channels up, Channels upLeft) {
     return ((toLeft <= toUp) & (toLeft <= toUpLeft)) ? left : toUp <= toUpLeft ? up : upLeft;
 }
 
-/// Turns `row` from the row above into this one. Reads four bytes for a pixel of three too, so `source` needs one to spare.
+/// Turns `row` from the row above into this one. Reads four bytes for a pixel of three too, so `source` needs one to
+/// spare.
 template <Filter kFilter>
 void unfilterRow(const uint8_t* source, size_t pixelSize, std::span<Rgba> row) {
     const Bytes solid{0, 0, 0, pixelSize == Image::kBytesPerPixel ? uint8_t{0} : kOpaque};

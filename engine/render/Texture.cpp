@@ -17,7 +17,11 @@ Texture::Texture(Image* image, std::string path)
       opaque_(image_->isOpaque()) {}
 
 Texture::Texture(QuickPng file, std::string path)
-    : width_(file.getWidth()), height_(file.getHeight()), path_(std::move(path)), undecoded_(std::move(file)), keepsImage_(false) {}
+    : width_(file.getWidth()),
+      height_(file.getHeight()),
+      path_(std::move(path)),
+      undecoded_(std::move(file)),
+      keepsImage_(false) {}
 
 Texture::Texture(int width, int height) : width_(width), height_(height) {}
 

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/render/GlContext.h"
+#include "engine/render/WarmUp.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -113,6 +114,7 @@ int runHost(Application& application, std::span<const std::string> arguments, co
         openSavedProgress(options->dataDir);
         AudioEngine::instance().openDevice();
         if (!application.applicationDidFinishLaunching()) throw std::runtime_error("the game could not start");
+        warmUpRenderer();
         showLaunchPicture();
         play(application, window);
     } catch (const std::runtime_error& error) {

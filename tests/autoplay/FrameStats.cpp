@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/core/Text.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/render/GlContext.h"
+#include "engine/core/Text.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/WarmUp.h"
 #include "engine/scene/Director.h"
 
 namespace pellora {
@@ -37,7 +37,8 @@ std::string describe(const char* what, std::vector<float> samples, float budget)
 }
 
 void FrameStats::openDevices() {
-    GlContext::instance().require();
+    warmUpRenderer();
+    glFinish();
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     AudioEngine::instance().openDevice();
 }
@@ -53,7 +54,8 @@ void FrameStats::runTimedFrame() {
     const Renderer& renderer = Renderer::instance();
     const int earlierCalls = renderer.getDrawCallCount();
     Director::instance().runFrame(false);
-    const int paintingCalls = renderer.getDrawCallCount() - earlierCalls;  // into render textures, by touches and timers
+    const int paintingCalls =
+        renderer.getDrawCallCount() - earlierCalls;  // into render textures, by touches and timers
     logicMilliseconds_.push_back(millisecondsSince(start));
     Director::instance().drawScene();
     glFinish();
@@ -62,7 +64,8 @@ void FrameStats::runTimedFrame() {
 }
 
 std::string FrameStats::report(double gameSeconds) const {
-    return describe("logic ms", logicMilliseconds_, kLogicBudget) + describe("frame ms", frameMilliseconds_, kFrameBudget) +
+    return describe("logic ms", logicMilliseconds_, kLogicBudget) +
+           describe("frame ms", frameMilliseconds_, kFrameBudget) +
            describe("draw calls", drawCalls_, kDrawCallBudget) +
            format("%.0f frames, %.0f game seconds, %.1f for each real one; peak memory %.0f MB\n", gameSeconds * 60,
                   gameSeconds, gameSeconds * 1000 / millisecondsSince(start_), getPeakMegabytes());

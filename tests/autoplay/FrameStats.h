@@ -9,7 +9,7 @@ namespace pellora {
 
 class FrameStats {
 public:
-    /// Opens the GL and a silent sound card, as the host does before its first frame. Sounds are then really decoded.
+    /// Warms up the GL and opens a (silent) sound card, as the host does before its first frame.
     static void openDevices();
     /// The most that the process has had resident so far.
     static double getPeakMegabytes();

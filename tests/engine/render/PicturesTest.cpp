@@ -44,7 +44,9 @@ TEST_F(PicturesTest, QuickPngUndoesEveryFilterWithAndWithoutAlpha) {
     image.setPremultipliedAlpha(false);
     for (int y = 0; y < image.getHeight(); ++y) {
         for (int x = 0; x < image.getWidth(); ++x) {
-            const auto channel = [&] { return uint8_t(x * (y / 8 % 5) + y * (y / 40) + Random::shared().between(0, y < 100 ? 6 : 255)); };
+            const auto channel = [&] {
+                return uint8_t(x * (y / 8 % 5) + y * (y / 40) + Random::shared().between(0, y < 100 ? 6 : 255));
+            };
             image.setPixel(x, y, {channel(), channel(), channel(), channel()});
         }
     }

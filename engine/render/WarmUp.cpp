@@ -1,0 +1,25 @@
+#include "engine/render/WarmUp.h"
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/View.h"
+
+namespace pellora {
+
+void warmUpRenderer() {
+    Renderer& renderer = Renderer::instance();
+    Texture* picture = make<Texture>(3, 3);  // like most pictures, no power of two
+    const Quad speck = makeQuad(Rect::of(View::instance().getWinSize().center(), {2, 2}), {255, 255, 255, 255});
+    const auto draw = [&](Texture* texture, BlendFunc blend) { renderer.drawQuad({texture, blend}, speck, {}); };
+
+    renderer.beginFrame(View::instance());
+    for (const BlendFunc blend : {kBlendPremultiplied, kBlendReplace}) draw(nullptr, blend);
+    for (const BlendFunc blend : {kBlendPremultiplied, kBlendReplace, kBlendAdditive, kBlendErase})
+        draw(picture, blend);
+    renderer.pushStencil([&] { draw(picture, kBlendPremultiplied); }, false, 1);
+    draw(picture, kBlendPremultiplied);
+    renderer.popStencil();
+    renderer.endFrame();
+}
+
+}  // namespace pellora
