@@ -9,6 +9,7 @@ from result.screen import BAR_HEARTS
 
 FOLDER = "game/p051_recipe02/"
 RECIPE_NUMBERS = range(1, 6)
+KINDS = range(1, len(DESSERTS) + 1)
 CELLS = [(x, y) for y in (474, 186) for x in (392, 696, 1000)]
 TILTS = (-2.5, 1.5, -1, 2, -1.5)
 FRAME = (272, 258)
@@ -36,10 +37,10 @@ def tablecloth():
 
 def binder():
     ruled = union(line((-440, y), (460, y)) for y in range(-250, 290, 48)).stroke(pale(SKY, .6), 2)
-    rings = [circle(-456, y, 10).flat(darker(CREAM, .6)) + path(f"M-456 {y}q-26-22-50 2").tube(STEEL, 9, 3)
+    rings = [circle(-456, y, 10).flat(darker(CREAM, .6)) + path(f"M-456 {y}q-24-22-44 2").tube(STEEL, 9, 3)
              for y in range(-250, 260, 100)]
-    return group(box(0, 12, 1010, 634, 40).flat(SHADOW, .25), box(0, 0, 1010, 634, 40).solid(PINK, shine=False),
-                 box(4, 4, 968, 598, 24).flat(darker(CREAM, .25)), box(2, -2, 966, 596, 24).flat(IVORY), ruled, rings)
+    return group(box(0, 12, 1000, 634, 40).flat(SHADOW, .25), box(0, 0, 1000, 634, 40).solid(PINK, shine=False),
+                 box(4, 4, 960, 598, 24).flat(darker(CREAM, .25)), box(2, -2, 958, 596, 24).flat(IVORY), ruled, rings)
 
 
 def frame(level):
@@ -59,6 +60,13 @@ def question_mark():
     return (hook.tube(LEMON, 17) + circle(2, 48, 13).solid(LEMON, shine=False)).sticker(6)
 
 
+def frosted_pane():
+    """The game blacks out a recipe that is still locked: behind this, its shape is a soft violet."""
+    width, height = FRAME
+    twinkles = [sparkle(x, y, radius) for x, y, radius in ((-88, -78, 16), (92, -52, 11), (-96, 40, 9), (86, 76, 15))]
+    return group(box(0, 0, width - 33, height - 33, 21).flat(radial("#d9c4ff", "#c4aefa"), .66), twinkles)
+
+
 def bar(name, width, height, colour):
     """The track, the filling that the game turns into a progress bar, and the numbers on it."""
     track = box(0, 0, width + 10, height + 10, height).solid(WHITE, edge=darker(colour, .3), line=3, shine=False, fill=WHITE)
@@ -70,6 +78,7 @@ def bar(name, width, height, colour):
 
 FRAMES = family(FOLDER + "frame%d.png", frame, (1, 2, 3), centred=True)
 UNKNOWN = picture(FOLDER + "unknown.png", question_mark(), centred=True)
+PANE = picture(FOLDER + "pane.png", frosted_pane(), centred=True)
 STAR = picture(FOLDER + "star.png", star(0, 0, 26).solid(LEMON, line=3.5), centred=True)
 NEXT_STAR = picture(FOLDER + "nextstar.png", star(0, 0, 26).solid(IVORY, edge=darker(LEMON, .5), line=3.5), canvas=STAR.box)
 MAKE = picture(FOLDER + "make.png", round_button("play", GO, 45), centred=True)
@@ -84,7 +93,8 @@ def recipe_frame(number):
     rows = [layer(f"star{count}", [sprite("", STAR, ((i - (count - 1) / 2) * 50, 0)) for i in range(count)])
             for count in (1, 2, 3)]
     return sprite(f"frameLayer{number}", FRAMES[1], CELLS[number - 1],
-                  sprite("dessert", STAND_IN, (0, 12), scale=.76), sprite("unknown", UNKNOWN, (0, 6)),
+                  sprite("dessert", STAND_IN, (0, 12), scale=.82),
+                  sprite("unknown", PANE, sprite("question", UNKNOWN, (0, 0), scale=.8)),
                   layer("starlayer", (0, 126), rows),
                   layer("bars", (-36, -104), heart_bar((0, 0)), sprite("heart", BAR_HEARTS[1], (-72, 0), scale=.58),
                         sprite("staricon", NEXT_STAR, (66, 1), scale=.72)),
@@ -93,13 +103,13 @@ def recipe_frame(number):
 
 def tab(kind):
     colour, x = TAB_COLOURS[kind - 1], 258 + 134 * kind
-    art = box(0, 20, 122, 150, 34).solid(colour, shine=False) + dessert(DESSERTS[kind - 1], 82).sticker(4).at(0, -6)
-    return [sprite(f"mark{kind}", art, (x, 676), sprite("new", NEW, (46, 44), hidden=True)),
+    art = box(0, 20, 122, 150, 34).solid(colour, shine=False) + dessert(DESSERTS[kind - 1], 70).sticker(4).at(0, -11)
+    return [sprite(f"mark{kind}", art, (x, 680), sprite("new", NEW, (46, 44), hidden=True)),
             layer(f"marks{kind}", (x, 700), scale=1.1)]
 
 
 def house_panel():
-    medal = scalloped(0, 0, 92, 92, 18).solid(LILAC, shine=False) + circle(0, 0, 76).soft(pale(SKY, .45))
+    medal = scalloped(0, 0, 92, 92, 18).solid(LILAC, shine=False) + circle(0, 0, 78).soft(pale(SKY, .6))
     return layer("house", CELLS[-1], sprite("barEndBoard", medal, (0, 34), sprite("icon", SMALL_HOUSES[2], scale=.92)),
                  house_bar((18, -82)), sprite("levelNum", LEVEL_NUMBERS[1], (-104, -80)),
                  label("level", "...", (10, -120), size=24, colour=outline_of(LILAC)))
@@ -118,13 +128,13 @@ def places(kind):
 
 layout("game/json/p051_recipe.json",
        sprite("bg", backdrop(FOLDER + "tablecloth.png", tablecloth()), CENTRE),
-       layer("tabs", [tab(kind) for kind in range(1, 7)]),
-       sprite("binder", binder(), (686, 328), swallows=True),
-       layer("places", [places(kind) for kind in range(1, 7)]),
+       layer("tabs", [tab(kind) for kind in KINDS]),
+       sprite("binder", binder(), (683, 328), swallows=True),
+       layer("places", [places(kind) for kind in KINDS]),
        layer("frames", [recipe_frame(number) for number in RECIPE_NUMBERS]),
        house_panel(), house_bubble(),
        clip("dessertIn", stagger(pop_in, [f"frameLayer{n}/dessert" for n in RECIPE_NUMBERS], .06),
-            stagger(pop_in, [f"frameLayer{n}/unknown" for n in RECIPE_NUMBERS], .06)),
+            stagger(pop_in, [f"frameLayer{n}/unknown/question" for n in RECIPE_NUMBERS], .06)),
        clip("nextHouseIn", pop_in("HouseBubble")),
        clip("nextHouseIdle", pulse("HouseBubble", 1.03, time=1.6)),
        clip("nextHouseOut", pop_out("HouseBubble")))

@@ -4,15 +4,18 @@ from pathlib import Path
 
 from kit import *
 
-from book.book import FOLDER
+from book.book import FOLDER, KINDS, TAB_COLOURS
 from common.buttons import CLOSE, GO
 from hint.icons import ITEM, LARGE
 from hint.panel import veil
 from result.screen import name_ribbon
 
 PRICES = {1: 3, 2: 4, 3: 5, 4: 6, 5: 8}
-TRAYS_AT, TRAYS_SIZE, GAP, PAD = (170, -34), (550, 470), 16, 12
-LEFT = -284
+TRAYS_AT, TRAYS_SIZE = (156, -44), (584, 470)
+GAP, PAD = 12, 9
+EMBLEM, EMBLEM_SHARE = 100, .8  # its size as drawn, and its width beside an item's
+DISH_AT = (-300, 22)
+LEFT = DISH_AT[0]
 
 message("recipe:title", "You need", "需要这些", "Il te faut", "필요해요")
 for number, price in PRICES.items():
@@ -29,22 +32,38 @@ def shared(name, art):
 
 
 def emblem(name, art):
-    return shared(name, circle(0, 0, 23).solid(WHITE, edge=darker(CREAM, .6), line=2.5, shine=False, fill=WHITE) + group(art).fitted(34))
+    return shared(name, group(art).fitted(EMBLEM * .74).sticker(4))
 
 
-PAPER = shared("paper", card(980, 640, MINT) + scalloped(LEFT, -36, 136, 136, 20).solid(
-    pale(PINK, .45), circle(LEFT, -36, 118).flat(pale(PINK, .8)), line=3, shine=False))
-PLAY = shared("play", round_button("play", GO, 66))
-PRICE_TAG = shared("price", box(0, 0, 168, 92, 46).solid(PINK).sticker(5) + red_heart(30).sticker(3).at(-38, 2))
+def paper(kind):
+    """In the colour of the dessert's tab, with a place mat for the dessert."""
+    colour, (x, y) = TAB_COLOURS[kind - 1], DISH_AT
+    checks = group(stripes(pale(colour, .3), 22, turn=degrees).faded(.3) for degrees in (0, 90))
+    mat = box(0, 0, 300, 560, 26).soft(pale(colour, .8), checks)
+    doily = scalloped(0, 0, 126, 126, 20).solid(WHITE, around(circle(0, 0, 4).flat(pale(colour)), 20, 118),
+                                                circle(0, 0, 106).flat(radial(WHITE, pale(colour, .7))),
+                                                edge=colour, line=3, shine=False, fill=WHITE)
+    return card(980, 640, colour) + mat.at(x, 4) + doily.at(x, -y)
+
+
+def tray(colour, fill):
+    return box(0, 0, 60, 60, 20).solid(colour, edge=darker(colour, .2), line=3, shine=False, fill=fill)
+
+
+PAPERS = family(FOLDER + "page_paper%d.png", paper, KINDS, centred=True)
+PLAY = shared("play", round_button("play", GO, 58))
+PRICE_TAG = shared("price", box(0, 0, 150, 88, 44).solid(PINK).sticker(5) + red_heart(30).sticker(3).at(-32, 2))
 PURSE = shared("purse", box(10, 0, 150, 54, 27).solid(WHITE, edge=pale(PINK, .3), line=4, shine=False, fill=WHITE) + red_heart(36).at(-62, 0))
 VEIL = veil("page_veil", .55)
-TRAYS = [shared(f"tray{i}", box(0, 0, 80, 80, 24).flat(pale(colour, .7))) for i, colour in enumerate(CANDY)]
+TRAYS = [shared(f"tray{i}", tray(colour, pale(colour, .85))) for i, colour in enumerate(CANDY)]
+HANDLES = [shared(f"handle{i}", tray(colour, pale(colour, .15))) for i, colour in enumerate(CANDY)]
 
-# What the things on a tray are for.
-BALL, JAM = emblem("ball", scoop(PINK)), emblem("jam", jar(BERRY))
-SYRUP, GLASSFUL = emblem("syrup", dessert("ice")), emblem("glassful", dessert("juice"))
+# What the things on a tray are for, shown on its handle.
+BALL, JAM = emblem("ball", scoop(PINK)), emblem("jam", jar(BERRY, heart(0, 0, 16).flat(PINK)))
+SYRUP = emblem("syrup", dessert("ice"))
+LAYER = {name: emblem(name, dessert(name)) for name in ("juice", "icepop")}
 BATTER, CREAM_TOP = emblem("batter", bowl(SKY, ellipse(0, -74, 56, 22).solid(CREAM))), emblem("cream", swirl(PINK))
-TOPPING = emblem("topping", hand())
+TOPPING = emblem("topping", hand().turned(180))
 
 
 def needs(recipe):
@@ -57,15 +76,19 @@ def needs(recipe):
 
     groups = [(BATTER, one("colorpour%d", recipe.batter)), (None, [f"cup{recipe.kind}_{recipe.cup}"]),
               *((BALL, fruits(ball)) for ball in recipe.balls), (SYRUP, fruits(recipe.syrups)),
-              *((GLASSFUL, fruits(each)) for each in recipe.layers), (TOPPING, fruits(recipe.pieces)),
+              *((LAYER[recipe.dessert], fruits(each)) for each in recipe.layers), (TOPPING, fruits(recipe.pieces)),
               (CREAM_TOP, one("cream%02d", recipe.cream) + [f"creambag{n}" for n in recipe.icings]),
               (JAM, one("fruit2_%d", recipe.jam)), (TOPPING, fruits(recipe.fruit)),
               (None, [f"powder{n}" for n in recipe.powders]), (None, [f"deco{n}" for n in recipe.decorations])]
     return [(badge, items) for badge, items in groups if items]
 
 
+def handle_width(badge, size):
+    return size * EMBLEM_SHARE if badge else 0
+
+
 def row_width(trays, size):
-    return sum(len(items) * size + 2 * PAD + GAP for _, items in trays) - GAP
+    return sum(handle_width(badge, size) + len(items) * size + 2 * PAD + GAP for badge, items in trays) - GAP
 
 
 def wrap(trays, size):
@@ -77,20 +100,27 @@ def wrap(trays, size):
     return rows
 
 
+def tray_node(number, badge, items, size, left):
+    """`left` is the middle of its left edge."""
+    width, height, handle = row_width([(badge, items)], size), size + 2 * PAD, handle_width(badge, size)
+    colour, handle_at = number % len(CANDY), ((handle - width) / 2, 0)
+    return layer(f"tray{number}", (left[0] + width / 2, left[1]),
+                 image("", TRAYS[colour], size=(width, height), border=24),
+                 [image("", HANDLES[colour], handle_at, size=(handle, height), border=24),
+                  sprite("", badge, handle_at, scale=handle / EMBLEM * 1.05)] if badge else [],
+                 [sprite("", f"game/p051_recipe/itemicon/{item}.png", (handle + PAD + (i + .5) * size - width / 2, 0),
+                         scale=size / icon_size(item) * .94) for i, item in enumerate(items)])
+
+
 def tray_nodes(trays):
     """Lays the trays out like words on a page, as large as they fit."""
-    size = next(size for size in range(120, 40, -4) if len(wrap(trays, size)) * (size + 2 * PAD + GAP) <= TRAYS_SIZE[1])
-    rows, height, nodes = wrap(trays, size), size + 2 * PAD, []
-    for line_number, line_of_trays in enumerate(rows):
-        x, y = -row_width(line_of_trays, size) / 2, ((len(rows) - 1) / 2 - line_number) * (height + GAP)
-        for badge, items in line_of_trays:
-            width = row_width([(badge, items)], size)
-            nodes.append(layer(f"tray{len(nodes)}", (x + width / 2, y),
-                               image("", TRAYS[len(nodes) % len(TRAYS)], size=(width, height), border=28),
-                               [sprite("", f"game/p051_recipe/itemicon/{item}.png", ((i - (len(items) - 1) / 2) * size, 0),
-                                       scale=size / icon_size(item)) for i, item in enumerate(items)],
-                               [sprite("", badge, (12 - width / 2, height / 2 - 10))] if badge else []))
-            x += width + GAP
+    size = next(size for size in range(116, 40, -2) if len(wrap(trays, size)) * (size + 2 * PAD + GAP) <= TRAYS_SIZE[1])
+    rows, nodes = wrap(trays, size), []
+    for row_number, trays_in_row in enumerate(rows):
+        x, y = -row_width(trays_in_row, size) / 2, ((len(rows) - 1) / 2 - row_number) * (size + 2 * PAD + GAP)
+        for badge, items in trays_in_row:
+            nodes.append(tray_node(len(nodes), badge, items, size, (x, y)))
+            x += row_width([(badge, items)], size) + GAP
     return nodes
 
 
@@ -102,15 +132,16 @@ def page(recipe):
     trays = tray_nodes(needs(recipe))
     layout(f"game/json/dessert_recipe/{recipe.dessert}{recipe.number}.json",
            VEIL,
-           layer("page", (CENTRE[0], 352), sprite("paper", PAPER),
-                 layer("iconHolder", (LEFT, 36), sprite("icon", recipe.icon, scale=1.08)),
-                 name_ribbon("recipeName", (0, 318), 460),
-                 label("title", "...", (TRAYS_AT[0], 232), size=30, colour=outline_of(MINT)),
+           layer("page", (CENTRE[0], 352), sprite("paper", PAPERS[recipe.kind]),
+                 layer("iconHolder", DISH_AT, sprite("icon", recipe.icon, scale=1.02)),
+                 name_ribbon("recipeName", (40, 318), 440),
+                 label("title", "...", (TRAYS_AT[0], 224), size=32,
+                       colour=outline_of(TAB_COLOURS[recipe.kind - 1])),
                  layer("needs", TRAYS_AT, trays),
-                 sprite("heart", PURSE, (LEFT - 56, 236), counter("num", "0", (24, 0), scale=.8)),
-                 layer("playHolder", (LEFT + 84, -206), button("play", PLAY)),
-                 sprite("priceBoard", PRICE_TAG, (LEFT - 78, -204),
-                        label("num", "0", (34, 0), size=52, colour=WHITE, outline=(outline_of(PINK), 3))),
+                 sprite("heart", PURSE, (LEFT + 4, 214), counter("num", "0", (24, 0), scale=.8)),
+                 layer("playHolder", (LEFT + 78, -200), button("play", PLAY)),
+                 sprite("priceBoard", PRICE_TAG, (LEFT - 66, -200),
+                        label("num", "0", (32, 0), size=52, colour=WHITE, outline=(outline_of(PINK), 3))),
                  button("close", CLOSE, (458, 298))),
            clip("boardIn", fade_in("page_veil"), slide_in("page", (0, -760)),
                 delayed(.3, stagger(pop_in, [f"tray{i}" for i in range(len(trays))], .06))),

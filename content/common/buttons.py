@@ -9,15 +9,24 @@ for name, symbol, colour, radius in [
     ("rate", "info", BLUE, 48), ("moregame", "more", GO, 48), ("more", "more", GO, 52),
     ("music_on", "music", darker(MINT), 48), ("music_off", "mute", QUIET, 48),
     ("music_def_on", "music", darker(MINT), 48), ("music_def_off", "mute", QUIET, 48),
-    ("uiButton014", "info", BLUE, 48), ("uiButton015", "music", darker(MINT), 48), ("uiButton016", "mute", QUIET, 48),
-    ("forParents", "parents", LILAC, 48), ("privacy", "lock", LILAC, 58),
+    ("privacy", "lock", LILAC, 58),
 ]:
     picture(f"button/{name}.png", round_button(symbol, colour, radius), centred=True)
 
+# The title's buttons wait with only 75 of their height beyond the screen's edge. A clear margin on the inner side
+# keeps them out of sight there, and still large enough for a finger.
+AT_BOTTOM, AT_TOP = (-48, -56, 48, 40), (-48, -38, 48, 58)
+for name, symbol, colour, canvas in [
+    ("uiButton014", "info", BLUE, AT_BOTTOM), ("uiButton015", "music", darker(MINT), AT_BOTTOM),
+    ("uiButton016", "mute", QUIET, AT_BOTTOM), ("forParents", "parents", LILAC, AT_TOP),
+]:
+    picture(f"button/{name}.png", round_button(symbol, colour, 35), canvas=canvas)
+
 CLOSE = picture("button/close.png", round_button("close", "#f8647a", 48), centred=True)
 picture("game/p051_recipe/retry.png", round_button("retry", BLUE, 54), centred=True)
+# The margin on its left keeps it off the name on a 4:3 screen.
 picture("button/age8.png", box(0, 0, 96, 68, 24).solid(MINT, shine=False).sticker(5),
-        numeral("3+", 34, WHITE, darker(MINT, 1)), centred=True)
+        numeral("3+", 34, WHITE, darker(MINT, 1)), canvas=(-180, -42, 56, 108))
 
 # Shrinks onto the Next button from ten times this size.
 picture("button/nexthint.png", circle(0, 0, 110).stroke(LEMON, 20).blurred(10), circle(0, 0, 110).stroke(WHITE, 9),

@@ -3,42 +3,55 @@ from kit import *
 from nuba.headwear import HATS
 from nuba.outfits import OUTFITS
 
-MIDDLE_X, FLOOR_Y = 681.5, 590
-LEFT_EDGE, WIDTH = -172, 1707
+MIDDLE_X, FLOOR_Y = CENTRE[0], 590
+LEFT_EDGE = (WIDTH - WIDEST) // 2
 CURTAIN = "#ffb3cb"
 
 
 def wall():
     hearts = [heart(x + row % 2 * 60, 60 + row * 95, 13).flat(WHITE, .55)
-              for row in range(5) for x in range(LEFT_EDGE, LEFT_EDGE + WIDTH, 120)]
-    panels = [rect(x + 12, 506, 116, 62, 12).flat("#e4d6fa") for x in range(LEFT_EDGE + 12, LEFT_EDGE + WIDTH, 140)]
-    return group(rect(LEFT_EDGE, 0, WIDTH, FLOOR_Y).flat(linear("#e6dafc", "#f8ecfb")), hearts,
-                 rect(LEFT_EDGE, 484, WIDTH, FLOOR_Y - 484).flat("#f4edff"), panels,
-                 rect(LEFT_EDGE, 474, WIDTH, 14).flat("#d5c2f5"))
+              for row in range(5) for x in range(LEFT_EDGE, LEFT_EDGE + WIDEST, 120)]
+    panels = [rect(x + 12, 506, 116, 62, 12).flat("#e4d6fa") for x in range(LEFT_EDGE + 12, LEFT_EDGE + WIDEST, 140)]
+    return group(rect(LEFT_EDGE, 0, WIDEST, FLOOR_Y).flat(linear("#e6dafc", "#f8ecfb")), hearts,
+                 rect(LEFT_EDGE, 484, WIDEST, FLOOR_Y - 484).flat("#f4edff"), panels,
+                 rect(LEFT_EDGE, 474, WIDEST, 14).flat("#d5c2f5"))
 
 
 def floor():
-    joints = [line((MIDDLE_X + i * 130, FLOOR_Y), (MIDDLE_X + i * 190, 768)) for i in range(-7, 8)]
-    return group(rect(LEFT_EDGE, FLOOR_Y, WIDTH, 768 - FLOOR_Y).flat(linear("#fbe3bb", "#f5cf9a")),
-                 union(joints).stroke("#eab97c", 4, .5), rect(LEFT_EDGE, FLOOR_Y - 8, WIDTH, 14).flat(WHITE))
+    joints = [line((MIDDLE_X + i * 130, FLOOR_Y), (MIDDLE_X + i * 190, HEIGHT)) for i in range(-7, 8)]
+    return group(rect(LEFT_EDGE, FLOOR_Y, WIDEST, HEIGHT - FLOOR_Y).flat(linear("#fbe3bb", "#f5cf9a")),
+                 union(joints).stroke("#eab97c", 4, .5), rect(LEFT_EDGE, FLOOR_Y - 8, WIDEST, 14).flat(WHITE))
 
 
-def clothes_rail():
-    def hung(outfit):
-        hanger = path("M-52-196L0-226 52-196M0-226v-14").stroke("#c9a06f", 7)
-        return group(hanger, outfit.body).at(0, 244).scaled(.62)
+def wardrobe():
+    """Open, with hats on its shelf and a dress on its rail."""
+    wood, trim = "#ffd9e4", "#f7b3c9"
+    body = path("M-104-14V-340Q-104-362-70-366C-40-410 40-410 70-366Q104-362 104-340V-14z")
+    hanger = path("M-52-196L0-226 52-196M0-226v-18").stroke("#c9a06f", 7)
+    clothes = [group(hanger, OUTFITS[number]().body).at(x, -84, .56) for number, x in ((4, -36), (2, 34))]
+    inside = box(0, -222, 176, 244, 16).soft("#fff4f0", line((-90, -222), (90, -222)).stroke("#e6c79c", 6), clothes,
+                                             box(0, -252, 180, 10).flat(trim), HATS[3]().at(-42, -274, .4),
+                                             HATS[5]().at(44, -278, .36))
+    drawers = [box(x, -56, 82, 56, 12).flat(WHITE, .7) + heart(x, -56, 11).flat(trim) for x in (-46, 46)]
+    return group(ground_shadow(0, 0, 230), box(78, -10, 26, 24, 9).flat(trim).mirrored(), body.stroke(trim, 10),
+                 body.soft(wood), heart(0, -370, 15).flat(WHITE), inside.faded(.7), drawers)
 
-    frame = path("M-150 330V0H150V330M-180 330h60M120 330h60").stroke("#d9bd93", 12)
-    return group(frame, [hung(OUTFITS[n]()).at(x, 0) for n, x in ((4, -88), (2, 88), (1, 0))],
-                 line((-150, 286), (150, 286)).stroke("#d9bd93", 10), HATS[3]().at(-68, 262, .55),
-                 HATS[5]().at(72, 256, .52)).faded(.5)
+
+def spotlight():
+    beam = polygon((-70, 0), (70, 0), (250, 690), (-250, 690)).flat(linear((WHITE, .8), ("#fffbe0", .25)))
+    return group(beam.blurred(8), [sparkle(x, y, r) for x, y, r in ((-120, 190, 14), (132, 230, 18), (70, 140, 9))])
+
+
+def rug():
+    return group(scalloped(0, 0, 440, 62, 36).flat("#dccbfa"), ellipse(0, 0, 408, 48).flat("#eadffd"),
+                 ellipse(0, 0, 384, 40).stroke(WHITE, 4, dash=(14, 12)))
 
 
 def mirror():
     glass = ellipse(0, -226, 96, 160)
     bulbs = [glow(x * 112, y * 176 - 226, 24, "#fff6c4") + circle(x * 112, y * 176 - 226, 9).flat(WHITE)
              for x, y in (polar(1, degrees) for degrees in range(0, 360, 30))]
-    return group(path("M0-60V-10M-64 0Q0-30 64 0").stroke("#f3cf86", 18), glass.stroke("#fbdf9c", 50),
+    return group(ground_shadow(0, 4, 190), path("M0-60V-10M-64 0Q0-30 64 0").stroke("#f3cf86", 18), glass.stroke("#fbdf9c", 50),
                  glass.soft("#d9f3fc", path("M-70-200L40-340M-60-140L80-316").stroke(WHITE, 20, .7)), bulbs)
 
 
@@ -60,5 +73,6 @@ def podium():
                  top.solid("#ffe6ef", edge=outline_of(PINK), shine=False))
 
 
-ROOM = backdrop("game/p031_costume/room.png", wall(), floor(), clothes_rail().at(330, 286), mirror().at(1050, 626),
-                curtains())
+# The furniture stands clear of where the side buttons lie, on a 4:3 screen and on a wide one.
+ROOM = backdrop("game/p031_costume/room.png", wall(), floor(), rug().at(MIDDLE_X, 692), spotlight().at(MIDDLE_X, 0),
+                wardrobe().at(420, 616), mirror().at(954, 614, .78), curtains())

@@ -41,7 +41,8 @@ layout("game/json/p031_costume.json",
                          [cell(number) for number in range(1, 10)],
                          button("close", round_button("close", BERRY, 45), (0, BOARD[1] / 2 + 34)))),
              [category(place, word) for place, word in enumerate(CATEGORIES)]),
-       button("camera", round_button("camera", SKY, 54), (78, 530)),
-       button("random", round_button("dice", LILAC, 54), (78, 400)),
+       # One below and one above the reach of whatever Nuba holds out.
+       button("camera", round_button("camera", SKY, 50), (66, 62)),
+       button("random", round_button("dice", LILAC, 50), (66, 566)),
        clip("NubaBoardIn", pop_in("board", time=.3)),
        clip("NubaBoardOut", pop_out("board", time=.25)))

@@ -1,5 +1,6 @@
 """The seven customers: a head, whatever else gives each its own outline, three outfits and a little act."""
 from kit import *
+from nuba.headwear import crown, propeller_cap
 
 from .clothes import *
 from .figure import CHEST, SKULL, Customer, Outfit, declare
@@ -74,9 +75,9 @@ def dragon():
         special=dict(stretch=[0, 9, -5, 0, 0, 0], head=[0, -13, 5, 2, 0, 0], wag=loop(0, 22, -12, times=4),
                      near=[0, 50, 10, 10, 0], far=[0, 50, 10, 10, 0], eyes=["shut", "open", "open", "happy"],
                      mouth=["munch", "oh", "oh", "laugh"]),
-        outfits=[Outfit(None, plates, neckerchief(BERRY), hat=crown().at(-2, -102, .9)),
+        outfits=[Outfit(None, plates, neckerchief(BERRY), hat=crown().at(-2, -108, .76)),
                  Outfit(SKY, [hoops(WHITE), waist(NAVY, -92)], sleeves=.35, trousers=NAVY, legs=.3,
-                        hat=propeller_cap().at(-2, -98, .9)),
+                        hat=propeller_cap().at(-2, -108, .76)),
                  Outfit(LILAC, [plates, belt(PLUM)], bow(LEMON).at(CHEST, -180), hat=top_hat(LILAC, LEMON).at(-2, -102, .85, -4))])
 
 
@@ -178,7 +179,7 @@ def vampire():
         outfits=[Outfit(PLUM, waistcoat(BERRY), sleeves=1, trousers=hair, legs=.9, shoes=BERRY, cape=cape(BERRY),
                         hat=top_hat(PLUM, BERRY).at(4, -118, .85, 6)),
                  Outfit(PINK, waistcoat(PLUM, WHITE), sleeves=1, sleeve_colour=WHITE, trousers=PLUM, shoes=PINK, cape=cape(LILAC),
-                        hat=crown().at(0, -118, .85)),
+                        hat=crown().at(0, -124, .72)),
                  Outfit(APRICOT, [hoops(PLUM, 11), waist(hair)], bow(MINT, .8).at(CHEST, -180), sleeves=1, trousers=hair, legs=.9,
                         shoes=MINT, cape=cape(MINT), hat=bat.at(0, -140, 1.1))])
 
@@ -213,7 +214,7 @@ def wolf():
                  Outfit("#a6dc6e", [checks, waist(BISCUIT), belt(CHOCOLATE)], neckerchief(LEMON), sleeves=.5, trousers=BISCUIT,
                         legs=.8, shoes=CHOCOLATE, hat=sun_hat(BISCUIT, CHOCOLATE).at(-2, -104, .55)),
                  Outfit(LEMON, [waist(MINT), star(CHEST, -146, 27).solid(WHITE, shine=False)], sleeves=.3, sleeve_colour=MINT,
-                        trousers=MINT, legs=.3, shoes=APRICOT, hat=propeller_cap().at(-2, -100, .9))])
+                        trousers=MINT, legs=.3, shoes=APRICOT, hat=propeller_cap().at(-2, -110, .76))])
 
 
 def zombie():

@@ -84,18 +84,6 @@ def top_hat(colour, band):
                  path("M-40-2L-48-80Q0-96 48-80L40-2Q0 10-40-2z").solid(colour, path("M-50-18Q0-4 50-18").stroke(band, 19)))
 
 
-def crown(colour=LEMON):
-    return group(polygon((-44, 4), (-56, -56), (-24, -32), (0, -70), (24, -32), (56, -56), (44, 4), (0, 10), round=6)
-                 .solid(colour, circle(0, -16, 9).solid(BERRY), shine=False),
-                 [circle(x, y, 8).solid(WHITE) for x, y in ((-55, -57), (0, -70), (55, -57))])
-
-
-def propeller_cap():
-    return group(line((0, -50), (0, -74)).tube(STEEL, 5, 3), ellipse(26, -78, 26, 8).solid(BERRY).mirrored(),
-                 circle(0, -78, 7).solid(LEMON),
-                 path("M-60 4C-60-74 60-74 60 4Q0-6-60 4z").solid(SKY, path("M0-56Q-28-36-26 4H26Q28-36 0-56z").flat(LEMON)))
-
-
 def beret(colour):
     return group(line((6, -48), (10, -64)).tube(colour, 7, 3), path("M-66 4C-120-22-60-54 4-52S112-14 66 6Q0-8-66 4z").solid(colour))
 

@@ -6,6 +6,7 @@ Heads, and all that they carry, are drawn about the middle of the head.
 from dataclasses import dataclass, field
 
 from kit import *
+from nuba.headwear import party_hat
 
 from .motions import PROPS, animations
 
@@ -155,11 +156,6 @@ def mouth_looks(customer):
 
 # ---- The rig
 
-def party_hat():
-    return group(polygon((0, -104), (40, 0), (0, 9), (-40, 0), round=9).solid(SKY, stripes(WHITE, 13, 17, turn=62)),
-                 scalloped(0, 2, 44, 9, 12).solid(PINK, shine=False), scalloped(0, -104, 13, bumps=8).solid(LEMON))
-
-
 def wardrobe(customer):
     """The first picture of each dress-up slot, having declared them all."""
     def pictures(slot_name, draw, numbers=(1, 2, 3)):
@@ -168,7 +164,7 @@ def wardrobe(customer):
     def worn(slot_name, draw):
         return pictures(slot_name, lambda n: draw(customer.outfits[n - 1]))
 
-    hats = [outfit.hat for outfit in customer.outfits] + [party_hat().at(*customer.crown)]
+    hats = [outfit.hat for outfit in customer.outfits] + [party_hat().at(0, -10, .88).at(*customer.crown)]
     return {"body": worn("body", lambda outfit: torso(customer, outfit)),
             "arml": worn("arml", lambda outfit: arm(customer, outfit)),
             "armr": worn("armr", lambda outfit: arm(customer, outfit).flipped()),

@@ -49,7 +49,7 @@ def numbered(stem, count):
 # ---- Ice cream: hills of cream, and scoops that bounce on them
 
 def cream_hill(flavour):
-    colour, shape = pale(FLAVOURS[flavour], .5), band(190, 320, 56)
+    colour, shape = pale(FLAVOURS[flavour], .74), band(190, 320, 56)
     return shape.solid(colour, shape.at(0, 16).stroke(WHITE, 9, .55), sprinkles(rect(-REACH, 40, 2 * REACH, 60), 30, flavour, size=16),
                        fill=linear(pale(colour, .3), darker(colour, .12)), edge=darker(colour, .4), shine=False, line=4)
 
@@ -176,8 +176,8 @@ def cupcake():
 # ---- Donut: three ribbons of icing, with donuts rolling along them
 
 def icing_ribbon(number):
-    colour, shape = pale((LEMON, LILAC, PINK, MINT)[number - 1], .4), band(250, 160, 30)
-    return shape.solid(colour, sprinkles(rect(-REACH, 30, 2 * REACH, 150), 60, number, (WHITE,), 16), shine=False, line=8, edge=WHITE,
+    colour, shape = pale((LEMON, LILAC, PINK, MINT)[number - 1], .62), band(250, 160, 30)
+    return shape.solid(colour, sprinkles(rect(-REACH, 30, 2 * REACH, 150), 60, number, CANDY, 16), shine=False, line=8, edge=WHITE,
                        fill=colour)
 
 

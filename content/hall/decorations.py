@@ -1,6 +1,8 @@
 """What build mode offers: the pictures, icons and prices of the items, the hammers, and the boards."""
 from kit import *
 
+from common.buttons import GO
+
 from .displays import hammer
 from .furniture import FLOOR_DEPTH, STYLES, chair, fence, floor, mat, parasol, table
 from .signs import sign
@@ -37,7 +39,7 @@ HAMMER = picture("game/p101_main/ui/hammer.png", glow(0, 0, 58, "#fff8c8"), roun
 _TILE = box(0, 0, 120, 136, 22)
 TILE = picture("game/p101_main/ui/smallboard.png", _TILE.solid(CREAM, edge=WOOD, shine=False, line=4),
                canvas=(128, 144))
-picture("game/p101_main/ui/smallboard2.png", _TILE.solid("#e2fad2", edge="#6ccb52", shine=False, line=6),
+picture("game/p101_main/ui/smallboard2.png", _TILE.solid("#e2fad2", edge=GO, shine=False, line=6),
         tick(30).at(0, 50), canvas=(128, 144))
 
 _PITCH, _WINDOW = 130, (462, 152)  # half of the fourth tile shows, to tell that the row goes on

@@ -1,6 +1,8 @@
 """The hall's displays in the top right corner: hearts, the house level on the recipe book, and the way to build mode."""
 from kit import *
 
+from common.buttons import GO
+
 from .furniture import GOLD, RED
 
 LEVEL_NUMBERS = family("game/p101_main/ui/levelNum%02d.png",
@@ -8,7 +10,7 @@ LEVEL_NUMBERS = family("game/p101_main/ui/levelNum%02d.png",
                        + numeral(level, 25, BERRY, WHITE).at(0, 2),
                        range(1, 6), centred=True)
 
-picture("game/p000_general/ui/complete.png", round_button("tick", "#6ccb52", 54), centred=True)
+picture("game/p000_general/ui/complete.png", round_button("tick", GO, 54), centred=True)
 
 
 def hammer():
@@ -39,7 +41,7 @@ def displays(at=(1363, 768)):
                counter("num", "10", (103, 0), font="fonts/num.fnt", scale=.8)),
         sprite("menuProgressback", badge, (right - 304, top - 66),
                sprite("menuProgress",
-                      picture("game/p101_main/ui/progress.png", ring.stroke("#6ccb52", 12), centred=True)),
+                      picture("game/p101_main/ui/progress.png", ring.stroke(GO, 12), centred=True)),
                sprite("levelNum", LEVEL_NUMBERS[1], (-40, -38), scale=.85),
                sprite("new", scalloped(0, 0, 20, 20, 9).solid(BERRY, shine=False) + numeral("!", 20, WHITE), (42, 38))),
         sprite("change", round_button(hammer(), SKY, 52), build_at),

@@ -1,6 +1,8 @@
 """The dessert menu: a board under an awning, with the six desserts on plates."""
 from kit import *
 
+from common.buttons import ORANGE
+
 from .houses import awning
 
 message("menu:icecream", "Ice cream", "冰淇淋", "Glace", "아이스크림")
@@ -30,7 +32,7 @@ def _goodbye():
     """A door, with an arrow that leads out of it."""
     door = path("M-26 28V-12a19 19 0 0 1 38 0V28z").solid(WOOD, circle(-17, 8, 3).flat(CHOCOLATE), shine=False, line=3,
                                                           edge=WHITE)
-    return round_button(door + path("M0 6H32M21-6L33 6 21 18").stroke(WHITE, 8), "#ffa53f", 52)
+    return round_button(door + path("M0 6H32M21-6L33 6 21 18").stroke(WHITE, 8), ORANGE, 52)
 
 
 _PLACE_NAMES = [f"{name}Place" for name in DESSERTS]

@@ -31,8 +31,9 @@ def palm(height=300, lean=40):
 
 
 def _lighthouse():
+    tower = taper(0, -68, 0, 20, 32, 2)
     bands = union(rect(-30, y, 60, 14) for y in (-26, -54)).flat("#ff9aa8")
-    return group(glow(0, -78, 34, "#fff6c2"), taper(0, -68, 0, 20, 32, 2).soft(IVORY, bands),
+    return group(glow(0, -78, 34, "#fff6c2"), tower.stroke("#f7b9c2", 4), tower.soft(IVORY, bands),
                  box(0, -77, 15, 16, 2).flat(LEMON), box(0, -68, 28, 5, 2).flat("#ff9aa8"),
                  polygon((-14, -84), (14, -84), (0, -100), round=3).flat("#ff9aa8"))
 

@@ -67,4 +67,5 @@ def _rig(style):
                     scale("glint", {0: 0, 1: 0, 1.3: 1, 1.7: 0, 3: 0})))
 
 
-SIGNS = {style: _rig(style) for style in STYLES}
+for _style in STYLES:
+    _rig(_style)

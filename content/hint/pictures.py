@@ -12,7 +12,7 @@ from icepop.freezer import fridge
 from jam.machine import jam_machine
 from juice.juicer import cola_bottle, juicer, milk_bottle
 from toppings.decorations import DECORATIONS, decoration, slot_of
-from toppings.powder import BOTTLES, shaker, sprinkled
+from toppings.powder import BOTTLES, shaker
 
 for n in BOTTLES:
     item_icon(f"powder{n}", shaker(n))

@@ -1,4 +1,5 @@
 """The title screen: the name under a rainbow, the shop and Nuba on the beach, and one big button."""
+from common.buttons import GO
 from hall.furniture import parasol
 from hall.houses import house
 from hall.seaside import palm, seaside, seaside_idle, shell_ribs, shell_shape, starfish
@@ -26,7 +27,7 @@ def _start_button():
     return group(icing.flat(SHADOW, .22).at(0, 9),
                  icing.solid(PINK, sprinkles(circle(0, 0, 120) - circle(0, 0, 98), 26, 2, (WHITE, LEMON, SKY), 9),
                              shine=False),
-                 round_button("play", "#6ccb52", 88))
+                 round_button("play", GO, 88))
 
 
 def _sand_castle():
@@ -48,22 +49,28 @@ def _beach_ball():
     return circle(0, 0, 36).solid(WHITE, gores, edge="#8fa3c2", line=3)
 
 
+def _picnic():
+    cloth = polygon((-52, -30), (82, -30), (62, 30), (-80, 30), round=8).soft(WHITE, stripes(pale(BERRY, .45), 14, turn=22))
+    return cloth + dessert("juice", 64).at(-28, -18) + dessert("donut", 40).at(34, 6)
+
+
 def _beach_things():
     shell = shell_shape(22).solid(pale(PINK), shell_ribs(22, PINK), shine=False)
     return [sprite("", art, at) for art, at in (
-        (starfish(24).turned(15), (510, 40)), (shell.turned(-20), (850, 48)), (starfish(18, LILAC), (130, 150)),
-        (_sand_castle(), (1270, 150)), (ground_shadow(0, 0, 80), (440, 73)))]
+        (starfish(24).turned(15), (510, 40)), (shell.turned(-20), (850, 48)), (starfish(18, LILAC), (110, 130)),
+        (_sand_castle(), (250, 44)), (ground_shadow(0, 0, 80), (440, 73)))]
 
 
 layout("game/json/p201_home.json",
        seaside(HORIZON, rainbow=True),
        sprite("palm1", palm(370, 44), (60, 220)), sprite("palm2", palm(340, -44), (1310, 226)),
        sprite("shop", group(house(4)), (330, 196), scale=.55),
-       sprite("parasol", parasol(3).turned(10), (1150, 186), scale=.62),
+       sprite("towel", _picnic(), (1284, 150)),
+       sprite("parasol", parasol(3).turned(-8), (1306, 170), scale=.58),
        layer("npc1", (-90, 156)), layer("npc2", (WIDTH + 90, 140)), layer("npcLayer"),
        _beach_things(), sprite("ball", _beach_ball(), (440, 108)),
-       skeleton("title", TITLE, (WIDTH / 2 - 34, 562), scale=.95, animation="aniWait"),
-       layer("nubaPlace", (972, 104), skeleton("nuba", NUBA, animation="aniIdle", loop=True, skin="front", scale=.68)),
+       skeleton("title", TITLE, (WIDTH / 2, 560), scale=1, animation="aniWait"),
+       layer("nubaPlace", (984, 128), skeleton("nuba", NUBA, animation="aniIdle", loop=True, skin="front", scale=.68)),
        layer("startPlace", START_AT, sprite("halo", glow(0, 0, 170, "#fffbe0")), sprite("start", _start_button())),
        clip("startIn", pop_in("startPlace", at=.7, time=.45), slide_in("nubaPlace", (620, 0), at=.1, time=.7)),
        clip("startIdle", pulse("startPlace", 1.08, time=1.2)),

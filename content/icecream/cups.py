@@ -102,4 +102,4 @@ def _goblet():
 
 
 CUPS = dict(enumerate((_cone(), _tub(), _sundae_dish(), _panda_bowl(), _boat(), _goblet()), 1))
-CHOICES = cup_choices("icecream", lambda number: CUPS[number].back + CUPS[number].front)
+cup_choices("icecream", lambda number: CUPS[number].back + CUPS[number].front)

@@ -123,7 +123,7 @@ def mould(number):
     return group(handle(), pop.shape.soft(pale(pop.colour, .55), pop.relief), pop.mould_front()).at(0, -106, .95)
 
 
-CHOICES = cup_choices("icepop", mould, "D")
+cup_choices("icepop", mould, "D")
 
 
 def _layout(number, pop):

@@ -105,7 +105,7 @@ def glass(number, *contents):
     return group(GLASSES[number].back(), contents, GLASSES[number].front())
 
 
-CHOICES = cup_choices("juice", glass)
+cup_choices("juice", glass)
 
 for _number, _glass in GLASSES.items():
     layout(f"game/json/dessert/juice{_number:02}.json",

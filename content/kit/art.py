@@ -92,9 +92,6 @@ class Art(Placeable):
         """All in one colour: masks, locked items."""
         return self._filtered(f'<feFlood flood-color="{colour}"/><feComposite in2="SourceAlpha" operator="in"/>')
 
-    def greyed(self):
-        return self._filtered('<feColorMatrix type="saturate" values="0"/>')
-
     def blurred(self, radius):
         return self._filtered(f'<feGaussianBlur stdDeviation="{number(radius / 2.5)}"/>', radius)
 

@@ -10,8 +10,7 @@ WHITE, IVORY, STEEL, LEAF, APRICOT = "#ffffff", "#fffaf3", "#c5cfe3", "#6fcb5a",
 CHOCOLATE, BISCUIT, GLASS, BLUSH, SHADOW = "#8a4a2b", "#e8a95e", "#bdeafb", "#ff9aa2", "#a5622e"
 CANDY = (PINK, LEMON, MINT, SKY, LILAC)
 
-FLAVOUR_NAMES = {1: "strawberry", 2: "orange", 3: "kiwi", 4: "lemon", 5: "banana", 6: "peach", 7: "green apple",
-                 8: "grape", 9: "cola", 10: "milk"}
+# 1 strawberry, 2 orange, 3 kiwi, 4 lemon, 5 banana, 6 peach, 7 green apple, 8 grape; 9 cola, 10 milk.
 # Close to the colours that the game pours as juice, softened a little.
 FLAVOURS = {1: "#fa4f68", 2: "#fda039", 3: "#66c63c", 4: "#fee63e", 5: "#fdefae", 6: "#ffa8b0", 7: "#baec55",
             8: "#a075f2", 9: "#6e3622", 10: "#f2faff"}

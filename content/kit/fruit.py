@@ -2,7 +2,7 @@
 import functools
 
 from .art import group, linear, radial
-from .colours import BERRY, CHOCOLATE, FLAVOURS, INK, IVORY, LEAF, LEMON, SKY, WHITE, darker, outline_of, pale
+from .colours import BERRY, CHOCOLATE, FLAVOURS, INK, IVORY, LEAF, SKY, WHITE, darker, outline_of, pale
 from .details import around, gleam
 from .shapes import blob, box, circle, drop, ellipse, leaf, line, path, polygon, rect, star, symmetric, union
 

@@ -19,10 +19,7 @@ FRAME_RATE = 60
 _FRAMES_BETWEEN_CLIPS = 2
 _GUIDE = "#d0007f"
 _PROPERTIES = {"move": "Position", "place": "Position", "turn": "RotationSkew", "scale": "Scale", "fade": "Alpha",
-               "tint": "CColor", "show": "VisibleForFrame", "swap": "FileData", "order": "ZOrder",
-               "play": "ActionValue",
-               "event": "FrameEvent"}
-_TRIGGERS = ("play", "event")  # these happen at a moment; keys at the clip's ends would repeat them
+               "tint": "CColor", "show": "VisibleForFrame", "swap": "FileData", "event": "FrameEvent"}
 
 
 class Layout:
@@ -51,7 +48,7 @@ class Layout:
             raise ContentError(f'"{self.path}" has no clip "{clip}"')
         states = {}
         for motion in self.clips[clip].motions.values() if clip else ():
-            if motion.channel not in _TRIGGERS:
+            if motion.channel != "event":
                 states.setdefault(self._find(motion.target)[0], {})[motion.channel] = motion.at(time)
         return group(_posed(node, states, guides) for node in self.children)
 
@@ -80,7 +77,7 @@ class Layout:
     def _track(self, motion, first, last, tags):
         node, parent = (None, None) if motion.channel == "event" else self._find(motion.target)
         keys = motion.keys
-        if motion.channel not in _TRIGGERS:
+        if motion.channel != "event":  # keys at the clip's ends would repeat an event
             keys = [Key(0, keys[0].value, "step"), *keys, Key((last - first) / FRAME_RATE, keys[-1].value, "step")]
         frames = {}
         for key, following in zip(keys, keys[1:] + [None]):
@@ -91,8 +88,8 @@ class Layout:
             elif following.ease != "linear":
                 frame["EasingData"] = {"Type": EASINGS[following.ease].tween_type}
             earlier = frames.get(index)
-            if earlier and motion.channel in _TRIGGERS:
-                raise ContentError(f'two of "{key.value}" and the {motion.channel} before it fall on one frame')
+            if earlier and motion.channel == "event":
+                raise ContentError(f'two of "{key.value}" and the event before it fall on one frame')
             if earlier and index > first and index - 1 not in frames and _values(earlier) != _values(frame):
                 frames[index - 1] = {**earlier, "FrameIndex": index - 1}  # a jump: the way there keeps its end
             frames[index] = frame
@@ -172,11 +169,6 @@ def _value_keys(channel, value, node, parent):
             return {"Color": colour_keys(value)}
         case "swap":
             return {"TextureFile": file_keys(_swapped(node, value))}
-        case "play":
-            clip, loop = value
-            if not isinstance(node, Nested) or clip not in node.layout.clips:
-                raise ContentError(f'"{node.name}" is not a nested layout with a clip "{clip}"')
-            return {"InnerActionType": "LoopAction" if loop else "NoLoopAction", "CurrentAniamtionName": clip}
     return {"Value": value}
 
 

@@ -124,16 +124,6 @@ def swap(target, keys):
     return _motion(target, "swap", {0: ..., **keys} if isinstance(keys, dict) else keys, "step")
 
 
-def order(target, keys):
-    """Z orders. Layouts only."""
-    return _motion(target, "order", keys, "step")
-
-
-def play(target, clip, at=0, loop=False):
-    """Starts a clip of a nested layout."""
-    return _motion(target, "play", {at: (clip, loop)}, "step")
-
-
 def event(name, at):
     return _motion("", "event", {at: name}, "step")
 

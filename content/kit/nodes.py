@@ -6,15 +6,15 @@ from . import catalog
 from .art import lettering, linear
 from .catalog import ContentError, flatten
 from .colours import INK, WHITE, rgb
-from .files import BitmapFont, Particles
+from .files import BitmapFont
 from .geometry import pair
 from .pictures import as_picture
 from .rigs import Rig
 from .shapes import rect
 from .typeface import FONT, check_glyphs
 
-MIDDLE, BOTTOM, TOP = (.5, .5), (.5, 0), (.5, 1)
-ADD, OPAQUE, ERASE, MASK = (1, 1), (1, 0), (0, 771), (0, 770)  # blend factors
+MIDDLE, BOTTOM = (.5, .5), (.5, 0)
+ERASE, MASK = (0, 771), (0, 770)  # blend factors
 
 
 def exact(value):
@@ -277,19 +277,5 @@ class Skeleton(Node):
         return catalog.find(self.source, Rig).pose(self.animation, skin=self.skin)
 
 
-class Emitter(Node):
-    """A particle effect that runs from the start."""
-    ctype = "ParticleObjectData"
-
-    def __init__(self, name, source, *children, **options):
-        super().__init__(name, *children, **options)
-        self.source = source
-
-    def kind_keys(self):
-        effect = catalog.find(self.source, Particles)
-        return {"FileData": file_keys(effect),
-                **({"BlendFunc": dict(zip(("Src", "Dst"), ADD))} if effect.additive else {})}
-
-
 layer, scroll, plain, sprite, image, button = Layer, Scroll, Plain, Sprite, Image, Button
-label, counter, skeleton, emitter = Label, Counter, Skeleton, Emitter
+label, counter, skeleton = Label, Counter, Skeleton

@@ -1,8 +1,6 @@
 """Pictures: art on a canvas, written as a PNG. The drawing's origin becomes the anchor of a sprite that shows it."""
 import math
 import subprocess
-from pathlib import Path
-from xml.etree import ElementTree
 
 from . import catalog
 from .art import Art, group, raw
@@ -94,18 +92,6 @@ def family(pattern, draw, variants, canvas=None, centred=False):
 def backdrop(path, *art, width=WIDEST):
     """A picture of art drawn in screen units from the top left (0, 0), with its origin in the middle of the screen."""
     return picture(path, group(art).at(-WIDTH / 2, -HEIGHT / 2), canvas=(width, HEIGHT))
-
-
-def svg_art(file):
-    """The art of an SVG file beside the declaring one, in the units of its viewBox."""
-    file = catalog.current_source().file.parent / file
-    try:
-        text = Path(file).read_text()
-        left, top, width, height = map(float, ElementTree.fromstring(text).attrib["viewBox"].split())
-    except (OSError, KeyError, ElementTree.ParseError) as fault:
-        raise ContentError(f"{file} is not SVG with a viewBox: {fault}") from None
-    body = text[text.index(">", text.index("<svg")) + 1:text.rindex("</svg>")]
-    return raw(body, (left, top, left + width, top + height))
 
 
 def as_picture(source, name=""):

@@ -121,17 +121,6 @@ def ooze(rng, seconds=2.0):
 
 
 @effect
-def stir(rng, seconds=2.0):
-    """A whisk going round in batter."""
-
-    def turn(_):
-        slop = _gust(rng, (400, 1100, 500), 0.42, 3) + _bubbling(rng, 0.3, 22, 250, 750) * 0.3
-        return slop + _hit(rng, "china").at(0.2) * 0.12
-
-    return beat(seconds, 3, turn)
-
-
-@effect
 def sizzle(rng, seconds=2.0):
     spit = _crackle(rng, seconds, 170, 2000, 7500, 0.007)
     return spit + hiss(rng, seconds, 5200, 0.9) * 0.05 + _bubbling(rng, seconds, 18, 600, 1800) * 0.08
@@ -143,11 +132,6 @@ def steam(rng, seconds=0.8):
 
 
 # Eating
-
-
-@effect
-def crunch(rng, seconds=0.28):
-    return _crackle(rng, seconds, 260, 900, 4800).shaped(1, 0.9, 0.35, 0.1) + _thump(170, 0.08) * 0.25
 
 
 @effect
@@ -209,13 +193,6 @@ def rattle(rng, seconds=2.0, material="ice"):
 
 
 @effect
-def chop(rng):
-    """A knife through fruit onto a board."""
-    flesh = _crackle(rng, 0.07, 400, 1500, 4500).shaped(0.4, 1) * 0.6
-    return flesh + (_hit(rng, "wood", 1.3) + _thump(180, 0.1) * 0.5).at(0.06)
-
-
-@effect
 def slice_through(rng):
     """A quick, juicy cut."""
     blade = _gust(rng, (2000, 5500), 0.15, 3, 0.7)
@@ -248,19 +225,8 @@ def roll(rng, seconds=2.0):
 
 
 @effect
-def rub(rng, seconds=2.0):
-    """A brush or a cloth, to and fro."""
-    return beat(seconds, 4, lambda i: _gust(rng, (2400, 1500) if i % 2 else (1400, 2600), 0.3, 1.5, 0.4))
-
-
-@effect
 def hammer(rng, hits=3):
     return beat(0.24 * hits, 1 / 0.24, lambda i: _hit(rng, "wood", 1.1 - 0.05 * i) + _hit(rng, "ice", 1.3) * 0.4)
-
-
-@effect
-def saw(rng, seconds=2.0):
-    return beat(seconds, 3, lambda i: _gust(rng, 1300 + i % 2 * 600, 0.32, 2.5).pulsed((50, 110, 70), 0.9))
 
 
 @effect
@@ -333,12 +299,6 @@ def boing(rng, seconds=0.55):
 def squeak(rng):
     """A rubber toy."""
     return buzz(vibrato((900, 1400, 1500, 1150), 0.18, 35, 0.02), 0.18).bandpass(1900, 2).swelled(0.35)
-
-
-@effect
-def poof(rng):
-    """A puff of smoke or flour."""
-    return _burst(rng, (1500, 600, 300), 0.5, 0.9).faded(0.02, 0) + _thump(150) * 0.3
 
 
 # Machines
@@ -448,10 +408,6 @@ def fanfare(**options):
     return call + (notes("x", "cymbal", **options) * 0.3 + chime(**options) * 0.5).at(0.72)
 
 
-def drum_roll(**options):
-    return notes("x " * 20, "snare", 0.05, **options) * 0.6 + notes("x", "cymbal", **options).at(1.0)
-
-
 @effect
 def clap(rng, seconds=2.0, people=6):
     out = Wave(period=count(seconds))
@@ -460,13 +416,6 @@ def clap(rng, seconds=2.0, people=6):
         claps = beat(seconds, rng.uniform(3.5, 5.5), lambda _: _burst(rng, hands, 0.06, 2).at(rng.uniform(0, 0.03)))
         out.put(claps * rng.uniform(0.5, 1), rng.uniform(0, 0.2))
     return out.echoed(0.031, 0.3)
-
-
-@effect
-def firework(rng):
-    sparks = _crackle(rng, 0.7, 70, 2500, 7000).shaped(1, 0.2).at(0.1)
-    bang = _thump(140, 0.3) + _burst(rng, (1400, 400), 0.4, 0.7) + sparks
-    return sine((900, 1700, 2100), 0.4).swelled(0.4) * 0.15 + bang.at(0.4)
 
 
 # Outdoors
@@ -487,11 +436,6 @@ def gull(rng, cries=3):
         cry = buzz([top * f for f in (0.7, 1, 0.95, 0.8, 0.66)], seconds).pulsed(75, 0.35).bandpass(2400, 1.8)
         out += cry.swelled(0.25).at(0.2 + 0.28 * index if index else 0)
     return out.echoed(0.14, 0.18, 2)
-
-
-@effect
-def tweet(rng, chirps=3):
-    return beat(0.13 * chirps, 1 / 0.13, lambda _: sine((2400, rng.uniform(3300, 3900), 2800), 0.08).swelled(0.4))
 
 
 @effect

@@ -139,9 +139,9 @@ def row_layout(name, arts, backing, step):
                              hop(f"{key}Holder", 34, .8 + .07 * i, .3)] for i, key in enumerate(keys)]))
 
 
-TREATS = pictures("treat_%s.png", lambda name: dessert(name, 170), DESSERTS, centred=True)
+pictures("treat_%s.png", lambda name: dessert(name, 170), DESSERTS, centred=True)
 FACES = pictures("heart%d.png", lambda n: heart(0, 0, 66).solid(CANDY[n], face(0, 0, 70, ("smile", "joy")[n % 2])), range(5), centred=True)
-STARS = pictures("star%d.png", lambda n: star(0, 0, 78).solid(CANDY[n], face(0, 6, 64, ("laugh", "sleep")[n % 2])), range(5), centred=True)
+pictures("star%d.png", lambda n: star(0, 0, 78).solid(CANDY[n], face(0, 6, 64, ("laugh", "sleep")[n % 2])), range(5), centred=True)
 SETS = [[f"treat_{name}" for name in DESSERTS[:5]], [f"treat_{name}" for name in DESSERTS[:0:-1]],
         [f"heart{n}" for n in range(5)], [f"star{n}" for n in range(5)], [f"fruit{n}" for n in (1, 2, 4, 7, 8)]]
 for key, names in enumerate(SETS, 1):

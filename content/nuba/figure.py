@@ -1,7 +1,7 @@
 """Nuba's own fur and face, each part drawn in its place: feet at the origin, the tail to the right."""
 from kit import *
 
-FUR, FUR_EDGE, MUZZLE, EAR, PAW = "#f9a055", "#a9531f", "#fff6e8", "#ffd0c6", "#8a4a2b"
+FUR, FUR_EDGE, MUZZLE, EAR = "#f9a055", "#a9531f", "#fff6e8", "#ffd0c6"
 FUR_FILL = radial("#ffc282", ("#fba458", 1, .6), "#f38c40", centre=(.4, .28), radius=.85)
 
 HEAD = (0, -295)

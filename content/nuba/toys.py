@@ -1,7 +1,7 @@
 """The nine things to carry, drawn upright with the origin where the paw grips them; the wings about the shoulders."""
 from kit import *
 
-from .headwear import GOLD, NAVY, RED, bow, daisy
+from .headwear import GOLD, RED, bow, daisy
 
 
 def stick(colour, length, width=9):

@@ -41,7 +41,7 @@ OFF_STAGE = (0, -680)
 layout("game/json/p041_talk.json",
        layer("gray", (0, 0), size=(1363, 768), fill="#000000", fill_opacity=.6),
        layer("eventLayer", (0, 0)),
-       layer("nuba", (990, 36)),
+       layer("nuba", (976, 44), scale=.86),
        layer("speech", (830, 290),
              sprite("talkboard", BAND, CORNER),
              sprite("foot", FOOT, CORNER),
