@@ -68,7 +68,7 @@ void GameRun::open() {
     Files::instance().setAssetRoot(findAssetFolder());
     openSavedProgress(options_.dataDir);
     View::instance().open(options_.size);
-    if (options_.stats) FrameStats::openDevices();
+    if (options_.stats || options_.drawEvery > 0) FrameStats::openDevices();
 }
 
 // Forgets everything that the end of the process would.
@@ -119,6 +119,7 @@ void GameRun::runFrame() {
     Clock::advance(kFrameSeconds);
     ++frames_;
     options_.stats ? stats_.runTimedFrame() : Director::instance().runFrame(false);
+    if (options_.drawEvery > 0 && frames_ % options_.drawEvery == 0) drawScreen();
 
     if (!missing_.empty()) {
         std::string list = "missing or broken:";

@@ -36,6 +36,8 @@ struct RunOptions {
     int minutes = 3;
     /// How often the benchmark makes each dessert.
     int rounds = 1;
+    /// Above 0, draws one frame in so many, untimed: a long run then holds the memory of a drawn one.
+    int drawEvery = 0;
 };
 
 class GameRun {

@@ -16,7 +16,7 @@ constexpr int kBadCommandLine = 2;
 constexpr char kAutoplayUsage[] =
     "usage: autoplay SCENARIO [--seed N] [--size WxH] [--data-dir DIR] [--shots DIR] [--stats]\n"
     "       autoplay monkey [--minutes N] ...\n"
-    "       autoplay desserts [--rounds N] ...\n"
+    "       autoplay desserts [--rounds N] [--draw-every N] ...\n"
     "       autoplay --list\n";
 
 bool parseNumber(const std::string& text, int& number) {
@@ -28,6 +28,7 @@ bool setOption(RunOptions& options, const std::string& name, const std::string& 
     if (name == "--seed") return parseNumber(value, options.seed);
     if (name == "--minutes") return parseNumber(value, options.minutes) && options.minutes > 0;
     if (name == "--rounds") return parseNumber(value, options.rounds) && options.rounds > 0;
+    if (name == "--draw-every") return parseNumber(value, options.drawEvery) && options.drawEvery > 0;
     if (name == "--data-dir") return !(options.dataDir = value).empty();
     if (name == "--shots") return !(options.shotsDir = value).empty();
     const std::optional<Size> size = name == "--size" ? parseWindowSize(value) : std::nullopt;

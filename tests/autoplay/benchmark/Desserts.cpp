@@ -1,29 +1,20 @@
 // The benchmark of docs/performance.md. It takes too long for CTest, whose scenarios make the same desserts.
 #include <iostream>
 
-#include "app/core/GameManager.h"
 #include "engine/core/Text.h"
-#include "tests/autoplay/Cooking.h"
 #include "tests/autoplay/Scenario.h"
+#include "tests/autoplay/Serving.h"
 #include "tests/autoplay/Visiting.h"
 
 namespace pellora {
 namespace {
-
-void serve(Player& player, GameNumber dessert) {
-    takeOrder(player, dessert);
-    const Plan plan = planOfRecipe(dessert, miniGame().wantRecipeNo);
-    cookUntil(player, plan, GameNumber::Eat);
-    playModule(player, plan);
-    seeCustomerOff(player);
-}
 
 const Scenario scenario("desserts", "the benchmark: all six desserts, for as many rounds as asked", [](Player& player) {
     enterHall(player);
     int served = 0;
     for (int round = 0; round < player.getOptions().rounds; ++round) {
         for (const GameNumber dessert : kDesserts) {
-            serve(player, dessert);
+            serveWish(player, dessert);
             ++served;
         }
         std::cout << format("%3d desserts: peak memory %.1f MB", served, FrameStats::getPeakMegabytes()) << std::endl;
