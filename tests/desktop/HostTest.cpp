@@ -150,6 +150,15 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
 
+    /// Ends a child process, whose failed expectations nobody would see otherwise.
+    [[noreturn]] static void exitWithVerdict() {
+        const ::testing::TestResult& result = *::testing::UnitTest::GetInstance()->current_test_info()->result();
+        for (int part = 0; part < result.total_part_count(); ++part) std::cerr << result.GetTestPartResult(part);
+        exit(result.Failed() ? EXIT_FAILURE : EXIT_SUCCESS);
+    }
+
+    void playInAWindow();
+
     NotingGame game_;
 };
 
@@ -167,8 +176,7 @@ TEST_F(HostDeathTest, WhatIsMissingIsSaidInOneLine) {
                 "^pellora: cannot open a display[^\n]*\n$");
 }
 
-// A process has one GL context in its life, so no other test of this program draws.
-TEST_F(HostDeathTest, WindowIsDrawnClickedResizedAndClosedWithProgressSaved) {
+void HostDeathTest::playInAWindow() {
 #ifdef __SANITIZE_ADDRESS__
     const __lsan::ScopedDisabler systemLeaks;  // D-Bus and the GL driver keep a little when they are unloaded
 #endif
@@ -209,6 +217,11 @@ TEST_F(HostDeathTest, WindowIsDrawnClickedResizedAndClosedWithProgressSaved) {
     Settings saved;
     saved.open(data.path("new/settings.db"));
     EXPECT_EQ(saved.getInt("hearts"), 5);
+}
+
+// A process has one GL context in its life, so the window gets a process of its own.
+TEST_F(HostDeathTest, WindowIsDrawnClickedResizedAndClosedWithProgressSaved) {
+    EXPECT_EXIT((playInAWindow(), exitWithVerdict()), ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 }
