@@ -9,6 +9,10 @@
 #include "app/desserts/DessertBase.h"
 #include "app/desserts/Desserts.h"
 #include "app/desserts/RecipeHint.h"
+#include "app/steps/P902JamMachine.h"
+#include "app/steps/P903PutFruit.h"
+#include "app/steps/P904Powder.h"
+#include "app/steps/P905Decoration.h"
 
 namespace pellora {
 namespace {
@@ -22,6 +26,27 @@ int getChosenCup() {
 }
 
 DessertScene::DessertScene(Setup setup) : setup_(std::move(setup)) {}
+
+DessertScene::Step DessertScene::jamStep() {
+    return {.module = GameNumber::Jam, .create = stepOf<P902>, .endsByItself = true, .dessertStays = true};
+}
+
+DessertScene::Step DessertScene::fruitToppingStep() {
+    return {.module = GameNumber::FruitTopping, .create = stepOf<P903>, .afterBgChange = true};
+}
+
+DessertScene::Step DessertScene::powderStep(const char* subLayout) {
+    return {.module = GameNumber::Powder,
+            .create = stepOf<P904>,
+            .subLayout = subLayout,
+            .afterBgChange = true,
+            .zOrder = 160};
+}
+
+DessertScene::Step DessertScene::decorationStep() {
+    return {
+        .module = GameNumber::Decoration, .create = stepOf<P905>, .subLayout = "step_p905_deco", .afterBgChange = true};
+}
 
 void DessertScene::preloadChosenCup(GameNumber dessert) {
     preloadLayout(DessertBase::getLayoutFile(dessert, getChosenCup()));

@@ -59,6 +59,12 @@ protected:
         }
     }
 
+    // The toppings, which several desserts host alike.
+    static Step jamStep();
+    static Step fruitToppingStep();
+    static Step powderStep(const char* subLayout);
+    static Step decorationStep();
+
     /// For a scene's `asyncLoadSceneResource`.
     static void preloadChosenCup(GameNumber dessert);
 

@@ -2,10 +2,6 @@
 #include "app/core/PLoader.h"
 #include "app/core/Preload.h"
 #include "app/scenes/DessertScene.h"
-#include "app/steps/P902JamMachine.h"
-#include "app/steps/P903PutFruit.h"
-#include "app/steps/P904Powder.h"
-#include "app/steps/P905Decoration.h"
 #include "app/steps/P910IceCreamMachine.h"
 
 namespace pellora {
@@ -30,14 +26,10 @@ private:
         using enum GameNumber;
         return {
             {.module = IceCreamMachine, .create = stepOf<P910>, .endsByItself = true},
-            {.module = Jam, .create = stepOf<P902>, .endsByItself = true, .dessertStays = true},
-            {.module = FruitTopping, .create = stepOf<P903>, .afterBgChange = true},
-            {.module = Powder,
-             .create = stepOf<P904>,
-             .subLayout = "step_p904_pwder",
-             .afterBgChange = true,
-             .zOrder = 160},
-            {.module = Decoration, .create = stepOf<P905>, .subLayout = "step_p905_deco", .afterBgChange = true},
+            jamStep(),
+            fruitToppingStep(),
+            powderStep("step_p904_pwder"),
+            decorationStep(),
         };
     }
 };

@@ -2,10 +2,6 @@
 #include "app/core/PLoader.h"
 #include "app/core/Preload.h"
 #include "app/scenes/DessertScene.h"
-#include "app/steps/P902JamMachine.h"
-#include "app/steps/P903PutFruit.h"
-#include "app/steps/P904Powder.h"
-#include "app/steps/P905Decoration.h"
 #include "app/steps/P911IceCrusher.h"
 
 namespace pellora {
@@ -34,14 +30,10 @@ private:
              .subLayout = "step_p911_icemachine",
              .endsByItself = true,
              .zOrder = 160},
-            {.module = Jam, .create = stepOf<P902>, .endsByItself = true, .dessertStays = true},
-            {.module = FruitTopping, .create = stepOf<P903>, .afterBgChange = true},
-            {.module = Powder,
-             .create = stepOf<P904>,
-             .subLayout = "step_p904_pwder",
-             .afterBgChange = true,
-             .zOrder = 160},
-            {.module = Decoration, .create = stepOf<P905>, .subLayout = "step_p905_deco", .afterBgChange = true},
+            jamStep(),
+            fruitToppingStep(),
+            powderStep("step_p904_pwder"),
+            decorationStep(),
         };
     }
 };

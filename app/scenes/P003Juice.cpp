@@ -2,7 +2,6 @@
 #include "app/core/PLoader.h"
 #include "app/core/Preload.h"
 #include "app/scenes/DessertScene.h"
-#include "app/steps/P905Decoration.h"
 #include "app/steps/P912Juicer.h"
 
 namespace pellora {
@@ -22,7 +21,7 @@ private:
         using enum GameNumber;
         return {
             {.module = Juicer, .create = stepOf<P912>, .subLayout = "step_p912_juicemachine", .showsSubLayout = true},
-            {.module = Decoration, .create = stepOf<P905>, .subLayout = "step_p905_deco", .afterBgChange = true},
+            decorationStep(),
         };
     }
 };

@@ -2,7 +2,6 @@
 #include "app/core/PLoader.h"
 #include "app/core/Preload.h"
 #include "app/scenes/DessertScene.h"
-#include "app/steps/P902JamMachine.h"
 #include "app/steps/P904Powder.h"
 #include "app/steps/P912Juicer.h"
 #include "app/steps/P914Freezer.h"
@@ -29,7 +28,7 @@ private:
              .subLayout = "step_p914_frozen",
              .showsSubLayout = true,
              .endsByItself = true},
-            {.module = Jam, .create = stepOf<P902>, .endsByItself = true, .dessertStays = true},
+            jamStep(),
             {.module = Powder,
              .create = stepOf<P904>,
              .subLayout = "step_p904_powder",

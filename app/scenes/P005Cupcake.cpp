@@ -2,9 +2,6 @@
 #include "app/core/PLoader.h"
 #include "app/core/Preload.h"
 #include "app/scenes/DessertScene.h"
-#include "app/steps/P902JamMachine.h"
-#include "app/steps/P904Powder.h"
-#include "app/steps/P905Decoration.h"
 #include "app/steps/P916CreamMachine.h"
 
 namespace pellora {
@@ -29,13 +26,9 @@ private:
         using enum GameNumber;
         return {
             {.module = CreamMachine, .create = stepOf<P916>, .endsByItself = true, .dessertStays = true},
-            {.module = Jam, .create = stepOf<P902>, .endsByItself = true, .dessertStays = true},
-            {.module = Powder,
-             .create = stepOf<P904>,
-             .subLayout = "step_p904_powder",
-             .afterBgChange = true,
-             .zOrder = 160},
-            {.module = Decoration, .create = stepOf<P905>, .subLayout = "step_p905_deco", .afterBgChange = true},
+            jamStep(),
+            powderStep("step_p904_powder"),
+            decorationStep(),
         };
     }
 };

@@ -211,10 +211,9 @@ void P910::completeTurn() {
     fridge_->setEnabled(false);
     crank_->setEnabled(false, true);
     crank_->cancelThisTouch();
-    crank_->runAction(act::sequence({act::rotateTo(getCrankSwingSeconds(), kPulledAngle), act::call([this] {
-                                         makeIceCream();
-                                         Common::sound.play("P001:sfx_06");
-                                     })}));
+    crank_->runAction(
+        act::sequence({act::rotateTo(getCrankSwingSeconds(), kPulledAngle), act::call([this] { makeIceCream(); })}));
+    Common::sound.play("P001:sfx_06");
 }
 
 float P910::getCrankSwingSeconds() const {

@@ -160,7 +160,10 @@ void P923::serveOntoDish() {
 
 void P923::dishIn() {
     Common::sound.play(kDishSound);
-    playFramesThen("dishIn", [this] { raw_->setEnabled(true, true); });
+    playFramesThen("dishIn", [this] {
+        raw_->saveCurrentPosition();  // its home is where the clip left it
+        raw_->setEnabled(true, true);
+    });
 }
 
 void P923::onDonutTouchEnd(QoSprite* raw, QoTouchEvent& /*event*/) {
