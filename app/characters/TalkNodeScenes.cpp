@@ -89,6 +89,7 @@ void TalkNode::playHeartAni() {
 
     if (Label* counter = counterOf(*target_)) counter->setTag(gameManager().getHeartNum());
     gameManager().addHeartNum(static_cast<int>(hearts.size()));
+    gameManager().setTodayFirstInGame(false);
     Common::sound.play("Common:fly");
 
     const Vec2 goal = convertToNodeSpace(NubaUtils::getPositionWorld(target_));

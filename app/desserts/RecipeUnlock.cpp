@@ -126,6 +126,7 @@ void RecipeUnlock::showRate(const RecipeProgress& progress) {
 // ---- A new recipe
 
 void RecipeUnlock::showNewRecipe() {
+    addLevelValue();
     framePhoto();
     layout_->playFramesThen("photoIn", [this] {
         layout_->loopFrames("photoIdle");
@@ -167,7 +168,7 @@ void RecipeUnlock::closeNewRecipe() {
     QoActionTimeline* out = layout_->playAnimationFramesOnly("photoOut", true);
     Common::sound.play("P003:sfx_12");
     out->setFrameEventCallback([this](const std::string& event) {
-        if (event == "levelUp") addLevelValue();
+        if (event == "levelUp") showLevelValue();
     });
     out->setLastFrameCallback([this] { finish(); });
 }
@@ -195,6 +196,7 @@ void RecipeUnlock::addRecipeHeart() {
     const RecipeProgress before = readProgress();
     gameManager().addRecipeHeart(dessert_, recipe_);
     if (before.isAtTop()) return;
+    if (before.isOneShort()) addLevelValue();
     recipeProgress_->runAction(
         act::sequence({act::progressTo(kHeartBarSeconds, toPercent(before.hearts + 1, before.need)),
                        act::call([this, before] { onHeartBarRun(before.isOneShort()); })}));
@@ -226,20 +228,21 @@ void RecipeUnlock::sendStarToHouse() {
         const Vec2 house = layout_->getSubSprite("menu")->getPositionInNode(icon->getParent());
         star->runAction(act::moveTo(kStarFlightSeconds, house));
     }
-    // On this screen's own clock, so that the point does not depend on how long the effect lives.
     runActionDelay(kStarFlightSeconds, [this, star] {
         if (star) star->stopSystem();
-        addLevelValue();
+        showLevelValue();
     });
 }
 
 // ---- Both
 
 void RecipeUnlock::addLevelValue() {
-    GameManager& manager = gameManager();
-    manager.setLevelHeart(manager.getLevelHeart() + 1);
+    gameManager().setLevelHeart(gameManager().getLevelHeart() + 1);
+}
+
+void RecipeUnlock::showLevelValue() {
     levelProgress_->runAction(act::progressTo(kHouseBarSeconds, getHousePercent()));
-    if (!manager.canGameLevelUp()) return;
+    if (!gameManager().canGameLevelUp()) return;
     for (const char* effect : {"particles/upricipe1.plist", "particles/upricipe2.plist"}) {
         NubaUtils::playParticle(layout_->getSubNode("menu"), effect);
     }

@@ -51,7 +51,9 @@ private:
     void celebrateStar();
     void sendStarToHouse();
 
-    void addLevelValue();
+    /// The house's point is saved in the very frame of the recipe or star that wins it, and shown later.
+    static void addLevelValue();
+    void showLevelValue();
     void finish();
 
     GameNumber dessert_;

@@ -109,6 +109,8 @@ void P101::greetPlayer() {
         reportLevel(1);
     } else if (game.isTodayFirstInGame()) {
         talk_->show(EveryDay, sceneLayout_->getSubSprite("heart"));
+        game.setIsfirstInHall(false);
+        return;  // the talk marks the day as it hands over the gift, so that quitting before then loses nothing
     } else if (game.getIsfirstInHall()) {
         talk_->show(OpenGame);
     }

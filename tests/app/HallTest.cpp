@@ -37,6 +37,18 @@ protected:
     void poke(const Thing& thing) { player_.tapAt(player_.centreOf(thing)); }
 };
 
+TEST_F(HallTest, TheDaysGiftWaitsUntilItWasHandedOverAndComesOnce) {
+    Settings::instance().setBool(P101::kFirstVisitKey, false);
+    const int hearts = gameManager().getHeartNum();
+    startScene(GameNumber::Hall, GameNumber::Home);
+    EXPECT_TRUE(gameManager().isTodayFirstInGame());
+
+    startScene(GameNumber::Hall, GameNumber::Home);
+    hearTalkOut(player_);
+    EXPECT_GT(gameManager().getHeartNum(), hearts);
+    EXPECT_FALSE(gameManager().isTodayFirstInGame());
+}
+
 TEST_F(HallTest, TheRecipeIsAtHandOnlyForTheWantedDessertWhenItIsOpen) {
     struct Case {
         GameNumber chosen;

@@ -45,6 +45,7 @@ protected:
 
 TEST_F(RecipeUnlockTest, ANewRecipeGivesOnePointHoweverOftenItIsClosed) {
     open(true);
+    EXPECT_EQ(gameManager().getLevelHeart(), 1) << "saved together with the recipe";
     player_.wait(2);
     player_.shot("photo");
     tapTwice(player_.centreOf("close"));
