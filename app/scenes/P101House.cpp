@@ -76,7 +76,7 @@ void P101::playLevelUp() {
     showSavedDeco("sign", "sign");
 
     Node* site = getHouse()->getChildByName("pelloraA");
-    if (!site) site = getHouse()->getChildByName("pelloraB");
+    if (!site) site = getHouse()->requireChild("pelloraB");
     ParticleSystem* comet = NubaUtils::playParticle(source, "particles/p101fly.plist");
     const auto land = [this, comet, site] {
         comet->stopSystem();

@@ -203,7 +203,7 @@ void P201::sendWalker(const std::string& from, const std::string& to) {
     const ModelName name = candidates[random.between(0, static_cast<int>(candidates.size()) - 1)];
     walkers_.push_back(name);
 
-    Node* promenade = sceneLayout_->getChildByName("npcLayer");
+    Node* promenade = sceneLayout_->requireChild("npcLayer");
     const QoLayer* origin = sceneLayout_->getSubLayer(from);
     const Vec2 start = origin->getPositionInNode(promenade);
     const Vec2 end = sceneLayout_->getSubLayer(to)->getPositionInNode(promenade);

@@ -107,7 +107,7 @@ void P901::initSceneJson(const std::string& file) {
 void P901::loadItemTexture() {
     const CupSet& set = getCupSet();
     Node* top = sceneLayout_->getSubNode("top");
-    Vec2 place = top->getChildByName("item1")->getPosition() + Vec2{kOverscroll, 0};
+    Vec2 place = top->requireChild("item1")->getPosition() + Vec2{kOverscroll, 0};
     top->removeAllChildren();
 
     for (int number = 1; number <= kCupCount; ++number) {

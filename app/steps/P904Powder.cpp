@@ -167,7 +167,7 @@ void P904::setShadowVisible(const QoSprite* bottle, bool visible) {
 // ---- The grains
 
 Vec2 P904::getOpening(QoSprite* held) {
-    return NubaUtils::getPositionWorld(held->getChildByName("powderpoint"));
+    return NubaUtils::getPositionWorld(held->requireChild("powderpoint"));
 }
 
 Rect P904::getMaskRect() const {

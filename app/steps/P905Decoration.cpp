@@ -100,7 +100,7 @@ void P905::stepFinishStart(const Callback& done) {
 // ---- Items on the shelf
 
 bool P905::onDecoTouchAble(QoSprite* item, QoTouchEvent& event) {
-    const QoBase* touchArea = QoBase::convertToQoBase(item->getChildByName("decohit"));
+    const QoLayer* touchArea = item->requireChild<QoLayer>("decohit");
     if (!touchable_ || shelf_->isScrollPaused() || !shelf_.isTouchOn(touchArea, event)) return false;
     item->setScale(item->getSavedScale() * props::kLiftGrowth);
     touchable_ = false;

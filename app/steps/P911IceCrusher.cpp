@@ -142,7 +142,7 @@ void P911::stopTipAnim() {
 
 bool P911::onCupTouchAble(QoSprite* cup, QoTouchEvent& event) {
     if (!propsEnabled_) return false;
-    props::takeCopy(cup, sceneLayout_, event)->getChildByName("shadow")->setVisible(false);
+    props::takeCopy(cup, sceneLayout_, event)->requireChild("shadow")->setVisible(false);
     cup->setVisible(false);
     stopTipAnim();
     Common::sound.play("Common:01");

@@ -87,7 +87,7 @@ void P918::paintWith(QoSprite* held, const QoTouchEvent& event) {
     props::keepAtFinger(held, event);
     if (!Common::sound.isPlaying(kSqueezeSound)) playOwnSound(kSqueezeSound);
 
-    const bool onDonut = painting_.paintAt(NubaUtils::getPositionWorld(held->getChildByName("penNode")));
+    const bool onDonut = painting_.paintAt(NubaUtils::getPositionWorld(held->requireChild("penNode")));
     if (!onDonut || std::exchange(hasPainted_, true)) return;
     showNextBtn();
     addUsedCreamNo(cream_);
