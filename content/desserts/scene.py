@@ -6,16 +6,23 @@ _TWINKLES = ((215, 430, 15), (330, 640, 11), (470, 560, 9), (840, 610, 14), (905
 _SWITCH = .35  # the screen is white
 
 
+def _runner(colour):
+    """Lace along the whole counter, since the finale moves the dessert to the middle. The origin is on its centre line."""
+    frills = union(circle(x, y, 15) for x in range(-190, 1560, 26) for y in (-34, 28))
+    hearts = union(heart(x, -3, 13).scaled(1, .7) for x in range(-170, 1560, 78))
+    return group((frills + rect(-200, -34, 1763, 62)).flat(WHITE), rect(-200, -28, 1763, 50).flat(pale(colour, .55)),
+                 hearts.flat(WHITE, .7), path("M-190-38H1560M-190 32H1560").stroke(pale(colour, .3), 5, dash=(.1, 25.9)))
+
+
 def _party(name, colour):
-    x, y = DESSERT_PLACE[0], 768 - DESSERT_PLACE[1]
+    x, y = (DESSERT_PLACE[0] + CENTRE[0]) / 2, HEIGHT - DESSERT_PLACE[1]
     rays = around(polygon((0, 0), (-46, -440), (46, -440)).flat(linear((WHITE, 0), (WHITE, .75))), 14).at(x, y - 250)
-    doily = group(scalloped(x, y - 12, 270, 34, 34).flat(WHITE), ellipse(x, y - 12, 236, 27).flat(pale(colour, .55)),
-                  ellipse(x, y - 12, 254, 33).stroke(pale(colour, .3), 4, dash=(1, 14)))
-    return group(kitchen(name, furnished=False), glow(x, y - 250, 400, WHITE, .85), rays.clipped(rect(0, 0, 1363, 574)), doily)
+    return group(kitchen(name, furnished=False), glow(x, y - 250, 400, WHITE, .85), rays.clipped(rect(0, 0, 1363, 574)),
+                 _runner(colour).at(0, y - 12))
 
 
 def dessert_scene(file, name, colour, *steps):
-    """`name` is one of DESSERTS, `colour` that of the mat under the dessert; `steps` are the nested layouts."""
+    """`name` is one of DESSERTS, `colour` that of the runner under the dessert; `steps` are the nested layouts."""
     twinkles = [f"twinkle{index}" for index in range(len(_TWINKLES))]
     return layout(
         file,

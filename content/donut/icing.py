@@ -6,7 +6,7 @@ from toppings.powder import powder_step
 _FOOT = (540, 156)
 _MIDDLE = 172
 _NOZZLE = 82
-_BAG_SCALE = 1.22
+_BAG_SCALE, _BAG_TURN = .8, 42
 
 
 def cream_bag(flavour, turn=0):
@@ -36,14 +36,17 @@ def _disk():
 
 
 def _bag(flavour):
-    """One to a plank, lying with its nozzle to the left: in the hand, it then points down at the donut."""
-    (left, y), (right, _) = place_of(flavour * 2 - 2), place_of(flavour * 2 - 1)
-    return sprite(f"item{flavour}", cream_bag(flavour, 90).scaled(_BAG_SCALE), ((left + right) / 2, y + 56),
-                  layer("penNode", (-_NOZZLE * _BAG_SCALE, 0)))
+    """It leans with its nozzle to the left: in the hand, it then points down at the donut."""
+    x, y = place_of(flavour - 1)
+    nozzle_x, nozzle_y = polar(_NOZZLE * _BAG_SCALE, 180 + _BAG_TURN)
+    return sprite(f"item{flavour}", cream_bag(flavour, _BAG_TURN).scaled(_BAG_SCALE), (x - 4, y + 52),
+                  layer("penNode", (nozzle_x, -nozzle_y)))
 
 
 ICING_STEP = layout("game/json/step_p918_donutcream.json", _disk(), layer("donut_Node", _FOOT),
-                    cabinet(LILAC, len(FRUITS), [_bag(flavour) for flavour in FRUITS], name="itemLayer"), cabinet_in())
+                    cabinet(LILAC, len(FRUITS) // 2, [_bag(flavour) for flavour in FRUITS], name="itemLayer",
+                            first_space=40),
+                    cabinet_in())
 SPRINKLING_STEP = powder_step("game/json/step_p921_donutpowder.json", _FOOT, _disk(), first_space=30)
 
 sound("P006:vo_06", voice("Nuba", "ask", syllables=6, seed=16))

@@ -36,7 +36,7 @@ def _magnet(art, x, y, turn):
 
 def _dish():
     """Nuba holds it towards one end, so that the fruit does not hide her face."""
-    return plate(340, PINK).scaled(1, .6).at(-66, -22)
+    return plate(320, PINK).scaled(1, .6).at(-66, -22)
 
 
 def _spot(n):
@@ -64,8 +64,8 @@ layout("game/json/step_p906_selectfruit.json",
                      (-HALF - 6, 0)),
               sprite("doorRight", _door(_magnet(red_heart(26), 76, -370, -8) + _magnet(fruit(5, 80), 86, -170, 0)).flipped(),
                      (HALF + 6, 0))),
-       skeleton("nuba", NUBA, (1050, 66), skin="front"),
-       sprite("dish", _dish(), (1485, 216),
+       skeleton("nuba", NUBA, (998, 66), skin="front", scale=.78),
+       sprite("dish", _dish(), (1470, 183),
               [layer(f"pos{n}", (-66 + (n - 2) * 98, 6 if n == 2 else 14), scale=.9) for n in (1, 3, 2)],
               zone("dishhit", (-56, 60), (320, 150))),
        clip("stepIn", scale(DOORS, {0: 1, .15: (1.02, 1), .55: (-.2, 1), .75: (-.14, 1)}), pulse("face", 1.12, time=.7)),

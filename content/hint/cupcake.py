@@ -5,9 +5,10 @@ from cupcake.cream_machine import cream_machine
 from cupcake.creams import CREAMS, cream
 from cupcake.oven import oven
 from cupcake.pouring import pouring
+from desserts.milk import milk_bottle
 from hint.icons import LARGE, item_icon, step_icon
 from stir.blender import blender
-from stir.ingredients import DOUGH, batter_colour, egg, flavour_jar, flour_sack, milk_bottle, sugar_pot
+from stir.ingredients import DOUGH, batter_colour, egg, flavour_jar, flour_sack, sugar_pot
 
 for n in FRUITS:
     item_icon(f"colorpour{n}", flavour_jar(n))

@@ -4,13 +4,14 @@ Cups get their pictures where they are declared, in cups/choices.py.
 """
 from kit import *
 
+from desserts.milk import milk_bottle
 from fruit.choice import stocked_fridge
 from hint.icons import LARGE, item_icon, step_icon
 from ice.crusher import crusher, ice_cup
 from icecream.machine import icecream_machine
 from icepop.freezer import fridge
 from jam.machine import jam_machine
-from juice.juicer import cola_bottle, juicer, milk_bottle
+from juice.juicer import cola_bottle, juicer
 from toppings.decorations import DECORATIONS, decoration, slot_of
 from toppings.powder import BOTTLES, shaker
 

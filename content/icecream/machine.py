@@ -1,5 +1,6 @@
 """The ice-cream machine, with its milk tank, three glasses and crank."""
 from desserts.fridge import BOWLS, fridge, fridge_clips, fruit_hint, glass_of_pieces, pouring_places
+from desserts.milk import milk_bottle
 from kit import *
 
 _FOOT = (478, 48)
@@ -56,21 +57,6 @@ def icecream_machine():
     return group(_stand(), _head(), _face("smile"), _crank().at(_PIVOT[0], -_PIVOT[1], turn=_CRANK_REST))
 
 
-def milk_bottle():
-    """Centred, with its opening 110 above the middle."""
-    body = symmetric("M0-104H26V-74C26-52 58-46 58-10V86Q58 110 34 110H0")
-    spots = union([blob((-64, 6), (-40, 2), (-34, 24), (-62, 36)), blob((64, 44), (40, 48), (38, 72), (64, 76)),
-                   ellipse(50, 4, 14, 10), ellipse(-46, 72, 13, 9)])
-    cow = group(ellipse(25, 22, 11, 6).solid("#6b5a73", shine=False, line=2).mirrored(),
-                line((13, 16), (17, 5)).tube(LEMON, 5, 2).mirrored(),
-                ellipse(0, 36, 25, 24).solid(WHITE, edge="#6b5a73", line=3, shine=False), eye(10, 30, 4).mirrored(),
-                ellipse(0, 50, 21, 13).solid(PINK, circle(7, 49, 2.5).flat(outline_of(PINK)).mirrored(), shine=False, line=3))
-    return group(body.solid(_MILK, rect(-60, -6, 120, 90).flat(pale(SKY, .2)), spots.flat(WHITE), cow,
-                            gleam("M-44-20q4-16 18-26", 7), edge=outline_of(SKY), shine=False,
-                            fill=linear(WHITE, "#e6f2fb", angle=90)),
-                 box(0, -102, 66, 18, 9).solid(SKY, shine=False, line=4))
-
-
 def _machine():
     filling = taper(0, -92, 0, 98, 86, 10).flat(_MILK)
     stream = path("M8-14L20 18C6 30 8 110 8 170H-16C-18 100-26 2 8-14z").solid(_MILK, edge=outline_of(SKY), line=3,
@@ -95,7 +81,7 @@ def _milk():
     pouring = (_FOOT[0] + _TANK_X + 8 - mouth_x, _FOOT[1] + _TANK_RIM + 62 + mouth_y)
     return layer("milkLayer",
                  sprite("shadow_1", ground_shadow(0, 0, 150), (_MILK_HOME[0], _MILK_HOME[1] - 108)),
-                 sprite("milk", picture("game/icecream/milk.png", milk_bottle(), centred=True), _MILK_HOME),
+                 sprite("milk", picture("game/icecream/milk.png", milk_bottle(116, 220), centred=True), _MILK_HOME),
                  layer("milkAniPos", pouring, turn=-110))
 
 

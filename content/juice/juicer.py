@@ -1,4 +1,5 @@
 """The juicer step: a machine with a fruit for a head, three bowls, and a bottle each of milk and cola."""
+from desserts.milk import milk_bottle
 from kit import *
 
 from .liquid import COLA, MILK
@@ -116,16 +117,6 @@ def _bowl(number):
                   sprite("front", front))
 
 
-def milk_bottle():
-    """Centred and open, like the cola bottle."""
-    body = symmetric("M0-94H24V-70C24-48 45-44 45-14V84Q45 104 25 104H0")
-    spots = group(blob((-50, 8), (-22, 2), (-10, 24), (-30, 44), (-50, 38)).flat("#5c4a52"),
-                  blob((50, 44), (24, 42), (12, 64), (28, 80), (50, 76)).flat("#5c4a52"),
-                  ellipse(20, 10, 12, 9).flat("#5c4a52"), ellipse(-20, 70, 9, 7).flat("#5c4a52"))
-    label = group(spots, rect(-50, -12, 100, 9).flat(SKY), rect(-50, 84, 100, 9).flat(SKY))
-    return group(body.solid("#f6fbff", label, edge=outline_of(SKY)), box(0, -95, 60, 18, 8).solid(SKY, line=4))
-
-
 def cola_bottle():
     body = symmetric("M0-96H15V-74C15-50 44-44 44-8V84Q44 104 24 104H0")
     fizz = union(circle(*each) for each in [(14, -26, 5), (-2, -44, 3.5), (22, 84, 4), (-18, 88, 3)])
@@ -197,7 +188,7 @@ _BOWL_NODES = [_bowl(number) for number in _BOWLS]
 
 
 def juicer_step(file, fruit_colour, colour):
-    drinks = {"milk": (milk_bottle(), FLAVOURS[MILK]), "cola": (cola_bottle(), FLAVOURS[COLA])}
+    drinks = {"milk": (milk_bottle(90, 208), FLAVOURS[MILK]), "cola": (cola_bottle(), FLAVOURS[COLA])}
     # The game throws the pieces 100 to the left and 150 down, where the head hides them.
     above_mouth = (_MACHINE[0] + 100, _MACHINE[1] - _MOUTH + 96)
     return layout(file,

@@ -1,8 +1,9 @@
 """The scene in which the batter is stirred: the blender, and on its right whatever goes in next."""
+from desserts.milk import milk_bottle
 from kit import *
 from toppings.cabinet import cabinet, place_of
 
-from .ingredients import YOLK_FALL, batter_colour, egg, flavour_jar, flour_sack, milk_bottle, sugar_pot, yolk
+from .ingredients import YOLK_FALL, batter_colour, egg, flavour_jar, flour_sack, sugar_pot, yolk
 
 _FOOT = (480, 62)
 _FLOOR, _RIM = 186, 440  # of the jug, above the foot

@@ -25,19 +25,6 @@ def sugar_pot():
                  box(0, -34, 114, 20, 10).solid(pale(PINK, .5), edge=outline_of(PINK), line=4))
 
 
-def milk_bottle():
-    body = symmetric("M0-92H22V-70C22-52 50-48 50-16V80Q50 100 30 100H0")
-    spots = union((blob((-54, -6), (-30, -2), (-26, 14), (-54, 24)), blob((54, 40), (32, 44), (34, 62), (54, 70)),
-                   blob((30, -8), (54, -10), (54, 12), (38, 8))))
-    label = group(rect(-56, -8, 112, 80).flat(SKY), spots.flat(WHITE),
-                  ellipse(25, 18, 11, 7).solid(WHITE, edge=INK, line=2, shine=False).mirrored(),
-                  ellipse(0, 28, 23, 25).flat(WHITE), ellipse(10, 16, 10, 11).flat("#b9805a"),
-                  circle(9, 22, 3.4).flat(INK).mirrored(), ellipse(0, 43, 22, 14).flat(pale(PINK, .3)),
-                  circle(8, 43, 2.6).flat(outline_of(PINK)).mirrored())
-    return group(body.solid(WHITE, label, edge="#6f9cc4", shine=False),
-                 box(0, -93, 58, 16, 8).solid(pale(SKY, .5), edge="#6f9cc4", line=4))
-
-
 def egg():
     freckles = union(circle(x, y, r) for x, y, r in ((22, 26, 4), (30, 10, 3), (10, 40, 3)))
     return _EGG.solid(_SHELL, freckles.flat("#eec39a"), edge="#c98f5c")
