@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
+#include <numeric>
 #include <random>
 
 #include "app/core/GameManager.h"
@@ -142,6 +143,10 @@ std::vector<Report> liveAndDie(int life, const std::string& dataDir) {
     return reports;
 }
 
+int countStars(const Progress& progress) {
+    return std::accumulate(progress.stars.begin(), progress.stars.end(), 0);
+}
+
 /// A kill may come between any two saves, so each has to be whole in itself.
 void expectWholeStep(const Progress& before, const Progress& after) {
     EXPECT_EQ(after.openRecipes & before.openRecipes, before.openRecipes);
@@ -151,6 +156,10 @@ void expectWholeStep(const Progress& before, const Progress& after) {
         EXPECT_EQ(before.hearts - after.hearts, bought) << "half a purchase";
     }
     EXPECT_GE(std::pair(after.level, after.levelPoints), std::pair(before.level, before.levelPoints));
+    if (after.level == before.level) {
+        EXPECT_EQ(after.levelPoints - before.levelPoints, countStars(after) - countStars(before))
+            << "a star without its point";
+    }
 }
 
 TEST(KillTest, TheGameStartsAgainWithEverySaveWholeOrNotMade) {
@@ -181,7 +190,8 @@ TEST(KillTest, TheGameStartsAgainWithEverySaveWholeOrNotMade) {
     }
     EXPECT_GT(purchases, 0);
     std::cout << kills << " kills, " << cutSaves << " in the frame of a save; " << purchases << " purchases begun; "
-              << saved.openRecipes.count() << " recipes and house " << saved.level << " in the end\n";
+              << saved.openRecipes.count() << " recipes, house " << saved.level << " and " << saved.levelPoints
+              << " points in the end\n";
 }
 
 }
