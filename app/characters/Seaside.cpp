@@ -28,7 +28,7 @@ void faceRight(Node& node, bool right) {
 void playBirdFly(QoLayerJson& layout) {
     const auto paths = QoUtils::readBezierPonitsFromPlist("game/p101_main/birdfly.plist", kPathSpacing, kPathSamples);
     if (paths.empty()) return;
-    const auto& path = paths[Random::shared().between(0, static_cast<int>(paths.size()) - 1)];
+    const auto& path = Random::shared().pick(paths);
     Node& bird = *layout.getSubSkeleton("bird");
     faceRight(bird, true);
     if (!path.empty()) bird.setPosition(path.front());

@@ -33,7 +33,7 @@ IdList IdLists::withoutEmptySlots(IdList slots) {
 }
 
 int IdLists::pickOne(const IdList& ids) {
-    return ids[Random::shared().between(0, static_cast<int>(ids.size()) - 1)];
+    return Random::shared().pick(ids);
 }
 
 }

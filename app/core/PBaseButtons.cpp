@@ -116,7 +116,7 @@ void PBase::showNextHint() {
     ring->setOpacity(0);
     nextButton_->getParent()->addChild(ring, nextButton_->getLocalZOrder() + 1);
     ring->runAction(act::scaleTo(1, 0.15f));
-    ring->runAction(act::sequence({act::fadeIn(0.5f), act::fadeOut(0.5f), act::removeSelf()}));
+    ring->runAction(act::sequence({act::fadeIn(0.5f), act::fadeAway(0.5f)}));
 }
 
 void PBase::hideNextButton() {

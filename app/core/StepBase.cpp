@@ -94,8 +94,8 @@ float StepBase::moveCupToNextStep(DessertBase* dessert, Node* target, bool anima
 float StepBase::playWhiteSplash(Callback done) {
     auto* flash = make<ColorLayer>(kWhite, 0);
     addChild(flash, kFlashZOrder);
-    flash->runAction(act::sequence({act::fadeIn(kHalfFlashSeconds), act::call(std::move(done)),
-                                    act::fadeOut(kHalfFlashSeconds), act::removeSelf()}));
+    flash->runAction(
+        act::sequence({act::fadeIn(kHalfFlashSeconds), act::call(std::move(done)), act::fadeAway(kHalfFlashSeconds)}));
     return 2 * kHalfFlashSeconds;
 }
 

@@ -129,8 +129,7 @@ void DessertBase::saveJamID(int jamId) {
 void DessertBase::addFruitBlockToDssert(Node* piece) {
     fruitNodes_.emplace_back(piece);
     if (fruitNodes_.size() <= kMaxFruitPieces) return;
-    if (Node* oldest = fruitNodes_.front())
-        oldest->runAction(act::sequence({act::fadeOut(kOldPieceFade), act::removeSelf()}));
+    if (Node* oldest = fruitNodes_.front()) oldest->runAction(act::fadeAway(kOldPieceFade));
     fruitNodes_.pop_front();
 }
 

@@ -43,10 +43,6 @@ std::string buttonName(std::string category) {
     return "btn" + category;
 }
 
-Action* vanish(float seconds) {
-    return act::sequence({act::fadeOut(seconds), act::removeSelf()});
-}
-
 }
 
 void P031::asyncLoadSceneResource() {
@@ -201,7 +197,7 @@ void P031::onItemClick(int number) {
     if (!QoUtils::canClick("item", kTapGapMs) || category_.empty()) return;
     Nuba::playChangeVoice();
     loadSelectedItems(category_, number);
-    if (Node* copy = getChildByTag(kDragCopyTag)) copy->runAction(vanish(kVanishSeconds));
+    if (Node* copy = getChildByTag(kDragCopyTag)) copy->runAction(act::fadeAway(kVanishSeconds));
 }
 
 void P031::onItemWillMoveTo(QoSprite& item, QoTouchEvent& event) {
@@ -228,13 +224,13 @@ void P031::onItemMoveEnded(QoSprite& item) {
     const bool onNuba = copy->getContentRectInWorld().intersects(nuba_->getNubaSk()->getContentRectInWorld());
     if (onNuba && !category_.empty() && item.getTag() != Nuba::getItemSelect(category_)) {
         loadSelectedItems(category_, item.getTag());
-        copy->runAction(vanish(kDragCopySeconds));
+        copy->runAction(act::fadeAway(kDragCopySeconds));
         return;
     }
     copy->stopAllActions();
     copy->runAction(act::sequence(
         {act::spawn({act::moveTo(kDragCopySeconds, copy->getSavedPosition()), act::scaleTo(kDragCopySeconds, 1)}),
-         vanish(kVanishSeconds)}));
+         act::fadeAway(kVanishSeconds)}));
 }
 
 void P031::onRandomClick() {

@@ -200,7 +200,7 @@ void P201::sendWalker(const std::string& from, const std::string& to) {
         if (std::ranges::count(walkers_, name) == 0) candidates.push_back(name);
     }
     Random& random = Random::shared();
-    const ModelName name = candidates[random.between(0, static_cast<int>(candidates.size()) - 1)];
+    const ModelName name = random.pick(candidates);
     walkers_.push_back(name);
 
     Node* promenade = sceneLayout_->requireChild("npcLayer");
@@ -226,7 +226,7 @@ void P201::sendWalker(const std::string& from, const std::string& to) {
 void P201::cheer() {
     constexpr const char* kCheers[] = {"aniHappy", "aniHappy1", "aniHappy2"};
     QoSkeletonAnimation* nuba = sceneLayout_->getSubSkeleton("nuba");
-    nuba->playAnimation(kCheers[Random::shared().between(0, 2)]);
+    nuba->playAnimation(Random::shared().pick(kCheers));
     nuba->addAnimation("aniIdle", true);
 }
 

@@ -37,7 +37,7 @@ std::string chooseGrainPicture(int bottle) {
 }
 
 void fadeAway(Node* grain) {
-    if (grain) grain->runAction(act::sequence({act::fadeOut(kGrainFadeSeconds), act::removeSelf()}));
+    if (grain) grain->runAction(act::fadeAway(kGrainFadeSeconds));
 }
 
 }

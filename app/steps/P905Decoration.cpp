@@ -34,10 +34,6 @@ std::string getPicture(const DecoTemplate& row) {
     return pictures::decoration(row.name);
 }
 
-void fadeAway(QoSprite* copy, float seconds) {
-    copy->runAction(act::sequence({act::fadeOut(seconds), act::removeSelf()}));
-}
-
 }
 
 P905::P905(QoLayerJson* layout, DessertBase* dessert) : StepBase(dessert, layout), shelf_(this) {
@@ -135,7 +131,7 @@ void P905::onDecoTouchEnd(QoSprite* item, QoTouchEvent& /*event*/) {
         if (isOverDessert(held)) {
             sendToSlot(held, getRowOf(item), 0);
         } else {
-            fadeAway(held, kMissedFadeSeconds);
+            held->runAction(act::fadeAway(kMissedFadeSeconds));
             shelf_.resumeAndSettle();
         }
     }
@@ -179,7 +175,7 @@ void P905::onDecoOutTouchEnd(QoSprite* slot, int number) {
     }
     held->setScale(slot->getScaleInNode(sceneLayout_).x);
     held->setEnabled(false, true);
-    fadeAway(held, kTakenOffFadeSeconds);
+    held->runAction(act::fadeAway(kTakenOffFadeSeconds));
     setDecoInfo(number, kNotChosen);
     touchable_ = true;
 }

@@ -39,10 +39,6 @@ constexpr float kReturnSeconds = 0.2f;
 constexpr float kLeaveDishSeconds = 0.2f;
 constexpr float kCheerSeconds = 2;
 
-void fadeAway(Node* fruit, float seconds) {
-    fruit->runAction(act::sequence({act::fadeOut(seconds), act::removeSelf()}));
-}
-
 class P906 : public PBase {
 public:
     static Node* createSceneNode(GameNumber param) { return build<P906>(param); }
@@ -208,7 +204,7 @@ void P906::onFruitTouchEnd(QoSprite* fruit, QoTouchEvent& event) {
     if (!ending_ && (event.isClick() || isOverDish(copy))) {
         putOnDish(copy, fruit->getTag(), event.isClick());
     } else {
-        fadeAway(copy, kMissSeconds);
+        copy->runAction(act::fadeAway(kMissSeconds));
         setChooseInfo();
     }
     playHintTip();
@@ -225,7 +221,7 @@ void P906::onFruitOutTouchEnd(QoSprite* dishFruit, int place) {
     if (!ending_ && !isOverDish(copy)) {
         places_[place].fruitId = kNotChosen;
         lastPlace_ = place;
-        fadeAway(copy, kLeaveDishSeconds);
+        copy->runAction(act::fadeAway(kLeaveDishSeconds));
         setChooseInfo();
         return;
     }
@@ -247,7 +243,7 @@ int P906::getFirstFreePosNo() const {
 
 void P906::putOnDish(QoSprite* fruit, int fruitId, bool jumps) {
     const int place = lastPlace_ = getFirstFreePosNo();
-    if (QoSprite* replaced = places_[place].fruit.get()) fadeAway(replaced, kLeaveDishSeconds);
+    if (QoSprite* replaced = places_[place].fruit.get()) replaced->runAction(act::fadeAway(kLeaveDishSeconds));
     places_[place] = {fruitId, fruit};
     touchable_ = false;
 

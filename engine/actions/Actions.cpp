@@ -184,4 +184,8 @@ Action* fadeOut(float seconds) {
     return fadeTo(seconds, 0);
 }
 
+Action* fadeAway(float seconds) {
+    return sequence({fadeOut(seconds), removeSelf()});
+}
+
 }

@@ -61,5 +61,7 @@ Action* fadeTo(float seconds, std::uint8_t opacity);
 /// Both start from the opacity that the node has.
 Action* fadeIn(float seconds);
 Action* fadeOut(float seconds);
+/// Fades out, then removes the node.
+Action* fadeAway(float seconds);
 
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 
 namespace pellora {
 
@@ -25,6 +26,11 @@ public:
     int between(int low, int high);
     /// In [low, high).
     float between(float low, float high);
+    /// One element of a list that is not empty.
+    template <typename List>
+    const auto& pick(const List& list) {
+        return list[between(0, static_cast<int>(std::size(list)) - 1)];
+    }
 
 private:
     std::uint64_t state_ = 0;

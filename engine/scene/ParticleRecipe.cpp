@@ -38,7 +38,7 @@ float ParticleRecipe::Range::pick() const {
 }
 
 Color ParticleRecipe::pickColor() const {
-    return colors.empty() ? kWhite : colors[Random::cosmetic().between(0, static_cast<int>(colors.size()) - 1)];
+    return colors.empty() ? kWhite : Random::cosmetic().pick(colors);
 }
 
 std::optional<ParticleRecipe> ParticleRecipe::read(const std::string& file) {
