@@ -45,7 +45,10 @@ JAMS = family("game/cupcake/jam%dA.png", _jam, (0, *FRUITS))
 
 def _layout(number):
     back, front = parts_of(number)
-    powder_layer, _, powder_hit = powder_parts(_CREAM_AREA)
+    _, _, powder_hit = powder_parts(_CREAM_AREA)
+    # To be bitten, "deco" goes to the back of the cake and the cream. So the decorations stand among the powder, above
+    # its grains, and "deco" is left empty.
+    powder_layer = layer("powderLayer", deco_layer(*_DECO_FEET).children)
     # The cupcake is picked up by this picture, so it reaches up over the cake.
     cup_back = picture(f"game/cupcake/back{number}.png", back, canvas=(-200, -300, 200, 100))
     layout(f"game/json/dessert/cupcake{number:02}.json",
@@ -54,7 +57,7 @@ def _layout(number):
            layer("jamLayer", (0, RIM), sprite("jam", JAMS[0])),
            sprite("cupB", front),
            layer("creamLayer", (0, _CREAM_FOOT), sprite("cream", CREAMS[1])),
-           powder_layer, deco_layer(*_DECO_FEET),
+           powder_layer, layer("deco"),
            sprite("powdermask", CREAMS[1], (0, _CREAM_FOOT), hidden=True), powder_hit, deco_box(), eat_hit(),
            bite_masks(_CREAM_FOOT + 300, RIM - 60),
            clip("liquidUp", move("cakeliquid", {0: (0, -70), .6: (0, -70), 1: (0, -48), 2.3: 0}, "linear"),

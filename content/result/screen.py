@@ -10,6 +10,8 @@ PRINT_AT, BOARD_AT, HOUSE_AT = (660, 376), (CENTRE[0], 350), (256, 680)
 BAR, BAR_AT, GOAL_AT = (270, 40), (176, -104), (326, -100)
 ICON_AT, STARS_AT = (-214, -22), (166, 16)
 ABOVE = (0, 760)
+# The bunches rise from the bottom corners, below the photo's buttons and the next button, so that they stay clear.
+BALLOONS_IN, BALLOONS_LOW = 150, -130
 RAY_COUNT = 14
 
 message("unlock:max", "Max", "满级", "Max", "최고")
@@ -58,8 +60,8 @@ def party():
         polygon((-22, 0), (22, 0), (0, 46), round=4).solid(CANDY[i], shine=False, line=3)
         .at(x, 35 * (1 - (x / 170) ** 2), turn=-x / 8) for i, x in enumerate(range(-124, 125, 62)))
     bunches = [sprite(name, group(balloon(CANDY[(i + first) % 5]).at(0, 0, size, lean)
-                                  for i, (size, lean) in enumerate(((1.25, 2), (.9, -24), (.85, 24)))), (x, -70))
-               for name, x, first in (("balloons1", 170, 0), ("balloons2", WIDTH - 170, 2))]
+                                  for i, (size, lean) in enumerate(((1.25, 2), (.9, -24), (.85, 24)))), (x, BALLOONS_LOW))
+               for name, x, first in (("balloons1", BALLOONS_IN, 0), ("balloons2", WIDTH - BALLOONS_IN, 2))]
     return layer("party", sprite("light", glow(0, 0, 100, "#ff9ecb"), CENTRE, scale=(11, 8)),
                  sprite("confetti", group(confetti), CENTRE),
                  layer("bunting", [sprite("", swag, (CENTRE[0] + i * 340, HEIGHT)) for i in range(-2, 3)]), bunches)

@@ -1,5 +1,6 @@
 #include "tests/autoplay/modules/Eat.h"
 
+#include "ZuFramework/toolkit/QoSkeletonAnimation.h"
 #include "app/characters/ModelBase.h"
 #include "app/characters/Nuba.h"
 #include "app/core/GameManager.h"
@@ -33,8 +34,18 @@ void feedCustomer(Player& player) {
 
 namespace {
 
+/// A picture of the dessert as it reaches the table, while Nuba still stands by with her dish.
+void watchServing(Player& player) {
+    player.waitUntil("Nuba to serve", [] {
+        const Nuba* nuba = Player::lookFor<Nuba>();
+        return !nuba || nuba->getNubaSk()->getPlayingAnimationName() == "aniDishhappy";
+    });
+    player.shot("served");
+}
+
 const ModulePlay play(GameNumber::Eat, [](Player& player, const Plan&) {
     const int heartsBefore = gameManager().getHeartNum();
+    watchServing(player);
     pickUpDessert(player);
     feedCustomer(player);
     player.lift();
