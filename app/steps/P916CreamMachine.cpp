@@ -115,7 +115,7 @@ void P916::putCupcakeIn() {
     Node* chamber = sceneLayout_->getSubNode("cake");
     cupcake_->setScale(cupcake_->getParent()->getScale());
     NubaUtils::layerChange(cupcake_, sceneLayout_, props::kRestZOrder);
-    flyCupcakeTo(chamber, chamber->getScale(), [this, chamber] {
+    flyCupcakeTo(chamber, cupcake_->getScaleFromNode(chamber).x, [this, chamber] {
         cupcake_->showShadow();
         cupcake_->setScale(props::kLiftGrowth);
         NubaUtils::layerChange(cupcake_, chamber);

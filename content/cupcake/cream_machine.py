@@ -5,6 +5,7 @@ from .cake import cupcake
 from .creams import CREAM_COLOURS
 
 _FOOT, _HOME = (830, 52), (320, 96)
+_SCALE = .9  # low enough that its tanks clear the Retry button on a narrow screen
 _CHAMBER_WIDTH, _CHAMBER_TOP, _TRAY = 262, 380, 70
 _CHAMBER = rect(-_CHAMBER_WIDTH / 2, -_CHAMBER_TOP, _CHAMBER_WIDTH, _CHAMBER_TOP - 44, 24)
 _FACE, _LAMP_X, _TANK_FOOT = (0, 454), 104, 516
@@ -79,7 +80,7 @@ layout("game/json/step_p916_cakemachine.json",
              sprite("face", _MOODS["smile"], _FACE),
              sprite("red", _lamp(darker(BERRY, .5)), (-_LAMP_X, _FACE[1])),
              sprite("green", _lamp(darker(LEAF, .7)), (_LAMP_X, _FACE[1])),
-             [_cream_button(n) for n in _BUTTONS]),
+             [_cream_button(n) for n in _BUTTONS], scale=_SCALE),
        layer("side", _HOME, sprite("", plate(240, PINK)), sprite("pointer", turn_arrow(110, -30, 40).centred(), (70, 230))),
        layer("cupcake_pos", _HOME, scale=.5),
        clip("cakemachineIn", slide_in("machine", (1100, 0), time=.7), pop_in("side"), pop_in("pointer", .6),

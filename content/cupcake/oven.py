@@ -4,10 +4,11 @@ from kit import *
 from .cake import cupcake
 from .scene import KITCHEN
 
-_FOOT = (680, 52)
+_FOOT = (660, 52)
 _BODY = "#ff9f8a"
 _DOOR_X, _SILL, _DOOR_WIDTH, _DOOR_HEIGHT = -88, 66, 460, 370
 _RACK, _CAKE_SCALE = 104, .95
+_EAR_X = 230  # close enough in that a narrow screen's Retry button clears the right one
 _KNOB, _CLOCK, _FACE, _FAN = (252, 204), (252, 368), (0, 506), (_DOOR_X + 130, 344)
 _CAVITY = rect(_DOOR_X - _DOOR_WIDTH / 2 + 14, 14 - _SILL - _DOOR_HEIGHT, _DOOR_WIDTH - 28, _DOOR_HEIGHT - 28, 36)
 
@@ -28,7 +29,7 @@ def _rack():
 
 def _body():
     vents = union(box(_KNOB[0], -y, 96, 10, 5) for y in (70, 92)).flat(darker(_BODY, .45))
-    ear = circle(262, -566, 46).solid(_BODY, circle(262, -570, 25).flat(pale(_BODY, .6)), shine=False)
+    ear = circle(_EAR_X, -566, 46).solid(_BODY, circle(_EAR_X, -570, 25).flat(pale(_BODY, .6)), shine=False)
     return group(ground_shadow(0, -2, 800), box(250, -16, 96, 34, 14).solid(STEEL, shine=False).mirrored(), ear.mirrored(),
                  rect(-360, -572, 720, 550, 76).solid(_BODY, vents, gleam("M-334-470q2-60 56-76", 12), shine=False),
                  box(0, -_FACE[1], 270, 96, 46).solid(IVORY, edge=outline_of(_BODY), shine=False),

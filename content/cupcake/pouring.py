@@ -6,7 +6,7 @@ from .cake import batter
 from .cups import RIM, parts_of
 from .scene import KITCHEN
 
-_CUP, _BOWL = (590, 92), (790, 540)
+_CUP, _BOWL = (520, 92), (720, 520)  # clear of the Retry button, which a narrow screen brings near
 _TILT = -38
 _SHIFT = (2, 14)  # of the tipped bowl
 _LIP = (-193, 39)  # where its spout is then

@@ -54,6 +54,17 @@ def _flour_bowl():
                                                     edge="#d9cbb8", line=3, shine=False))
 
 
+def rolling():
+    """For the hint: the pin about to roll the ball flat."""
+    return group(_ball(1), _pin(1).at(0, 150, .8), arrow(110, LEMON).at(0, 40, .8, -90))
+
+
+def cutting():
+    """For the hint: the cutter pointed at its place on the sheet."""
+    return group(_sheet(1), circle(-50, 0, 116).stroke(WHITE, 9, .9, dash=(20, 20)), cutter(1).at(250, 0, .75),
+                 arrow(120).flipped().at(118, 0, .8))
+
+
 BALLS = family(_FOLDER + "paste/paste%d_1.png", _ball, FRUITS, centred=True)
 SHEETS = family(_FOLDER + "paste/paste%d_2.png", _sheet, FRUITS, canvas=(560, 440))
 PINS = family(_FOLDER + "rollingpin%d.png", _pin, range(1, 5), centred=True)

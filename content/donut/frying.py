@@ -98,6 +98,12 @@ def _spatula():
     return handle.turned(15) + (_BLADE - slots).solid("#e4eaf7", edge=outline_of(STEEL))
 
 
+def frying():
+    """For the hint: the donut in the hot oil."""
+    return group(_cooker(), _pan(), _flames(), _oil(), FRIED[1, 1].art.at(0, 0, RAW_SCALE * 1.02),
+                 _switch(APRICOT).at(_BUTTON[0], -_BUTTON[1]))
+
+
 def _pouring():
     return clip("pouroil", hide("pointers"), scale("oil", {0: 0, .25: 0, 2: 1}, "out"), show("oilSk", {0: False, 1.9: True}))
 

@@ -2,7 +2,8 @@
 from kit import *
 
 from cupcake.cream_machine import cream_machine
-from cupcake.creams import CREAMS, cream
+from cupcake.cake import cupcake
+from cupcake.creams import CREAMS
 from cupcake.oven import oven
 from cupcake.pouring import pouring
 from desserts.milk import milk_bottle
@@ -12,8 +13,8 @@ from stir.ingredients import DOUGH, batter_colour, egg, flavour_jar, flour_sack,
 
 for n in FRUITS:
     item_icon(f"colorpour{n}", flavour_jar(n))
-for n in CREAMS:
-    item_icon(f"cream{n:02}", cream(n))
+for n in CREAMS:  # on a cupcake, as the cream machine's keys show it
+    item_icon(f"cream{n:02}", cupcake(1, 1, n))
 item_icon("stir", [flour_sack().at(-56, -50), milk_bottle().at(76, -44), sugar_pot().at(-50, 66), egg().at(66, 74, .9)])
 
 step_icon(27, blender(DOUGH))

@@ -39,8 +39,13 @@ def tumbler(*drink):
     return taper(0, -34, 76, 98, 74, 12).glass(*drink)
 
 
-step_icon(6, onto_scoop(group(shaker(8).at(44, -84, .8, -125), sprinkles(ellipse(-6, -48, 26, 14), 6, size=8)),
-                        sprinkles(ellipse(0, -14, 40, 24), 9, size=8)))
+def sprinkling():
+    """A shaker at work and nothing under it, for the board serves every dessert that is sprinkled."""
+    shower = sprinkles(polygon((-10, -30), (22, -30), (2, 56), (-58, 56)), 13, seed=3, size=11)
+    return group(shower, shaker(8).at(34, -74, 1.2, -145))
+
+
+step_icon(6, sprinkling())
 step_icon(11, onto_scoop(falling(*(fruit_piece(n, 44) for n in (3, 1, 2)))))
 step_icon(24, [dessert("icecream", 150), decoration(1).at(-14, -22, .5, -35), sparkle(52, -44, 15, LEMON)])
 step_icon(13, [dessert("ice", 140), decoration(1).at(-16, -20, .5, -35), sparkle(60, -52, 15, LEMON)])

@@ -96,7 +96,7 @@ for each in (ICON_BOARD, SKIP_BOARD):
 
 board(LIST_BOARD, SINGLE_WIDTH + 20, 450,
       layer("step1", (0, -400), sprite("", tray(SINGLE_WIDTH - 48, 160)), sprite("stepicon", DECORATE, (0, 196)),
-            pointer((0, 100), turn=90), item_rows((0, 0), 138, 1), tick_box((218, -84))))
+            pointer((0, 100), turn=90), item_rows((0, 0), 138, 1), tick_box((172, 190))))
 
 for count in range(2, MOST_BALLS + 2):
     column(column_board(count), numbered(count))
