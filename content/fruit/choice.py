@@ -34,9 +34,15 @@ def _magnet(art, x, y, turn):
     return art.sticker(5).at(x, y, turn=turn)
 
 
+# Nuba holds the dish towards one end, so that the fruit does not hide her face. She walks in from 600 to the right
+# of where she stands, and the dish stays out of sight until she does: its left end rests beyond 1363 - 600.
+NUBA_AT, NUBA_SCALE = (1090, 66), .72
+DISH_WIDTH, DISH_MIDDLE = 280, -55  # from the bone that carries it
+PLACE_PITCH, PLACE_SCALE = 86, .82
+
+
 def _dish():
-    """Nuba holds it towards one end, so that the fruit does not hide her face."""
-    return plate(320, PINK).scaled(1, .6).at(-66, -22)
+    return plate(DISH_WIDTH, PINK).scaled(1, .6).at(DISH_MIDDLE, -22)
 
 
 def _spot(n):
@@ -64,10 +70,11 @@ layout("game/json/step_p906_selectfruit.json",
                      (-HALF - 6, 0)),
               sprite("doorRight", _door(_magnet(red_heart(26), 76, -370, -8) + _magnet(fruit(5, 80), 86, -170, 0)).flipped(),
                      (HALF + 6, 0))),
-       skeleton("nuba", NUBA, (998, 66), skin="front", scale=.78),
+       skeleton("nuba", NUBA, NUBA_AT, skin="front", scale=NUBA_SCALE),
        sprite("dish", _dish(), (1470, 183),
-              [layer(f"pos{n}", (-66 + (n - 2) * 98, 6 if n == 2 else 14), scale=.9) for n in (1, 3, 2)],
-              zone("dishhit", (-56, 60), (320, 150))),
+              [layer(f"pos{n}", (DISH_MIDDLE + (n - 2) * PLACE_PITCH, 6 if n == 2 else 14), scale=PLACE_SCALE)
+               for n in (1, 3, 2)],
+              zone("dishhit", (DISH_MIDDLE + 10, 60), (DISH_WIDTH, 150))),
        clip("stepIn", scale(DOORS, {0: 1, .15: (1.02, 1), .55: (-.2, 1), .75: (-.14, 1)}), pulse("face", 1.12, time=.7)),
        clip("fruithint", stagger(pulse, [f"fruit{n}" for n in FRUITS], .14, size=1.16, time=.5),
             length=2.6))

@@ -15,7 +15,6 @@ _PIVOT = 240  # above the ground
 _HEEL = 110  # from the pivot to where the stick goes in
 _COLLAR = 36
 _RIND = "#8a5578"  # half see-through, it darkens whatever colour the pop has
-PIECE_PLACES = (-22, -62), (30, 6), (-18, 62)  # in the mould, from the pivot
 
 
 def in_mould(drawing):
@@ -96,6 +95,7 @@ POPS = dict(zip(CUPS, (
     Pop(MINT, 66, "M0-300C34-300 52-280 54-256C96-276 138-236 116-192C150-168 144-112 104-104C112-70 96-50 72-44V-22"
                   "Q72 0 52 0H0", circle(0, -164, 68).flat(WHITE, .4) + face(0, -164, 104).sticker(2.5)))))
 
+PIECE_PLACES = {number: pop.vessel.resting_places() for number, pop in POPS.items()}  # in the mould, from the pivot
 JAMS = {number: family(f"game/step_jammachine/p004/jam%d{'ABCDEF'[number - 1]}.png", pop.jam, FRUITS)
         for number, pop in POPS.items()}
 
@@ -137,7 +137,7 @@ def _layout(number, pop):
            sprite("baseB", stand_back, hidden=True),
            layer("p004a", (0, _PIVOT),
                  sprite("cupB", in_mould(pop.mould_back())),
-                 liquid_contents("icepop", number, pop.vessel, PIECE_PLACES),
+                 liquid_contents("icepop", number, pop.vessel, PIECE_PLACES[number]),
                  sprite("ice", pop.ice(), heel, turn=180, hidden=True),
                  sprite("stick", handle(), heel, turn=180, hidden=True),
                  liquid_masks("icepop", number, pop.vessel),

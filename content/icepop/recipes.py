@@ -8,7 +8,7 @@ from .moulds import PIECE_PLACES, POPS, handle, upright
 
 def _pop(number, names, cup, layers, pieces=(), jam=None, powders=()):
     pop = POPS[cup]
-    icon = group(handle(), upright(pop.vessel.filled(layers, pieces, PIECE_PLACES)), pop.ice(), jam and pop.jam(jam),
+    icon = group(handle(), upright(pop.vessel.filled(layers, pieces, PIECE_PLACES[cup])), pop.ice(), jam and pop.jam(jam),
                  sprinkled(ellipse(0, -216, 66, 44), powders, 10) if powders else None)
     return recipe("icepop", number, names, icon.turned(8), cup=cup, layers=layers, pieces=pieces, jam=jam, powders=powders)
 

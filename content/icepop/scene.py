@@ -7,6 +7,6 @@ from toppings.powder import POWDER_STEP
 from .freezer import FREEZER_STEP
 
 dessert_scene("game/json/p004_icepop.json", "icepop", LILAC,
-              nested("step_p913_popmachine", juicer_step("game/json/step_p913_popmachine.json", PINK, SKY), hidden=True),
+              nested("step_p913_popmachine", juicer_step("game/json/step_p913_popmachine.json"), hidden=True),
               nested("step_p914_frozen", FREEZER_STEP, hidden=True),
               nested("step_p904_powder", POWDER_STEP, hidden=True))

@@ -29,11 +29,6 @@ class Glass(NamedTuple):
         return Vessel(self.body, round(-self.body.box.bottom), _RIM - 44)
 
     @property
-    def piece_places(self):
-        floor = self.vessel.floor
-        return (-4, floor + 50), (-40, floor + 116), (42, floor + 128)
-
-    @property
     def deco_feet(self):
         return (-self.mouth * .3, _RIM - 80, -18), (self.mouth - 14, _RIM - 12, 12)
 
@@ -99,6 +94,7 @@ def _sweetheart():
 
 
 GLASSES = dict(zip(CUPS, (_tumbler(), _tulip(), _mug(), _bear(), _pineapple(), _sweetheart())))
+PIECE_PLACES = {number: each.vessel.resting_places() for number, each in GLASSES.items()}
 
 
 def glass(number, *contents):
@@ -111,7 +107,7 @@ for _number, _glass in GLASSES.items():
     layout(f"game/json/dessert/juice{_number:02}.json",
            sprite("shadow", ground_shadow(0, -2, 250)),
            sprite("cupB", _glass.back()),
-           liquid_contents("juice", _number, _glass.vessel, _glass.piece_places),
+           liquid_contents("juice", _number, _glass.vessel, PIECE_PLACES[_number]),
            deco_layer(*_glass.deco_feet),
            liquid_masks("juice", _number, _glass.vessel),
            sprite("cupA", _glass.front()),

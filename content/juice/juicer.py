@@ -11,6 +11,9 @@ _SHELF = (1040, 290)
 _BOWLS = {1: (1040, _SHELF[1] + 54), 2: (968, _COUNTER + 52), 3: (1112, _COUNTER + 52)}
 _BOTTLES = {"milk": (222, _COUNTER + 104), "cola": (322, _COUNTER + 104)}
 
+# Juice and ice pop share the machine, and their step boards show it: so it looks the same in both kitchens.
+_HEAD_COLOUR, _BODY_COLOUR = APRICOT, MINT
+
 # In the machine's drawing.
 _MOUTH, _SPOUT, _TANK_FLOOR = -474, (-248, -322), -196
 
@@ -78,8 +81,9 @@ def _stream(length, colour=WHITE):
     return shape.solid(colour, edge=mix(colour, "#7a6a80", .35), line=2.5, shine=False, fill=colour)
 
 
-def juicer(fruit_colour=APRICOT, colour=MINT):
+def juicer():
     """The whole machine at rest."""
+    fruit_colour, colour = _HEAD_COLOUR, _BODY_COLOUR
     return group(_back(fruit_colour), _blades().at(0, _TANK_FLOOR), _base(colour), _head(fruit_colour),
                  face(0, -386, 150), _lid(fruit_colour).at(-112, _MOUTH), _button().at(0, -112))
 
@@ -187,7 +191,7 @@ def _clips():
 _BOWL_NODES = [_bowl(number) for number in _BOWLS]
 
 
-def juicer_step(file, fruit_colour, colour):
+def juicer_step(file):
     drinks = {"milk": (milk_bottle(90, 208), FLAVOURS[MILK]), "cola": (cola_bottle(), FLAVOURS[COLA])}
     # The game throws the pieces 100 to the left and 150 down, where the head hides them.
     above_mouth = (_MACHINE[0] + 100, _MACHINE[1] - _MOUTH + 96)
@@ -195,7 +199,7 @@ def juicer_step(file, fruit_colour, colour):
                   layer("props", sprite("shelf", shelf(250), _SHELF),
                         [sprite(f"{name}_shadow", ground_shadow(0, 0, 110), (x, _COUNTER + 2))
                          for name, (x, _) in _BOTTLES.items()]),
-                  _machine(fruit_colour, colour),
+                  _machine(_HEAD_COLOUR, _BODY_COLOUR),
                   layer("streams", [sprite(f"{name}Stream", _stream(_POUR_FROM[1] - _STREAM_END, tone), _POUR_FROM,
                                            hidden=True) for name, (_, tone) in drinks.items()]),
                   layer("cuplayer", layer("cup_pos", _CUP, scale=_CUP_SCALE)),

@@ -8,6 +8,8 @@ COLA, MILK = 9, 10
 _TILE = 295  # the game scrolls the surface in tiles of this width
 _SWELL = 11  # from a wave's crest to its trough
 _BLEND = 22  # how far a layer reaches down into the one below
+_PIECE = 36  # about half the width of a whole piece of fruit in the glass
+_RIM_POINTS = [(math.sin(math.radians(a)), math.cos(math.radians(a))) for a in range(0, 360, 45)]
 
 
 def _chip(flavour):
@@ -47,6 +49,27 @@ class Vessel(NamedTuple):
         shade = mix(colour, "#b08a8a", .22)
         sides = linear((colour, 1, .5 - reach / 1000), (colour, 1, .52), (shade, 1, .5 + reach / 491), angle=90)
         return _wavy(bottom + (_BLEND / 3 if number > 1 else 40), _SWELL, top - 40).flat(sides).blurred(4)
+
+    def resting_places(self, radius=_PIECE):
+        """Where three whole pieces settle when nothing holds them up: the first in the lowest spot, the others
+        against the wall and the first, one on each side, each touching what is below it."""
+        def fits(x, height):
+            return all(self.inside.contains(x + dx * radius, -height + dy * radius) for dx, dy in _RIM_POINTS)
+
+        def settle(xs, placed):
+            for height in range(round(self.floor), round(self.brim), 2):
+                free = [x for x in xs if all(math.dist((x, height), other) > 1.7 * radius for other in placed)
+                        and fits(x, height)]
+                if free:
+                    return min(free, key=abs), height
+            raise ValueError("no room for a piece")
+
+        area = self.inside.box
+        xs = range(round(area.left + radius), round(area.right - radius) + 1, 4)
+        first = settle([x for x in xs if abs(x) <= radius], [])
+        second = settle([x for x in xs if x <= first[0] - radius * .4], [first])
+        third = settle([x for x in xs if x >= first[0] + radius * .4], [first, second])
+        return first, second, third
 
     def chip_places(self, number):
         """Five places, well apart and clear of the wall."""

@@ -2,13 +2,13 @@
 from kit import *
 from toppings.decorations import decorated
 
-from .glasses import GLASSES, glass
+from .glasses import GLASSES, PIECE_PLACES, glass
 from .liquid import COLA, MILK
 
 
 def _juice(number, names, cup, layers, pieces=(), decorations=()):
     chosen = GLASSES[cup]
-    icon = glass(cup, chosen.vessel.filled(layers, pieces, chosen.piece_places), decorated(chosen.deco_feet, decorations))
+    icon = glass(cup, chosen.vessel.filled(layers, pieces, PIECE_PLACES[cup]), decorated(chosen.deco_feet, decorations))
     return recipe("juice", number, names, icon, cup=cup, layers=layers, pieces=pieces, decorations=decorations)
 
 
