@@ -14,6 +14,7 @@ CELLS = [(x, y) for y in (474, 186) for x in (392, 696, 1000)]
 TILTS = (-2.5, 1.5, -1, 2, -1.5)
 FRAME = (272, 258)
 TAB_COLOURS = (MINT, SKY, APRICOT, LEMON, PINK, LILAC)
+PRICES = {1: 3, 2: 4, 3: 5, 4: 6, 5: 8}  # in hearts, by the recipe's place in the book
 
 for level, names in enumerate([("Little stall", "甜品小摊", "Petit stand", "작은 가판대"),
                                ("Sweet hut", "甜蜜小屋", "Cabane sucrée", "달콤 오두막"),
@@ -55,16 +56,24 @@ def frame(level):
                                                               edge=darker(colour, .4), line=3, shine=False, fill=WHITE), studs)
 
 
-def question_mark():
-    hook = path("M-26-24C-26-58 30-58 30-24 30-4 2-4 2 18")
-    return (hook.tube(LEMON, 17) + circle(2, 48, 13).solid(LEMON, shine=False)).sticker(6)
+def price_tag(price):
+    """What a locked recipe costs, as its page's price board shows it."""
+    pill = box(0, 0, 116, 60, 30).solid(PINK, shine=False).sticker(4)
+    return group(pill, red_heart(22).sticker(3).at(-26, 1), numeral(price, 36, WHITE, outline_of(PINK)).at(26, 0))
+
+
+def padlock():
+    """A golden padlock with a keyhole, about 84 wide and 120 high, centred."""
+    shackle = path("M-24-10V-34a24 24 0 0 1 48 0V-10").tube(STEEL, 13)
+    keyhole = (circle(0, 10, 9) + taper(0, 12, 32, 7, 13, 3)).flat(darker(LEMON, .45))
+    return shackle + box(0, 16, 84, 66, 18).solid(LEMON, keyhole)
 
 
 def frosted_pane():
     """The game blacks out a recipe that is still locked: behind this, its shape is a soft violet."""
     width, height = FRAME
     twinkles = [sparkle(x, y, radius) for x, y, radius in ((-88, -78, 16), (92, -52, 11), (-96, 40, 9), (86, 76, 15))]
-    return group(box(0, 0, width - 33, height - 33, 21).flat(radial("#d9c4ff", "#c4aefa"), .66), twinkles)
+    return group(box(0, 0, width - 33, height - 33, 21).flat(radial("#d9c4ff", "#c4aefa"), .8), twinkles)
 
 
 def bar(name, width, height, colour):
@@ -77,7 +86,8 @@ def bar(name, width, height, colour):
 
 
 FRAMES = family(FOLDER + "frame%d.png", frame, (1, 2, 3), centred=True)
-UNKNOWN = picture(FOLDER + "unknown.png", question_mark(), centred=True)
+LOCK = picture(FOLDER + "lock.png", padlock().sticker(6), centred=True)
+PRICE_TAGS = family(FOLDER + "pricetag%d.png", lambda number: price_tag(PRICES[number]), RECIPE_NUMBERS, centred=True)
 PANE = picture(FOLDER + "pane.png", frosted_pane(), centred=True)
 STAR = picture(FOLDER + "star.png", star(0, 0, 26).solid(LEMON, line=3.5), centred=True)
 NEXT_STAR = picture(FOLDER + "nextstar.png", star(0, 0, 26).solid(IVORY, edge=darker(LEMON, .5), line=3.5), canvas=STAR.box)
@@ -94,7 +104,8 @@ def recipe_frame(number):
             for count in (1, 2, 3)]
     return sprite(f"frameLayer{number}", FRAMES[1], CELLS[number - 1],
                   sprite("dessert", STAND_IN, (0, 12), scale=.82),
-                  sprite("unknown", PANE, sprite("question", UNKNOWN, (0, 0), scale=.8)),
+                  sprite("unknown", PANE, sprite("lock", LOCK, (0, 8), scale=.62),
+                         sprite("", PRICE_TAGS[number], (0, -96))),
                   layer("starlayer", (0, 126), rows),
                   layer("bars", (-36, -104), heart_bar((0, 0)), sprite("heart", BAR_HEARTS[1], (-72, 0), scale=.58),
                         sprite("staricon", NEXT_STAR, (66, 1), scale=.72)),
@@ -134,7 +145,7 @@ layout("game/json/p051_recipe.json",
        layer("frames", [recipe_frame(number) for number in RECIPE_NUMBERS]),
        house_panel(), house_bubble(),
        clip("dessertIn", stagger(pop_in, [f"frameLayer{n}/dessert" for n in RECIPE_NUMBERS], .06),
-            stagger(pop_in, [f"frameLayer{n}/unknown/question" for n in RECIPE_NUMBERS], .06)),
+            stagger(pop_in, [f"frameLayer{n}/unknown/lock" for n in RECIPE_NUMBERS], .06)),
        clip("nextHouseIn", pop_in("HouseBubble")),
        clip("nextHouseIdle", pulse("HouseBubble", 1.03, time=1.6)),
        clip("nextHouseOut", pop_out("HouseBubble")))

@@ -4,18 +4,18 @@ from pathlib import Path
 
 from kit import *
 
-from book.book import FOLDER, KINDS, TAB_COLOURS
+from book.book import FOLDER, KINDS, PRICES, TAB_COLOURS, padlock
 from common.buttons import CLOSE, GO
 from hint.icons import ITEM, LARGE
 from hint.panel import veil
 from result.screen import name_ribbon
 
-PRICES = {1: 3, 2: 4, 3: 5, 4: 6, 5: 8}
 TRAYS_AT, TRAYS_SIZE = (156, -44), (584, 470)
 GAP, PAD = 12, 9
 EMBLEM, EMBLEM_SHARE = 100, .8  # its size as drawn, and its width beside an item's
-DISH_AT = (-300, 22)
+DISH_AT, ICON_SCALE = (-300, 22), 1.02
 LEFT = DISH_AT[0]
+PRICE_AT = (LEFT - 66, -200)
 
 message("recipe:title", "You need", "需要这些", "Il te faut", "필요해요")
 for number, price in PRICES.items():
@@ -48,6 +48,19 @@ def paper(kind):
 
 def tray(colour, fill):
     return box(0, 0, 60, 60, 20).solid(colour, edge=darker(colour, .2), line=3, shine=False, fill=fill)
+
+
+def locked(recipe):
+    """The dessert's shape in the page's colour, locked: it covers the blacked-out dessert of a recipe not yet bought.
+
+    It hangs on the price board, which the game hides on buying, and shares the dessert's canvas and place, so that
+    the two sway as one.
+    """
+    colour = TAB_COLOURS[recipe.kind - 1]
+    shape = recipe.icon.art.silhouette(pale(colour, .25)).sticker(4, darker(colour, .2))
+    twinkles = [sparkle(x, y, radius) for x, y, radius in ((-70, -60, 15), (74, -30, 11), (-64, 58, 10))]
+    return picture(f"{FOLDER}lockedicon/{recipe.dessert}{recipe.number}.png",
+                   group(shape, twinkles, padlock().at(0, 26)), canvas=recipe.icon.box)
 
 
 PAPERS = family(FOLDER + "page_paper%d.png", paper, KINDS, centred=True)
@@ -130,22 +143,24 @@ def icon_size(item):
 
 def page(recipe):
     trays = tray_nodes(needs(recipe))
+    locked_at = (DISH_AT[0] - PRICE_AT[0], DISH_AT[1] - PRICE_AT[1])
     layout(f"game/json/dessert_recipe/{recipe.dessert}{recipe.number}.json",
            VEIL,
            layer("page", (CENTRE[0], 352), sprite("paper", PAPERS[recipe.kind]),
-                 layer("iconHolder", DISH_AT, sprite("icon", recipe.icon, scale=1.02)),
+                 layer("iconHolder", DISH_AT, sprite("icon", recipe.icon, scale=ICON_SCALE)),
                  name_ribbon("recipeName", (40, 318), 440),
                  label("title", "...", (TRAYS_AT[0], 224), size=32,
                        colour=outline_of(TAB_COLOURS[recipe.kind - 1])),
                  layer("needs", TRAYS_AT, trays),
                  sprite("heart", PURSE, (LEFT + 4, 214), counter("num", "0", (24, 0), scale=.8)),
                  layer("playHolder", (LEFT + 78, -200), button("play", PLAY)),
-                 sprite("priceBoard", PRICE_TAG, (LEFT - 66, -200),
+                 sprite("priceBoard", PRICE_TAG, PRICE_AT,
+                        sprite("locked", locked(recipe), locked_at, scale=ICON_SCALE),
                         label("num", "0", (32, 0), size=52, colour=WHITE, outline=(outline_of(PINK), 3))),
                  button("close", CLOSE, (458, 298))),
            clip("boardIn", fade_in("page_veil"), slide_in("page", (0, -760)),
                 delayed(.3, stagger(pop_in, [f"tray{i}" for i in range(len(trays))], .06))),
-           clip("boardIdle", pulse("playHolder", 1.08, time=1.6, times=2), sway("iconHolder", 3, time=1.6)),
+           clip("boardIdle", pulse("playHolder", 1.08, time=1.6, times=2), sway(["iconHolder", "locked"], 3, time=1.6)),
            clip("boardOut", fade_out("page_veil", .1), slide_out("page", (0, -760))))
 
 

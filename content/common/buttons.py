@@ -13,14 +13,12 @@ for name, symbol, colour, radius in [
 ]:
     picture(f"button/{name}.png", round_button(symbol, colour, radius), centred=True)
 
-# The title's buttons wait with only 75 of their height beyond the screen's edge. A clear margin on the inner side
-# keeps them out of sight there, and still large enough for a finger.
-AT_BOTTOM, AT_TOP = (-48, -56, 48, 40), (-48, -38, 48, 58)
-for name, symbol, colour, canvas in [
-    ("uiButton014", "info", BLUE, AT_BOTTOM), ("uiButton015", "music", darker(MINT), AT_BOTTOM),
-    ("uiButton016", "mute", QUIET, AT_BOTTOM), ("forParents", "parents", LILAC, AT_TOP),
+# The title's buttons, as small as a finger allows: they wait just beyond the screen's edge, and only their rims show.
+for name, symbol, colour in [
+    ("uiButton014", "info", BLUE), ("uiButton015", "music", darker(MINT)),
+    ("uiButton016", "mute", QUIET), ("forParents", "parents", LILAC),
 ]:
-    picture(f"button/{name}.png", round_button(symbol, colour, 35), canvas=canvas)
+    picture(f"button/{name}.png", round_button(symbol, colour, 45), centred=True)
 
 CLOSE = picture("button/close.png", round_button("close", "#f8647a", 48), centred=True)
 picture("game/p051_recipe/retry.png", round_button("retry", BLUE, 54), centred=True)
