@@ -60,6 +60,14 @@ def surface(cup):
 _STRIPES = family("game/icecream/ball%d%s.png", _stripe, [(n, letter) for n in FRUITS for letter in _STRIPE_STARTS])
 
 
+def _fruit_zones(ball):
+    """Where a piece stays when let go: on the ball's face and on the crown of its dome, which is narrower, so that
+    no piece is left in the air beside the dome. Heights are fractions of the ball's width, up from its middle."""
+    face, crown = (-.21, .14, .84), (.14, .3, .56)
+    return [zone("", (ball.x, ball.y + (low + high) / 2 * ball.width), (width * ball.width, (high - low) * ball.width))
+            for low, high, width in (face, crown)]
+
+
 def _declare(number, cup):
     jams = family(f"game/icecream/jam{number}-%d{'ABCD'[len(cup.balls) - 1]}.png", lambda n: jam(cup, n), FRUITS)
     top = max(each.y + each.width * .37 for each in cup.balls)
@@ -71,8 +79,7 @@ def _declare(number, cup):
                                     [sprite("", _STRIPES[1, letter], scale=each.width / _BALL_WIDTH)
                                      for letter in _STRIPE_STARTS]) for n, each in cup.stacked]),
            layer("jamLayer", sprite("jam", jams[1])),
-           layer("fruitLayer", [zone("", (each.x, each.y + each.width * .1), (each.width * .86, each.width * .62))
-                                for each in cup.balls]),
+           layer("fruitLayer", [_fruit_zones(each) for each in cup.balls]),
            powder, deco_layer(*cup.deco_feet), sprite("cupB", cup.front), powder_areas, deco_box(), eat_hit(),
            bite_masks(top, -10, 5) if number == 1 else bite_masks(top, cup.rim - 45, 4))
 
