@@ -42,7 +42,7 @@ def house():
                   circle(0, 0, 58).stroke(pale(LILAC, .45), 16), circle(0, 0, 48).soft(pale(SKY, .3)), hut)
     ring = picture("game/p051_recipe/house_ring.png", circle(0, 0, 58).tube("#ffc933", 12), centred=True)
     return layer("house", HOUSE_AT, sprite("menu", badge), sprite("menuProgress", ring),
-                 sprite("levelNum", None, (54, -48), scale=.85))
+                 sprite("levelNum", None, (-54, -48), scale=.85))  # on the side away from the photo
 
 
 def balloon(colour):
@@ -92,7 +92,7 @@ def new_recipe():
                  layer("print", PRINT_AT, sprite("dessertphoto", frame),
                        sprite("photomask", box(0, 0, width, height, 22).flat(WHITE), PHOTO_AT),
                        zone("pic", PHOTO_AT, PHOTO),
-                       sprite("tape", tape(LEMON), (-width / 2, height / 2 + 52), turn=-38),
+                       sprite("tape", tape(LEMON), (16 - width / 2, height / 2 + 56), turn=-38),
                        name_ribbon("textName1", (0, -226)),
                        sprite("rosette", rosette, (width / 2 + 6, height / 2 + 44), turn=12), turn=-2),
                  [photo_button(number, *each) for number, each in enumerate(BUTTONS, 1)],
