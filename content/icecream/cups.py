@@ -38,10 +38,9 @@ def _lip(rim, half_width):
 
 def _cone():
     waffle = [stripes(darker(BISCUIT, .5), 4, 26, degrees, 320) for degrees in (35, -35)]
-    ring = ellipse(0, -30, 108, 30)
-    icing = drips(-112, 112, -70, 36, 52, 38, 56, 38, 50, 36).soft(PINK)
-    front = group(ring.solid("#f3bb72", icing, sprinkles(ellipse(0, -42, 92, 12), 12, 2, (WHITE, LEMON, SKY)), shine=False),
-                  ellipse(0, -46, 30, 8).flat(outline_of(PINK)),
+    # A plain saucer holds the cone up: frosting and sprinkles on it made it read as a donut.
+    saucer = ellipse(0, -28, 108, 28).solid(PINK, ellipse(0, -38, 94, 17).flat(pale(PINK, .5)), shine=False)
+    front = group(saucer, ellipse(0, -46, 30, 8).flat(outline_of(PINK)),
                   path("M-82-204H82L22-46Q0-36-22-46z").solid(_WAFFLE, waffle, shine=False),
                   path(f"M-90-222L-84-192Q0-164 84-192L90-222{_lip(222, 90)}z").solid(_WAFFLE, gleam("M-70-198l30 7", 6),
                                                                                        shine=False))
