@@ -122,7 +122,7 @@ def dining(customer):
 # ---- Dances. A prop is drawn about the near hand of an arm that hangs down, so it points up once the arm is raised.
 
 def _held(*parts):
-    return group(parts).turned(104)
+    return group(parts).turned(84)
 
 
 def _stick(length, colour=WOOD):
@@ -141,19 +141,20 @@ PROPS = {
                     circle(0, -88, 17).solid(LEMON)),
 }
 
-# Each dance starts and ends in the first value of its channels.
+# Each dance starts and ends in the first value of its channels. The customer's near side faces the edge of the screen,
+# so the near arm and the outward lean (negative lean, tilt and shift) stay small enough to keep the props in view.
 DANCES = {
-    "maraca": dict(near=loop(45, 80, times=4), far=loop(80, 45, times=4), tilt=loop(0, 7, 0, -7), lift=loop(0, 10, times=4),
-                   head=loop(0, -7, 0, 7), near_leg=loop(0, -18, 0, 8), far_leg=loop(0, -8, 0, 18)),
-    "pompom": dict(near=loop(20, 84, times=2), far=loop(20, 80, times=2), lift=loop(0, 52, times=2),
+    "maraca": dict(near=loop(72, 104, times=4), far=loop(80, 45, times=4), tilt=loop(0, 7, 0, -3), lift=loop(0, 10, times=4),
+                   head=loop(0, -4, 0, 7), near_leg=loop(0, -18, 0, 8), far_leg=loop(0, -8, 0, 18)),
+    "pompom": dict(near=loop(72, 116, times=2), far=loop(20, 80, times=2), lift=loop(0, 52, times=2),
                    near_leg=loop(0, -34, times=2), far_leg=loop(0, 34, times=2), stretch=loop(-6, 6, times=2)),
-    "wand": dict(near=loop(58, 86, 58, 20), far=loop(58, 20, 58, 86), shift=loop(0, 26, 0, -26), tilt=loop(0, 9, 0, -9),
+    "wand": dict(near=loop(74, 106, 74, 68), far=loop(58, 20, 58, 86), shift=loop(0, 30, 0, -8), tilt=loop(0, 10, 0, -3),
                  lift=loop(0, 18, times=2), near_leg=loop(0, -32, 0, 0), far_leg=loop(0, 0, 0, 32)),
-    "flag": dict(near=loop(78, 40, times=2), far=loop(40, 78, times=2), near_leg=loop(0, 46, 0, 0, times=2),
+    "flag": dict(near=loop(94, 120, times=2), far=loop(40, 78, times=2), near_leg=loop(0, 46, 0, 0, times=2),
                  far_leg=loop(0, 0, 0, 46, times=2), lift=loop(0, 12, times=4), head=loop(-4, 3, times=4)),
-    "bell": dict(near=loop(68, 48, times=6), far=loop(68, 48, times=6), tilt=loop(0, 10, 0, -10, times=2),
-                 lean=loop(0, -14, 0, 14, times=2), stretch=loop(0, -6, times=4)),
-    "flower": dict(near=loop(58, 82, 58, 32), far=loop(58, 32, 58, 82), lean=loop(0, 12, 0, -12), head=loop(0, 8, 0, -8),
+    "bell": dict(near=loop(76, 58, times=6), far=loop(68, 48, times=6), tilt=loop(0, 10, 0, -4, times=2),
+                 lean=loop(0, -5, 0, 14, times=2), stretch=loop(0, -6, times=4)),
+    "flower": dict(near=loop(76, 102, 76, 70), far=loop(58, 32, 58, 82), lean=loop(0, 12, 0, -4), head=loop(0, 8, 0, -3),
                    stretch=loop(-5, 5, times=2), lift=loop(0, 8, times=2)),
 }
 
@@ -162,9 +163,9 @@ def dancing(customer):
     """For each dance, jumping up with its props (played backwards to sit down again), and one round of it."""
     for number, (prop, dance) in enumerate(DANCES.items(), 1):
         holding = [swap(["nearProp", "farProp"], prop), show(["nearProp", "farProp"])]
-        ready = {channel: [0, values[0]] for channel, values in dance.items()}
+        ready = {channel: [0, values[0], values[0]] for channel, values in dance.items()}
         yield act(customer, f"aniGet{number:02}", .5, holding,
-                  **{**ready, "sit": [1, 0, 0], "lift": [0, 36, 0], "props": [0, 0, 1.2, 1], "mouth": ["smile", "laugh"]})
+                  **{**ready, "sit": [1, 0, 0], "lift": [0, 36, 0], "props": [0, 0, 1.1, 1], "mouth": ["smile", "laugh"]})
         yield act(customer, f"aniDance{number:02}", 1.6, holding, sit=0, wag=loop(0, 16, 0, -12, times=2), mouth="laugh",
                   eyes=["happy", "happy", "open"], **dance)
 

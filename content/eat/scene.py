@@ -5,8 +5,8 @@ from hall.seaside import palm, seaside, seaside_idle
 from kit import *
 
 FLOOR_TOP = 175
-CHAIR, CHAIR_SCALE = (365, 84), 2
-TABLE, TABLE_SCALE = (690, 46), 2.05
+CHAIR, CHAIR_SCALE = (395, 84), 2
+TABLE, TABLE_SCALE = (712, 46), 2.05
 SEAT = (CHAIR[0] + 8, CHAIR[1] + SEAT_HEIGHT * CHAIR_SCALE - 4)
 TABLE_TOP = (TABLE[0], TABLE[1] + TABLE_HEIGHT * TABLE_SCALE)
 # Nuba stands at the back of the boardwalk, a little smaller for it, so that her dish comes in above the table's far edge

@@ -34,11 +34,12 @@ def _magnet(art, x, y, turn):
     return art.sticker(5).at(x, y, turn=turn)
 
 
-# Nuba holds the dish towards one end, so that the fruit does not hide her face. She walks in from 600 to the right
-# of where she stands, and the dish stays out of sight until she does: its left end rests beyond 1363 - 600.
-NUBA_AT, NUBA_SCALE = (1090, 66), .72
-DISH_WIDTH, DISH_MIDDLE = 280, -55  # from the bone that carries it
-PLACE_PITCH, PLACE_SCALE = 86, .82
+# Nuba walks in from 600 to the right of where she stands, and the dish stays out of sight until she does: its left
+# end rests beyond 1363 - 600. Her tail, wagging as she jumps for joy, stays on a narrow screen, within x 1193. Both
+# fit with her a little smaller and a short dish, whose fruit stand close so that the nearest does not hide her mouth.
+NUBA_AT, NUBA_SCALE = (1024, 66), .66
+DISH_WIDTH, DISH_MIDDLE = 228, -34  # from the bone that carries it
+PLACE_PITCH, PLACE_SCALE = 68, .74
 
 
 def _dish():

@@ -1,9 +1,14 @@
 """The freezing step: a polar bear of a fridge with a window in its door, and a thermometer."""
 from kit import *
 
+from .moulds import stand, stand_hole
+
 _FUR, _EDGE = "#eef8ff", outline_of(SKY)
 _FRIDGE = (870, 56)
 _WAITING = (410, 84)
+# Once the fridge opens, the mould takes 0.6 s to be let out and 0.5 s to reach the counter, then turns the pop over in
+# 0.5 s. It gets a shadow as it lands, and a stand rises under the stick as that comes down, as in the steps that follow.
+_LANDS, _TURNED = 1.1, 1.6
 _HALF = 190
 _DOOR = box(0, -262, 2 * _HALF - 28, 440, 34)
 _WINDOW = box(6, -262, 268, 384, 60)
@@ -83,13 +88,17 @@ FREEZER_STEP = layout(
           sprite("glass", _thermometer()), sprite("thermometerB", _COLUMN, (0, 170)),
           sprite("bulb", circle(0, 0, 44).solid(BERRY, line=0) + face(0, 0, 62).sticker(1.5))),
     layer("icepop", _WAITING, scale=.86),
+    sprite("endShadow", ground_shadow(0, -2, 250), _WAITING),
+    sprite("endStandBack", stand_hole(), _WAITING),
     layer("icepop_end", _WAITING),
+    sprite("endStand", stand(), _WAITING),
     clip("fridgeIn", slide_in("fridge", (1000, 0), time=.7)),
     clip("fridgeClose", squash("fridge", .03, .55), swap("face", _FACES["yum"])),
     clip("thermometerIn", pop_in("thermometer", time=.45)),
     clip("iceShow", fade_in("frost", time=2.5), shake("fridge", 3, time=4, times=28), swap("face", _FACES["sleep"]),
          [_snowfall(f"flake{i}", i * .13) for i in range(len(_FLAKES))], sway("thermometer", 3, time=4, times=6)),
-    clip("iceHide", fade_out("frost", time=.25), swap("face", _FACES["joy"])),
+    clip("iceHide", fade_out("frost", time=.25), swap("face", _FACES["joy"]), fade_in("endShadow", _LANDS - .1, .25),
+         [pop_in(part, _TURNED - .2) for part in ("endStandBack", "endStand")]),
     clip("thermometerOut", pop_out("thermometer", time=.4)),
     start=[swap("face", _FACES["smile"])])
 

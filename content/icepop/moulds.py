@@ -111,10 +111,16 @@ def handle():
     return _wood().clipped(rect(-30, 2, 60, 120))
 
 
-def _stand():
+def stand():
+    """What the frozen pop's stick stands in, with its origin on the ground."""
     dome = symmetric("M0-52Q24-52 30-62C76-58 104-36 104-14Q104 0 88 0H0")
     return dome.solid(LILAC, union(star(x, y, 10) for x, y in [(-52, -24), (0, -22), (52, -24)]).flat(WHITE, .9),
                       shine=False)
+
+
+def stand_hole():
+    """Where the stick goes into the stand, seen behind the stick."""
+    return ellipse(0, -60, 32, 10).solid(darker(LILAC, .6), shine=False)
 
 
 def mould(number):
@@ -130,7 +136,7 @@ def _layout(number, pop):
     heel = (0, _HEEL)
     _, powder_mask, powder_hit = powder_parts(pop.shape.at(0, _HEEL - _PIVOT))
     # Bites take the ice from behind the "stick", so that is only the handle. The rest of it belongs to the stand.
-    stand_back = group(ellipse(0, -60, 32, 10).solid(darker(LILAC, .6), shine=False), _wood().at(0, _HEEL - _PIVOT))
+    stand_back = group(stand_hole(), _wood().at(0, _HEEL - _PIVOT))
     layout(f"game/json/dessert/icepop{number:02}.json",
            sprite("shadow", ground_shadow(0, -2, 270)),
            sprite("shadow_turn", ground_shadow(0, -2, 250), hidden=True),
@@ -146,7 +152,7 @@ def _layout(number, pop):
                  layer("eatmaskLayer", bite_masks(_LENGTH - _HEEL, -_HEEL - 12).children, turn=180),
                  sprite("cupA", pop.cradle() + in_mould(pop.mould_front()))),
            layer("p004b", (0, _PIVOT), turn=180),
-           sprite("baseA", _stand(), hidden=True),
+           sprite("baseA", stand(), hidden=True),
            powder_mask, powder_hit, eat_hit(300, 460))
 
 
