@@ -123,7 +123,8 @@ public:
     // ---- Slot pictures
 
     /// Stretches a whole picture over the box of the slot's setup region, else of the region it shows; `flip` turns
-    /// it upside down. Nothing changes when the slot has neither or the picture cannot be loaded.
+    /// it upside down. Nothing changes when the slot has neither or the picture cannot be loaded. Unless flipped, a
+    /// picture that the skeleton's atlas holds as a region named by the file is taken from there.
     void setSlotTexture(const std::string& slot, const std::string& imageFile,
                         const std::string& pixelFormat = "RGBA8888", bool flip = false);
     void setSlotTexture(const std::string& slot, Texture* texture, bool flip = false);

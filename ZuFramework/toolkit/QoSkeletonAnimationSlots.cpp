@@ -71,12 +71,15 @@ void QoSkeletonAnimation::setSlotTexture(const std::string& slot, const std::str
     const Attachment* model = getSkeleton().findSetupAttachment(*found);
     if (!model) model = found->attachment;
     if (!model || model->type != Attachment::Type::Region) return;
-    std::shared_ptr<Atlas> atlas = makeWholePictureAtlas(imageFile, pixelFormat, flip);
+    // A picture on the skeleton's own page draws in one call with the rest of it.
+    const std::shared_ptr<Atlas>& own = getSkeleton().getData()->atlas;
+    const AtlasRegion* onPage = own && !flip ? own->findRegion(imageFile) : nullptr;
+    std::shared_ptr<Atlas> atlas = onPage ? own : makeWholePictureAtlas(imageFile, pixelFormat, flip);
     if (!atlas) return;
 
     // The model may be the replacement that is about to go.
-    Attachment attachment =
-        Attachment::makeRegion(kReplacementName, *atlas->findRegion(kReplacementName), model->placement, model->size);
+    const AtlasRegion& region = onPage ? *onPage : *atlas->findRegion(kReplacementName);
+    Attachment attachment = Attachment::makeRegion(kReplacementName, region, model->placement, model->size);
     Replacement& replacement = replacements_[found];
     replacement = {std::move(atlas), std::move(attachment)};
     found->attachment = &replacement.attachment;

@@ -29,6 +29,7 @@ class Picture:
 
     def __init__(self, path, art, box):
         self.path, self.art, self.box = path, art, box
+        self.family = [self]  # the pictures that the game may swap for it
         self.size = self.width, self.height = round(box.width), round(box.height)
         self.anchor = (round(-box.left / box.width, 2), round(box.bottom / box.height, 2))
         if max(self.size) > LARGEST_TEXTURE:
@@ -86,7 +87,10 @@ def family(pattern, draw, variants, canvas=None, centred=False):
     """
     arts = {each: group(draw(*each) if isinstance(each, tuple) else draw(each)) for each in variants}
     shared = canvas_for(arts.values(), canvas, centred)
-    return {each: picture(pattern % each, art, canvas=shared) for each, art in arts.items()}
+    members = {each: picture(pattern % each, art, canvas=shared) for each, art in arts.items()}
+    for member in members.values():
+        member.family = list(members.values())
+    return members
 
 
 def backdrop(path, *art, width=WIDEST):

@@ -143,9 +143,14 @@ class Rig:
         for slot in self.slots.values():
             for (skin, look), picture in slot.pictures.items():
                 regions.setdefault(picture, f"{skin}/{slot.name}/{look}")
-        corners = page(stem + ".png", regions)
+        # The pictures that dress a slot share its page, so that a dressed figure is still one draw call. Each
+        # declared picture is also named by its file, where the game looks for it first.
+        dressing = {each: None for picture in regions for each in picture.family}
+        corners = page(stem + ".png", {**dressing, **regions})
+        names = list(regions.items())
+        names += [(each, each.path) for each in corners if each.path]
         lines = [f"{name}\n  xy: {corners[each][0]}, {corners[each][1]}\n  size: {each.width}, {each.height}\n"
-                 for each, name in regions.items()]
+                 for each, name in names]
         catalog.text_file(stem + ".atlas", f'\n{PurePosixPath(stem).name}.png\n{"".join(lines)}')
         return regions
 

@@ -1,5 +1,6 @@
 #include "ZuFramework/toolkit/QoSkeletonAnimation.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "tests/support/SkeletonFixture.h"
 
@@ -149,6 +150,28 @@ TEST_F(QoSkeletonTest, DressingASlotChangesOneNodeAndSurvivesABadPicture) {
     fox->setSlotTexture("hat", make<Texture>(make<Image>(2, 2, kGreenPixel)));
     step();
     EXPECT_THAT(pixelAt(top), IsNear(kGreenPixel));
+}
+
+TEST_F(QoSkeletonTest, APictureThatThePageHoldsIsDrawnFromItInTheSameCall) {
+    // The body's page also holds the white picture's twin, in red, under the file's name.
+    const std::string atlas = kAtlas;
+    assets_.write(kAtlasFile, atlas.substr(0, atlas.find("\nhats.png")) + "fox/white.png\n  size: 10, 10\n" +
+                                  atlas.substr(atlas.find("\nhats.png")));
+    writePicture("fox/white.png", 10, 10, kWhitePixel);
+    QoSkeletonAnimation* fox = addFox();
+    const Vec2 top{450, 345};
+    const auto countDrawCalls = [] {
+        drawScene();
+        return Renderer::instance().getDrawCallCount();
+    };
+
+    fox->setSlotTexture("hat", "fox/white.png");
+    EXPECT_THAT(pixelAt(top), IsNear(kRedPixel));
+    EXPECT_EQ(countDrawCalls(), 1);
+
+    fox->setSlotTexture("hat", "fox/white.png", "RGBA8888", true);
+    EXPECT_THAT(pixelAt(top), IsNear(kWhitePixel));
+    EXPECT_EQ(countDrawCalls(), 2);
 }
 
 TEST_F(QoSkeletonTest, AReplacementLendsItsPlaceToTheNextAndToABinding) {
