@@ -13,6 +13,8 @@ KINDS = range(1, len(DESSERTS) + 1)
 CELLS = [(x, y) for y in (474, 186) for x in (392, 696, 1000)]
 TILTS = (-2.5, 1.5, -1, 2, -1.5)
 FRAME = (272, 258)
+# A recipe's picture fills the window between the star badge on the rim and the heart bar, clear of both.
+PICTURE_AT, PICTURE_SCALE = (0, 9), .72
 TAB_COLOURS = (MINT, SKY, APRICOT, LEMON, PINK, LILAC)
 PRICES = {1: 3, 2: 4, 3: 5, 4: 6, 5: 8}  # in hearts, by the recipe's place in the book
 
@@ -103,7 +105,7 @@ def recipe_frame(number):
     rows = [layer(f"star{count}", [sprite("", STAR, ((i - (count - 1) / 2) * 50, 0)) for i in range(count)])
             for count in (1, 2, 3)]
     return sprite(f"frameLayer{number}", FRAMES[1], CELLS[number - 1],
-                  sprite("dessert", STAND_IN, (0, 12), scale=.82),
+                  sprite("dessert", STAND_IN, PICTURE_AT, scale=PICTURE_SCALE),
                   sprite("unknown", PANE, sprite("lock", LOCK, (0, 8), scale=.62),
                          sprite("", PRICE_TAGS[number], (0, -96))),
                   layer("starlayer", (0, 126), rows),

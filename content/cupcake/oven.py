@@ -8,6 +8,7 @@ _FOOT = (660, 52)
 _BODY = "#ff9f8a"
 _DOOR_X, _SILL, _DOOR_WIDTH, _DOOR_HEIGHT = -88, 66, 460, 370
 _RACK, _CAKE_SCALE = 104, .95
+_OPEN_DEPTH, _OPEN_SPREAD, _LIP = 52, 24, 14  # the open door seen from a little above, wider at the near edge
 _EAR_X = 230  # close enough in that a narrow screen's Retry button clears the right one
 _KNOB, _CLOCK, _FACE, _FAN = (252, 204), (252, 368), (0, 506), (_DOOR_X + 130, 344)
 _CAVITY = rect(_DOOR_X - _DOOR_WIDTH / 2 + 14, 14 - _SILL - _DOOR_HEIGHT, _DOOR_WIDTH - 28, _DOOR_HEIGHT - 28, 36)
@@ -47,6 +48,21 @@ def _door():
                  box(0, 8 - _DOOR_HEIGHT, 240, 26, 13).solid(LEMON))
 
 
+def _open_door():
+    """Lying open towards the child, its inside up and its handle at the near edge. The origin is the middle of its hinge."""
+    hinge, near = _DOOR_WIDTH / 2, _DOOR_WIDTH / 2 + _OPEN_SPREAD
+    inside = polygon((-hinge, 0), (hinge, 0), (near, _OPEN_DEPTH), (-near, _OPEN_DEPTH), round=16)
+    window = polygon((44 - hinge, 9), (hinge - 44, 9), (near - 50, _OPEN_DEPTH - 11), (50 - near, _OPEN_DEPTH - 11),
+                     round=10)
+    glints = path(f"M-170 {_OPEN_DEPTH}l40-60M-120 {_OPEN_DEPTH}l40-60M120 {_OPEN_DEPTH}l40-60").stroke(WHITE, 11, .6)
+    lip = box(0, _OPEN_DEPTH + _LIP / 2 - 6, 2 * near, _LIP + 12, 12)
+    return group(lip.solid(darker(IVORY, .12), edge=outline_of(_BODY), shine=False),
+                 inside.solid(IVORY, edge=outline_of(_BODY), shine=False),
+                 window.solid(pale(LILAC, .55), glints.clipped(window), edge=outline_of(LILAC), line=3.5, shine=False),
+                 [box(x, 0, 34, 16, 7).solid(STEEL, line=3, shine=False) for x in (34 - hinge, hinge - 34)],
+                 box(0, _OPEN_DEPTH + _LIP, 240, 24, 12).solid(LEMON))
+
+
 def _knob(colour, radius=64):
     flame = path("M0-40C8-20 30-12 30 12 30 44-30 44-30 12-30 0-22-6-18-16-10-10-2-20 0-40z")
     return circle(0, 0, radius).solid(colour, flame.flat(WHITE), drop(0, 18, 11).flat(colour))
@@ -68,7 +84,8 @@ def oven():
 
 picture("game/step_oven/power03.png", glow(0, 0, 112, "#fff27a", 1) + _knob("#ff7a4d"), centred=True)
 _MOODS = family("game/step_oven/face-%s.png", lambda mood: face(0, 0, 170, mood), ("smile", "joy", "laugh"))
-_OPEN = (1.06, -.24)
+_DOORS = family("game/step_oven/door-%s.png", lambda shape: (_door, _open_door)[shape == "open"](), ("shut", "open"))
+_EDGE_ON = (1, .03)  # the door on its way down, seen edge on
 
 layout("game/json/step_p915_oven.json",
        sprite("bg", KITCHEN, CENTRE),
@@ -76,12 +93,14 @@ layout("game/json/step_p915_oven.json",
               sprite("face", _MOODS["smile"], _FACE), label("time03", "05", _CLOCK, size=84, colour=LEMON)),
        layer("cupcake_pos", _on_oven(_DOOR_X, _RACK), scale=_CAKE_SCALE),
        layer("heat_pos", _on_oven(_DOOR_X, _RACK + 30)),
-       sprite("door", _door(), _on_oven(_DOOR_X, _SILL)),
+       sprite("door", _DOORS["shut"], _on_oven(_DOOR_X, _SILL)),
        sprite("power", _knob(BERRY), _on_oven(*_KNOB)),
        sprite("power_down", circle(0, 0, 68).flat(darker(LEAF, .6)) + _knob(LEAF, 58), _on_oven(*_KNOB), hidden=True),
-       clip("doorOpen", scale("door", {0: 1, .6: _OPEN}, "overshoot"), fade("warmth", 0), swap("face", _MOODS["laugh"]), length=.7),
+       clip("doorOpen", scale("door", {0: 1, .36: _EDGE_ON, .6: 1}, ["in", "overshoot"]), swap("door", {.36: _DOORS["open"]}),
+            fade("warmth", 0), swap("face", _MOODS["laugh"]), length=.7),
        clip("cakeIn", move("cupcake_pos", {0: (-900, -60), .5: (-200, 50), .8: 0}, ["out", "in"]), squash("cupcake_pos", .08, .8)),
-       clip("doorClose", scale("door", {0: _OPEN, .55: 1}, "bounce"), swap("face", _MOODS["smile"])),
+       clip("doorClose", scale("door", {0: 1, .14: _EDGE_ON, .55: 1}, ["in", "bounce"]),
+            swap("door", {0: _DOORS["open"], .14: _DOORS["shut"]}), swap("face", _MOODS["smile"])),
        clip("fan", spin("blades", 2), fade("warmth", cycle([.88, 1])), swap("face", _MOODS["joy"]), bob("face", 4, times=2)),
        start=[swap("face", _MOODS["smile"])])
 

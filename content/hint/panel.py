@@ -5,6 +5,9 @@ from common.buttons import GO, ORANGE
 
 PANEL_AT, BUTTON_AT = (450, HEIGHT), (190, 704)  # from the left edge of what shows; the button stands beside Back
 ABOVE_PANEL, ABOVE_BUTTON = (0, 790), (0, 150)
+# The question's ribbon lies across the top of the book, below the Back and Retry buttons that a 4:3 screen shows
+# over the corners of the book.
+FOLLOW_AT, FOLLOW_RIBBON_AT, FOLLOW_ICON_AT = (CENTRE[0], 390), (0, 190), (-168, -4)
 # An entrance may be cut short by its exit, which must then outlast it to have the last word.
 BOARD_TIME, BUTTON_TIME = .5, .35
 
@@ -79,10 +82,11 @@ def answer(name, symbol, colour, radius, x):
 def follow_board():
     ribbon = box(0, 0, 600, 76, 38).solid(MINT, gleam("M-268-16q4-8 18-9", 6), shine=False).sticker(5)
     return layer("followLayer", veil("followVeil", .55),
-                 layer("followBoard", (CENTRE[0], 410), sprite("book", open_book()),
-                       sprite("rays", sunburst(165, pale(LEMON, .3)), (-168, 6)),
-                       sprite("icon", STAND_IN, (-168, 6), scale=1.2), sprite("page", recipe_page(), (168, 10)),
-                       sprite("ribbon", ribbon, (0, 262), label("boardtext", "...", size=38, colour=darker(MINT, 2))),
+                 layer("followBoard", FOLLOW_AT, sprite("book", open_book()),
+                       sprite("rays", sunburst(165, pale(LEMON, .3)), FOLLOW_ICON_AT),
+                       sprite("icon", STAND_IN, FOLLOW_ICON_AT, scale=1.2), sprite("page", recipe_page(), (168, -2)),
+                       sprite("ribbon", ribbon, FOLLOW_RIBBON_AT,
+                              label("boardtext", "...", size=38, colour=darker(MINT, 2))),
                        answer("cancel", "close", ORANGE, 62, -170), answer("ok", "tick", GO, 76, 170)))
 
 
