@@ -1,37 +1,48 @@
 """The open fridge at the right of the counter, with a bowl of each fruit."""
 from kit import *
 
-_FOOT = (1026, 44)
+_FOOT = (930, 44)
 _AWAY = (760, 0)
-_ROW, _FLOOR = 122, 44
+# Small enough to stand under the Next and retry buttons and, with its door open, inside a 4:3 screen.
+_ROW, _COLUMN, _FLOOR, _BOWL = 104, 120, 44, 106
+_HALF = _COLUMN + 24
+_TOP = -_FLOOR - 4 * _ROW - 66
+_HINGE, _DOOR = _HALF - 14, 104
 _BODY = "#bfe6fa"
 _BOWL_COLOURS = dict(zip(FRUITS, (MINT, SKY, PINK, LILAC, PINK, SKY, LILAC, LEMON)))
 
-BOWLS = family("game/fridge/bowl%d.png", lambda n: fruit_bowl(n, _BOWL_COLOURS[n], 124).at(0, 50), FRUITS, centred=True)
+BOWLS = family("game/fridge/bowl%d.png", lambda n: fruit_bowl(n, _BOWL_COLOURS[n], _BOWL).at(0, 42), FRUITS,
+               centred=True)
 
 
 def _place_of(flavour):
     row, column = divmod(flavour - 1, 2)
-    return column * 140 - 70, _FLOOR + (3 - row) * _ROW + 56
+    return (column - .5) * _COLUMN, _FLOOR + (3 - row) * _ROW + 48
 
 
 def _door():
-    racks = group(group(bottle(colour, height=84).at(196, y + 14), bottle(IVORY, cap=SKY, height=72).at(230, y + 18),
-                        polygon((170, y - 12), (256, y - 4), (256, y + 26), (170, y + 18), round=6).glass(line=3))
-                  for y, colour in ((-400, PINK), (-250, LEMON), (-100, LEAF)))
-    return group(polygon((150, -560), (276, -586), (276, 6), (150, -20), round=22).solid(_BODY, shine=False),
-                 polygon((166, -540), (258, -560), (258, -18), (166, -38), round=14).flat("#eef9ff"), racks)
+    near, far = _HINGE + 20, _HINGE + _DOOR - 18
+    racks = group(group(bottle(colour, height=72).at(near + 18, y + 12),
+                        bottle(IVORY, cap=SKY, height=62).at(far - 18, y + 16),
+                        polygon((near, y - 10), (far, y - 3), (far, y + 22), (near, y + 15), round=6).glass(line=3))
+                  for y, colour in ((-344, PINK), (-216, LEMON), (-88, LEAF)))
+    right = _HINGE + _DOOR
+    door = polygon((_HINGE, _TOP + 40), (right, _TOP + 18), (right, 6), (_HINGE, -20), round=20)
+    lining = polygon((_HINGE + 14, _TOP + 58), (right - 16, _TOP + 40), (right - 16, -16), (_HINGE + 14, -36), round=12)
+    return group(door.solid(_BODY, shine=False), lining.flat("#eef9ff"), racks)
 
 
 def fridge_art():
     edge, top = outline_of(_BODY), -_FLOOR - 4 * _ROW
-    planks = group(box(0, -_FLOOR - row * _ROW, 290, 14, 5).solid(WHITE, edge=pale(edge, .4), line=3, shine=False)
+    inner = _HALF - 16
+    planks = group(box(0, -_FLOOR - row * _ROW, 2 * inner - 2, 12, 5).solid(WHITE, edge=pale(edge, .4), line=3, shine=False)
                    for row in range(4))
-    inside = rect(-146, top, 292, 4 * _ROW + 10, 20).solid(
-        "#eef9ff", glow(0, top, 170, "#fffbd6"), planks, edge=edge, line=4, shine=False, fill=linear("#f6fcff", "#dcf1fc"))
-    return group(ground_shadow(20, -2, 420), box(110, -10, 56, 24, 10).solid(STEEL, shine=False, line=4).mirrored(), _door(),
-                 rect(-164, -606, 328, 590, 46).solid(_BODY, gleam("M-144-556q2-26 30-32"), shine=False),
-                 face(0, -572, 92), sparkle(112, -570, 13), inside)
+    inside = rect(-inner, top, 2 * inner, 4 * _ROW + 10, 18).solid(
+        "#eef9ff", glow(0, top, 150, "#fffbd6"), planks, edge=edge, line=4, shine=False, fill=linear("#f6fcff", "#dcf1fc"))
+    body = rect(-_HALF, _TOP, 2 * _HALF, -16 - _TOP, 40).solid(_BODY, gleam(f"M{20 - _HALF} {_TOP + 50}q2-24 28-30"),
+                                                              shine=False)
+    return group(ground_shadow(20, -2, 370), box(_HALF - 48, -10, 50, 22, 10).solid(STEEL, shine=False, line=4).mirrored(),
+                 _door(), body, face(0, _TOP + 34, 80), sparkle(_HALF - 46, _TOP + 34, 12), inside)
 
 
 def fridge():

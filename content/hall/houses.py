@@ -9,6 +9,9 @@ from .furniture import GOLD, GREEN, RED, TOFFEE, flower, lifebuoy
 MIDDLE_HEIGHT = 240  # the game shows both pictures by their middle, which is this far up
 COUNTER = -84
 SIGN_HEIGHTS = {1: 332, 2: 338, 3: 346, 4: 338, 5: 340}
+# The hatch of the bigger houses, which sets their width: the house stands so near the left of a 4:3 screen that
+# little more than 200 may reach out on either side.
+_HATCH = 220
 
 
 def awning(width, colour, y=-300, depth=46, count=7):
@@ -89,14 +92,14 @@ def _hut():
 
 
 def _parlour():
-    shingles = union(path(f"M{-260 + row % 2 * 20} {y}" + "a20 18 0 0 0 40 0" * 13)
+    shingles = union(path(f"M{-240 + row % 2 * 20} {y}" + "a20 18 0 0 0 40 0" * 12)
                      for row, y in enumerate(range(-424, -330, 24))).stroke(darker(RED, .5), 3)
-    back = group(ground_shadow(0, 0, 460), box(130, -440, 40, 70, 5).solid(CREAM, shine=False),
-                 swirl(WHITE, width=58).at(130, -470),
-                 box(0, -170, 410, 340, 12).solid(MINT, stripes(pale(MINT), 18),
-                                                  rect(-210, -60, 420, 60).soft(darker(MINT, .3)), shine=False),
-                 taper(0, -440, -330, 320, 456, 16).solid("#ff8f9f", shingles, shine=False), hatch(240, WHITE),
-                 [window(x, -206, 44) + flower_box(x, -152) for x in (-165, 165)], awning(290, LEMON, -292))
+    back = group(ground_shadow(0, 0, 410), box(120, -440, 40, 70, 5).solid(CREAM, shine=False),
+                 swirl(WHITE, width=58).at(120, -470),
+                 box(0, -170, 380, 340, 12).solid(MINT, stripes(pale(MINT), 18),
+                                                  rect(-195, -60, 390, 60).soft(darker(MINT, .3)), shine=False),
+                 taper(0, -440, -330, 296, 412, 16).solid("#ff8f9f", shingles, shine=False), hatch(_HATCH, WHITE),
+                 [window(x, -206, 44) + flower_box(x, -152) for x in (-152, 152)], awning(280, LEMON, -292))
     panels = [box(x, -38, 66, 44, 10).solid(pale(PINK), heart(x, -38, 12).flat(PINK), shine=False, line=3)
               for x in (-84, 0, 84)]
     return back, group(box(0, -42, 270, 84, 8).solid(IVORY, panels, edge=outline_of(PINK), shine=False),
@@ -104,18 +107,20 @@ def _parlour():
 
 
 def _cupcake_house():
-    pleats = union(line((x, -320), (x * .82, 0)) for x in range(-200, 201, 50)).stroke(pale(LILAC), 22)
+    narrow = .84  # the cream, across
+    pleats = union(line((x, -320), (x * .82, 0)) for x in range(-176, 177, 44)).stroke(pale(LILAC), 20)
     cream = path("M-196-296C-250-296-246-366-186-372-196-420-140-436-104-430-96-470-30-470 0-488 40-472 100-470 106-430"
                  " 146-436 196-418 186-372 246-366 250-296 196-296q-20 26-56 4-30 22-70 0-34 18-70 0-36 18-70 0-40 22-70 0-36 22-56-4z")
-    folds = path("M-186-372C-90-346 90-346 186-372M-104-430C-50-412 50-412 106-430").stroke(darker(PINK, .3), 4)
-    back = group(ground_shadow(0, 0, 420), line((120, -400), (186, -480)).tube(BISCUIT, 22),
-                 line((120, -400), (186, -480)).stroke(CHOCOLATE, 22, dash=(.1, 40)),
-                 taper(0, -310, 0, 440, 360, 18).solid(LILAC, pleats, shine=False), hatch(240, WHITE),
-                 [circle(x, -200, 25).solid(SKY, edge=WHITE, line=7) for x in (-164, 164)],
-                 cream.solid(pale(PINK, .35), folds,
-                             sprinkles(ellipse(0, -364, 200, 62), 34, 2, (WHITE, LEMON, SKY, MINT), 15),
-                             gleam("M-208-330q0-18 20-24M-164-392q6-18 28-20"), shine=False),
-                 fruit(1, 70).at(-150, -436, turn=-25), cherry(22).at(0, -484))
+    cream = cream.scaled(narrow, 1)
+    folds = path("M-186-372C-90-346 90-346 186-372M-104-430C-50-412 50-412 106-430").scaled(narrow, 1)
+    back = group(ground_shadow(0, 0, 390), line((104, -400), (160, -480)).tube(BISCUIT, 22),
+                 line((104, -400), (160, -480)).stroke(CHOCOLATE, 22, dash=(.1, 40)),
+                 taper(0, -310, 0, 380, 320, 18).solid(LILAC, pleats, shine=False), hatch(_HATCH, WHITE),
+                 [circle(x, -200, 25).solid(SKY, edge=WHITE, line=7) for x in (-146, 146)],
+                 cream.solid(pale(PINK, .35), folds.stroke(darker(PINK, .3), 4),
+                             sprinkles(ellipse(0, -364, 200 * narrow, 62), 30, 2, (WHITE, LEMON, SKY, MINT), 15),
+                             gleam("M-208-330q0-18 20-24M-164-392q6-18 28-20").scaled(narrow, 1), shine=False),
+                 fruit(1, 70).at(-64, -462, turn=-25), cherry(22).at(0, -484))
     squares = [box(x, y, 44, 28, 5).solid(lighter(CHOCOLATE), shine=False, line=2.5) for x in range(-108, 109, 54)
                for y in (-56, -21)]
     return back, group(box(0, -42, 280, 84, 8).solid(CHOCOLATE, squares, shine=False),
@@ -139,16 +144,16 @@ def _castle():
     icing = drips(-170, 170, -392, 44, 62, 46, 66, 46, 62, 44, 64, 46).soft(pale(PINK, .2))
     crown = polygon((-34, 0), (-42, -44), (-18, -24), (0, -52), (18, -24), (42, -44), (34, 0),
                     round=4).solid(GOLD, circle(0, -14, 7).flat(BERRY))
-    back = group(ground_shadow(0, 0, 490), crown.at(0, -458),
+    back = group(ground_shadow(0, 0, 420), crown.at(0, -458),
                  box(0, -420, 190, 84,
                      16).solid(pale(LEMON), drips(-100, 100, -466, 22, 34, 22, 36, 22).soft(CHOCOLATE), shine=False),
-                 [fruit(1, 44).at(x, -404) for x in (-118, 118)],
+                 [fruit(1, 44).at(x, -404) for x in (-112, 112)],
                  box(0, -195, 320, 390, 16).solid(IVORY, icing, edge=outline_of(PINK), shine=False),
-                 hatch(236, GOLD, "#f3e9ff"),
-                 path("M-118-294H-30Q-50-226-118-206z").solid(RED, shine=False).mirrored(),
-                 box(0, -296, 260, 14, 7).solid(GOLD, shine=False),
-                 _tower(-176, -360, 84, LILAC, MINT), _tower(176, -360, 84, SKY, PINK),
-                 [flower_box(x, -12) for x in (-178, 178)])
+                 hatch(_HATCH, GOLD, "#f3e9ff"),
+                 path(f"M{-_HATCH / 2}-294H-30Q-50-226{-_HATCH / 2}-206z").solid(RED, shine=False).mirrored(),
+                 box(0, -296, _HATCH + 24, 14, 7).solid(GOLD, shine=False),
+                 _tower(-158, -360, 72, LILAC, MINT), _tower(158, -360, 72, SKY, PINK),
+                 [flower_box(x, -12) for x in (-158, 158)])
     swags = path("M-135-72" + "q34 44 67.5 0" * 4).stroke(GOLD, 6)
     jewels = [star(x, -26, 13).solid(GOLD, shine=False) for x in (-68, 0, 68)]
     return back, group(box(0, -42, 270, 84, 8).solid(LILAC, swags, jewels, shine=False),

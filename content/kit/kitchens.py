@@ -72,7 +72,7 @@ def _sea_window():
                 rect(-200, 50, 400, 80).flat(linear("#5cc6e4", "#9be6e6")),
                 path("M-120 75h50m40 18h70m30-20h50").stroke(WHITE, 5, .6),
                 polygon((-40, 50), (-40, 6), (-12, 50)).flat(WHITE), taper(-32, 53, 64, 52, 34, 3).flat(PINK))
-    return _window(box(0, 0, 280, 216, 60), (SKY, "#e2f8ff"), sea).at(1026, 256)
+    return _window(box(0, 0, 280, 216, 60), (SKY, "#e2f8ff"), sea).at(930, 298, .82)
 
 
 def _ice_cream_parlour():
