@@ -38,6 +38,11 @@ std::unique_ptr<AudioDevice> AudioDevice::open() {
 
 AudioDevice::~AudioDevice() {
     Scheduler::instance().unscheduleAll(this);
+    if (decoder_.joinable()) {
+        decoder_.request_stop();
+        decoder_.join();
+    }
+    decoded_.clear();
     stream_.reset();
     chunks_.clear();
     Mix_CloseAudio();
@@ -46,18 +51,50 @@ AudioDevice::~AudioDevice() {
 }
 
 void AudioDevice::preload(const std::string& path, double length) {
-    if (length >= kStreamedFromSeconds) return;
-    // One file a frame: a scene preloads dozens at once.
-    undecoded_.insert(path);
-    Scheduler::instance().schedule(this, "decode", 0, [this](float) {
-        if (undecoded_.empty()) return Scheduler::instance().unscheduleAll(this);
-        decode(undecoded_.extract(undecoded_.begin()).value());
-    });
+    if (length >= kStreamedFromSeconds || chunks_.contains(path) || !undecoded_.insert(path).second) return;
+    {
+        const std::scoped_lock lock(queueMutex_);
+        queue_.push_back(path);
+    }
+    queueChanged_.notify_one();
+    if (!decoder_.joinable()) decoder_ = std::jthread([this](std::stop_token stop) { decodeQueued(stop); });
+    Scheduler::instance().schedule(this, "takeDecoded", 0, [this](float) { takeDecoded(); });
 }
 
 void AudioDevice::unload(const std::string& path) {
-    undecoded_.erase(path);
+    forgetQueued(path);
     chunks_.erase(path);
+}
+
+void AudioDevice::forgetQueued(const std::string& path) {
+    undecoded_.erase(path);
+    const std::scoped_lock lock(queueMutex_);
+    std::erase(queue_, path);
+}
+
+void AudioDevice::decodeQueued(std::stop_token stop) {
+    std::unique_lock lock(queueMutex_);
+    while (queueChanged_.wait(lock, stop, [this] { return !queue_.empty(); }) && !stop.stop_requested()) {
+        std::string path = std::move(queue_.front());
+        queue_.pop_front();
+        lock.unlock();
+        Chunk chunk = load(path);
+        lock.lock();
+        decoded_.emplace_back(std::move(path), std::move(chunk));
+    }
+}
+
+void AudioDevice::takeDecoded() {
+    std::vector<std::pair<std::string, Chunk>> arrived;
+    {
+        const std::scoped_lock lock(queueMutex_);
+        arrived.swap(decoded_);
+    }
+    // A file that failed is left to `decode`, which reports it when the sound is played.
+    for (auto& [path, chunk] : arrived) {
+        if (undecoded_.erase(path) && chunk) chunks_[path] = std::move(chunk);
+    }
+    if (undecoded_.empty()) Scheduler::instance().unscheduleAll(this);
 }
 
 void AudioDevice::play(int id, const std::string& path, double length, bool loop, float volume) {
@@ -88,10 +125,19 @@ void AudioDevice::setVolume(int id, float volume) {
 }
 
 Mix_Chunk* AudioDevice::decode(const std::string& path) {
+    takeDecoded();
     auto& chunk = chunks_[path];
-    if (!chunk) chunk.reset(Mix_LoadWAV(path.c_str()));
+    if (!chunk) {
+        forgetQueued(path);  // the decoder's copy, should it come, is not needed
+        chunk = load(path);
+    }
     if (!chunk) logMissing("sound", path);
     return chunk.get();
+}
+
+AudioDevice::Chunk AudioDevice::load(const std::string& path) {
+    const std::scoped_lock lock(loading_);
+    return Chunk(Mix_LoadWAV(path.c_str()));
 }
 
 void AudioDevice::stream(int id, const std::string& path, bool loop, float volume) {

@@ -129,6 +129,21 @@ bool hears(int level) {
     return false;
 }
 
+TEST_F(AudioTest, EffectsPreloadOnOtherThreadsAndPlayAtOnceEvenIfUnloadedMeanwhile) {
+    ASSERT_TRUE(openDeviceWith("dummy"));
+    assets_.write("hum.wav", makeWave(1, 1000));
+    assets_.write("buzz.wav", makeWave(5, 3000));
+    audio_.preload("hum.wav");
+    audio_.preload("buzz.wav");
+    audio_.uncache("buzz.wav");
+    audio_.preload("buzz.wav");
+    audio_.play("buzz.wav", true);  // perhaps before the decoder has it
+    EXPECT_TRUE(hears(3000));
+    step(10);
+    audio_.play("hum.wav", true);
+    EXPECT_TRUE(hears(4000));
+}
+
 TEST_F(AudioTest, ADeviceMixesEffectsWithStreamedMusic) {
     ASSERT_TRUE(openDeviceWith("dummy"));
     assets_.write("hum.wav", makeWave(1, 1000));
