@@ -66,9 +66,10 @@ def hit_box(name, bone, shape):
 
 
 class Rig:
-    """Declares `path`.json, .atlas and .png. `parts` are bones, slots from back to front, and clips."""
+    """Declares `path`.json, .atlas and .png. `parts` are bones, slots from back to front, and clips. With
+    `wardrobe_on_page`, every picture that may dress a slot lies on the page too."""
 
-    def __init__(self, path, *parts, skins=()):
+    def __init__(self, path, *parts, skins=(), wardrobe_on_page=True):
         parts, stem = list(flatten(parts)), path.removesuffix(".json")
         self.path = stem + ".json"
         self.bones, self._parents, self._angles = {}, {}, {}
@@ -78,7 +79,7 @@ class Rig:
         drawn_skins = {skin for slot in self.slots.values() for skin, _ in slot.pictures}
         self.skins = sorted({*skins, *drawn_skins} - {"default"})
         self._check(parts)
-        regions = self._write_atlas(stem)
+        regions = self._write_atlas(stem, wardrobe_on_page)
         catalog.text_file(self.path, json.dumps(self._document(regions), separators=(",", ":")))
         catalog.declared[self.path] = self
 
@@ -138,14 +139,14 @@ class Rig:
         x, y = self._into(bone)(point)
         return [round(x, 2), round(-y, 2)]
 
-    def _write_atlas(self, stem):
+    def _write_atlas(self, stem, wardrobe_on_page):
         regions = {}
         for slot in self.slots.values():
             for (skin, look), picture in slot.pictures.items():
                 regions.setdefault(picture, f"{skin}/{slot.name}/{look}")
         # The pictures that dress a slot share its page, so that a dressed figure is still one draw call. Each
         # declared picture is also named by its file, where the game looks for it first.
-        dressing = {each: None for picture in regions for each in picture.family}
+        dressing = {each: None for picture in regions for each in picture.family} if wardrobe_on_page else {}
         corners = page(stem + ".png", {**dressing, **regions})
         names = list(regions.items())
         names += [(each, each.path) for each in corners if each.path]

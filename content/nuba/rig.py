@@ -44,7 +44,9 @@ NUBA = rig(
     slot("furArmL", "armL", figure.arm(LEFT)), dress_slot("armz", "armL"),
     slot("furArmR", "armR", figure.arm(RIGHT)), dress_slot("army", "armR"),
     hit_box("clickBox", "root", box(0, -230, 270, 450)),
-    CLIPS, skins=["front"])
+    CLIPS, skins=["front"],
+    # Her wardrobe is large: on her page it would more than double the picture that every scene decodes for her.
+    wardrobe_on_page=False)
 
 # The game puts the middle of this layout on the character's origin.
 layout("game/json/nuba.json",
