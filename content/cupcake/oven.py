@@ -84,7 +84,8 @@ def oven():
 
 picture("game/step_oven/power03.png", glow(0, 0, 112, "#fff27a", 1) + _knob("#ff7a4d"), centred=True)
 _MOODS = family("game/step_oven/face-%s.png", lambda mood: face(0, 0, 170, mood), ("smile", "joy", "laugh"))
-_DOORS = family("game/step_oven/door-%s.png", lambda shape: (_door, _open_door)[shape == "open"](), ("shut", "open"))
+_DOORS = family("game/step_oven/door-%s.png", lambda shape: {"shut": _door, "open": _open_door}[shape](),
+                ("shut", "open"))
 _EDGE_ON = (1, .03)  # the door on its way down, seen edge on
 
 layout("game/json/step_p915_oven.json",

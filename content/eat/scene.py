@@ -11,7 +11,7 @@ SEAT = (CHAIR[0] + 8, CHAIR[1] + SEAT_HEIGHT * CHAIR_SCALE - 4)
 TABLE_TOP = (TABLE[0], TABLE[1] + TABLE_HEIGHT * TABLE_SCALE)
 # Nuba stands at the back of the boardwalk, a little smaller for it, so that her dish comes in above the table's far edge
 # and her tail stays on a narrow screen.
-NUBA, NUBA_SCALE = (975, 158), .9
+NUBA_AT, NUBA_SCALE = (975, 158), .9
 
 TABLES = family("game/step_eat/table/table%02d.png", lambda style: table(style).scaled(TABLE_SCALE), STYLES)
 CHAIRS = family("game/step_eat/table/chair%02d.png", lambda style: chair(style).scaled(CHAIR_SCALE), STYLES)
@@ -54,7 +54,7 @@ layout("game/json/step_p909_eat.json",
        sprite("floor", floor(TIMBER, 1500).clipped(rect(-750, -FLOOR_DEPTH, 1500, FLOOR_TOP + 10)), (WIDTH / 2, FLOOR_TOP - FLOOR_DEPTH)),
        layer("seat", sprite("chair", CHAIRS[1], CHAIR), [layer(name, SEAT, scale=(-1, 1)) for name in RIGS]),
        sprite("table", TABLES[1], TABLE),
-       layer("service", layer("nuba_pos", NUBA, scale=NUBA_SCALE),
+       layer("service", layer("nuba_pos", NUBA_AT, scale=NUBA_SCALE),
              sprite("dish", tray(), (1500, 190), layer("dessertNode", (0, 18), scale=.42))),
        layer("settings", place_setting("icecream", PINK), place_setting("ice", SKY), place_setting("juice", LEMON),
              place_setting("icepop", MINT), place_setting("cupcake", LILAC), place_setting("donut", APRICOT)),

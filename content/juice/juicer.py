@@ -83,25 +83,24 @@ def _stream(length, colour=WHITE):
 
 def juicer():
     """The whole machine at rest."""
-    fruit_colour, colour = _HEAD_COLOUR, _BODY_COLOUR
-    return group(_back(fruit_colour), _blades().at(0, _TANK_FLOOR), _base(colour), _head(fruit_colour),
-                 face(0, -386, 150), _lid(fruit_colour).at(-112, _MOUTH), _button().at(0, -112))
+    return group(_back(_HEAD_COLOUR), _blades().at(0, _TANK_FLOOR), _base(_BODY_COLOUR), _head(_HEAD_COLOUR),
+                 face(0, -386, 150), _lid(_HEAD_COLOUR).at(-112, _MOUTH), _button().at(0, -112))
 
 
 _FACES = family("game/step_juicemachine/face%s.png", lambda mood: face(0, 0, 150, mood), ("smile", "wow", "joy", "yum"))
 
 
-def _machine(fruit_colour, colour):
+def _machine():
     spout = (_SPOUT[0], -_SPOUT[1])
     tank = (0, -_TANK_FLOOR)
-    return sprite("juicemachine", _back(fruit_colour), _MACHINE,
+    return sprite("juicemachine", _back(_HEAD_COLOUR), _MACHINE,
                   layer("juicerswater",
                         sprite("tankJuice", _tank().at(0, -_TANK_FLOOR).flat(WHITE), tank, hidden=True),
                         sprite("stream", _stream(_MACHINE[1] + spout[1] - _STREAM_END), spout, hidden=True)),
                   sprite("blades", _blades(), tank), sprite("whirl", _whirl(), tank, hidden=True),
-                  sprite("base", _base(colour)), sprite("head", _head(fruit_colour)),
+                  sprite("base", _base(_BODY_COLOUR)), sprite("head", _head(_HEAD_COLOUR)),
                   sprite("face", _FACES["smile"], (0, 386)),
-                  sprite("cover", _lid(fruit_colour), (-112, -_MOUTH)),
+                  sprite("cover", _lid(_HEAD_COLOUR), (-112, -_MOUTH)),
                   button("juicerbutton", _button(), (0, 112)))
 
 
@@ -199,7 +198,7 @@ def juicer_step(file):
                   layer("props", sprite("shelf", shelf(250), _SHELF),
                         [sprite(f"{name}_shadow", ground_shadow(0, 0, 110), (x, _COUNTER + 2))
                          for name, (x, _) in _BOTTLES.items()]),
-                  _machine(_HEAD_COLOUR, _BODY_COLOUR),
+                  _machine(),
                   layer("streams", [sprite(f"{name}Stream", _stream(_POUR_FROM[1] - _STREAM_END, tone), _POUR_FROM,
                                            hidden=True) for name, (_, tone) in drinks.items()]),
                   layer("cuplayer", layer("cup_pos", _CUP, scale=_CUP_SCALE)),
