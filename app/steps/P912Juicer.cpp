@@ -49,11 +49,6 @@ IdList drawDebugFruits() {
     return fruits;
 }
 
-bool followFinger(QoSprite* prop, QoTouchEvent& event) {
-    props::keepAtFinger(prop, event, kAboveFinger);
-    return false;
-}
-
 Action* glideHome(const QoSprite* prop, props::Callback done) {
     return act::sequence({act::moveTo(kMoveSeconds, prop->getSavedPosition()), act::call(std::move(done))});
 }
@@ -79,20 +74,22 @@ QoSprite* copyPiece(QoSprite* piece, Node* parent, int zOrder) {
 // ---- Coming and going
 
 P912::P912(QoLayerJson* layout, DessertBase* dessert) : StepBase(dessert, layout) {
-    NubaUtils::layerChange(dessert, getPart("cup_pos"));
-    dessert->setPosition({0, 0});
+    init();
+}
+
+void P912::init() {
+    NubaUtils::layerChange(dessert_, getPart("cup_pos"));
+    dessert_->setPosition({0, 0});
 
     initFruit();
     initBottle("cola", kCola);
     initBottle("milk", kMilk);
 
-    QoButton* button = layout->getSubButton("juicerbutton");
+    QoButton* button = sceneLayout_->getSubButton("juicerbutton");
     button->noClickMoveEffect();
-    button->setOnTouchAble([this](Node*, QoTouchEvent&) {
-        return gateOpen_ && QoUtils::canClick("juiceBtn", kButtonRestMilliseconds) && hasJuiceToMake();
-    });
-    button->setOnClick([this](Node*, QoTouchEvent&) { onJuiceBtnClick(); });
+    button->setOnTouchAble([this](Node*, QoTouchEvent&) { return onJuiceBtnTouchAble(); });
     button->setMoveAble(false);
+    button->setClickAble(true);
 }
 
 void P912::initFruit() {
@@ -113,7 +110,7 @@ void P912::initFruit() {
         }
         hintList_.emplace_back(
             props::wire(bowl, {.began = [this](QoSprite* prop, auto& event) { return onBowlTouchAble(prop, event); },
-                               .moved = followFinger,
+                               .moved = [this](QoSprite* prop, auto& event) { return onBowlWillMoveTo(prop, event); },
                                .ended = [this](QoSprite* prop, auto&) { onBowlTouchEnd(prop); }}));
     }
 }
@@ -123,7 +120,7 @@ void P912::initBottle(const char* name, int flavour) {
     bottle->setTag(flavour);
     hintList_.emplace_back(
         props::wire(bottle, {.began = [this](QoSprite* prop, auto& event) { return onBottleTouchAble(prop, event); },
-                             .moved = followFinger,
+                             .moved = [this](QoSprite* prop, auto& event) { return onBottleWillMoveTo(prop, event); },
                              .ended = [this](QoSprite* prop, auto&) { onBottleTouchEnd(prop); }}));
 }
 
@@ -187,6 +184,10 @@ void P912::openGate() {
     gateOpen_ = true;
     playJuiceBtnTipAni();
     playHintTipAni();
+    checkShowNextButton();
+}
+
+void P912::checkShowNextButton() {
     if (dessert_->canDropJuice()) return;
     setNextBtnCanTouch(true);
     showNextBtn();
@@ -218,14 +219,19 @@ bool P912::onBowlTouchAble(QoSprite* bowl, const QoTouchEvent& event) {
     bowl->requireChild("bowlshadow")->setVisible(false);
     if (canDropToMachine()) {
         openCover();
-        showTipBubble(getPart("juicerBubble"));
+        showTipBubble(Juicer);
     }
-    if (dessert_->canDropFruit()) showTipBubble(getPart("fruitBubble"));
+    if (dessert_->canDropFruit()) showTipBubble(Fruit);
     return true;
 }
 
+bool P912::onBowlWillMoveTo(QoSprite* bowl, const QoTouchEvent& event) {
+    props::keepAtFinger(bowl, event, kAboveFinger);
+    return false;
+}
+
 void P912::onBowlTouchEnd(QoSprite* bowl) {
-    for (const char* bubble : {"fruitBubble", "cupBubble", "juicerBubble"}) stopTipBubble(getPart(bubble));
+    stopAllBubbleTip();
     bowl->stopAllActions();
 
     const bool overCup = isOver(bowl, "cupCollideLayer");
@@ -307,12 +313,17 @@ bool P912::onBottleTouchAble(QoSprite* bottle, const QoTouchEvent& event) {
     if (!gateOpen_) return false;
     pickUp(bottle, event);
     getPart(bottle->getName() + "_shadow")->setVisible(false);
-    if (dessert_->canDropJuice()) showTipBubble(getPart("cupBubble"));
+    if (dessert_->canDropJuice()) showTipBubble(Cup);
     return true;
 }
 
+bool P912::onBottleWillMoveTo(QoSprite* bottle, const QoTouchEvent& event) {
+    props::keepAtFinger(bottle, event, kAboveFinger);
+    return false;
+}
+
 void P912::onBottleTouchEnd(QoSprite* bottle) {
-    stopTipBubble(getPart("cupBubble"));
+    stopTipBubble(Cup);
     bottle->stopAllActions();
 
     const auto putDown = [this, bottle] { putBottleDown(bottle); };
@@ -355,6 +366,12 @@ bool P912::hasJuiceToMake() const {
     return !juicerContents_.empty() && dessert_->canDropJuice();
 }
 
+bool P912::onJuiceBtnTouchAble() {
+    if (!gateOpen_ || !QoUtils::canClick("juiceBtn", kButtonRestMilliseconds) || !hasJuiceToMake()) return false;
+    onJuiceBtnClick();
+    return true;
+}
+
 void P912::onJuiceBtnClick() {
     closeGate();
     playOwnSound(kShakeSound);
@@ -374,6 +391,27 @@ void P912::pourJuice() {
 }
 
 // ---- Hints
+
+Node* P912::getBubble(BubbleType type) const {
+    switch (type) {
+    case Fruit: return getPart("fruitBubble");
+    case Cup: return getPart("cupBubble");
+    case Juicer: return getPart("juicerBubble");
+    }
+    return nullptr;
+}
+
+void P912::showTipBubble(BubbleType type) {
+    if (Node* bubble = getBubble(type)) pellora::showTipBubble(bubble);
+}
+
+void P912::stopTipBubble(BubbleType type) {
+    if (Node* bubble = getBubble(type)) pellora::stopTipBubble(bubble);
+}
+
+void P912::stopAllBubbleTip() {
+    for (const BubbleType type : {Fruit, Cup, Juicer}) stopTipBubble(type);
+}
 
 void P912::playHintTipAni() {
     if ((dessert_->canDropFruit() || dessert_->canDropJuice()) && juicerContents_.empty()) playOneHintTipAni();

@@ -17,6 +17,9 @@ public:
     static constexpr int kCola = 9;
     static constexpr int kMilk = 10;
 
+    /// The bubbles that point out where the prop in hand may go.
+    enum BubbleType { Fruit = 0, Cup = 1, Juicer = 2 };
+
     static P912* create(QoLayerJson* layout, DessertBase* dessert) { return make<P912>(layout, dessert); }
     P912(QoLayerJson* layout, DessertBase* dessert);
 
@@ -25,6 +28,7 @@ public:
     void stepFinishStart(const Callback& done) override;
 
 private:
+    void init();
     void initFruit();
     void initBottle(const char* name, int flavour);
     void machineIn();
@@ -40,6 +44,7 @@ private:
     Node* getPart(std::string_view name) const { return sceneLayout_->getSubNode(name); }
 
     bool onBowlTouchAble(QoSprite* bowl, const QoTouchEvent& event);
+    bool onBowlWillMoveTo(QoSprite* bowl, const QoTouchEvent& event);
     void onBowlTouchEnd(QoSprite* bowl);
     void emptyIntoCup(QoSprite* bowl);
     void emptyIntoMachine(QoSprite* bowl);
@@ -51,11 +56,14 @@ private:
     void closeCover();
 
     bool onBottleTouchAble(QoSprite* bottle, const QoTouchEvent& event);
+    bool onBottleWillMoveTo(QoSprite* bottle, const QoTouchEvent& event);
     void onBottleTouchEnd(QoSprite* bottle);
     void pour(QoSprite* bottle);
     void putBottleDown(QoSprite* bottle);
 
     bool hasJuiceToMake() const;
+    /// Juices at touch-down, so that a press which slides on the button still counts.
+    bool onJuiceBtnTouchAble();
     void onJuiceBtnClick();
     void pourJuice();
 
@@ -64,6 +72,13 @@ private:
     void stopHintTipAni();
     void playJuiceBtnTipAni();
     void stopJuiceBtnTipAni();
+    void showTipBubble(BubbleType type);
+    void stopTipBubble(BubbleType type);
+    void stopAllBubbleTip();
+    /// Null for a value that names no bubble.
+    Node* getBubble(BubbleType type) const;
+    /// Once the cup can take no more juice.
+    void checkShowNextButton();
 
     /// The props that the idle hint pulses, the next one first.
     std::deque<RefPtr<QoSprite>> hintList_;

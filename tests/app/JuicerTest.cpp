@@ -85,6 +85,20 @@ TEST_F(JuicerTest, NextWaitsForThePropInTheAirSoTheFreezingIsNotSkipped) {
     EXPECT_FALSE(Player::canTouch("next"));
 }
 
+TEST_F(JuicerTest, ThePressThatSlidesOnTheButtonStillJuices) {
+    startWith({4});
+    waitForModule(player_);
+    putInJuicer(player_, 4);
+    player_.wait(4);
+
+    const Vec2 button = player_.findPlacesToTouch("juicerbutton").front();
+    player_.press(button);
+    player_.slideTo(button + Vec2{15, 0});
+    player_.lift();
+    player_.wait(4);
+    EXPECT_EQ(miniGame().p912JuiceList, (std::vector<IdList>{{4}}));
+}
+
 using FreezerTest = GameTest;
 
 TEST_F(FreezerTest, AMissedMouldComesBackAndAFrozenPopGoesOnByItself) {
