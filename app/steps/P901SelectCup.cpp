@@ -4,6 +4,7 @@
 #include <array>
 
 #include "ZuFramework/toolkit/QoButton.h"
+#include "app/characters/HyHintNode.h"
 #include "app/characters/HyUtils.h"
 #include "app/core/Common.h"
 #include "app/core/GameManager.h"
@@ -89,13 +90,24 @@ void P901::init() {
     initSceneJson(kLayoutFile);
     loadItemTexture();
     initParallaxNode();
+    initHyData();
+    initData();
     initEvent();
     initNextButton();
     initRecipe();
+    shelf_->setPositionX(farEnd_);
+}
 
+void P901::initHyData() {
+    hint_ = HyHintNode::addTo(this, [this] { gameTips(); });
+}
+
+// While the shelf still stands at its start.
+void P901::initData() {
+    setGameStep(0);
     const float rowEnd = items_.back().cup->getContentRectInWorld().right() + kEndMargin;
     farEnd_ = std::min(0.f, winSize_.width - visibleOrigin_.x - rowEnd);
-    shelf_->setPositionX(farEnd_);
+    selected_ = nullptr;
 }
 
 void P901::initSceneJson(const std::string& file) {
@@ -146,25 +158,15 @@ void P901::changeToParallaxNode(Node* node, Vec2 ratio) {
 void P901::initEvent() {
     sceneLayout_->noClickMoveEffect()->setTouchSwallowsTouches(false);
     sceneLayout_->setCustomizeTouchRect(visibleRect_, false);
-    sceneLayout_->setOnTouchAble([this](Node*, QoTouchEvent&) {
-        shelf_->stopAllActions();
-        return true;
-    });
-    sceneLayout_->setOnWillMoveTo([this](Node*, QoTouchEvent& event) {
-        scroll(event.moveOffsetX);
-        return false;
-    });
-    sceneLayout_->setOnTouchEnded([this](Node*, QoTouchEvent& event) { settleShelf(event); });
+    sceneLayout_->setOnTouchAble(std::bind_front(&P901::onTouchBegan, this));
+    sceneLayout_->setOnWillMoveTo(std::bind_front(&P901::onTouchMoved, this));
+    sceneLayout_->setOnTouchEnded(std::bind_front(&P901::onTouchEnded, this));
 
-    const auto moved = [](QoSprite*, QoTouchEvent& event) {
-        if (event.isDragOut(30, 50, 10)) event.setIsClick(false);
-        return false;
-    };
     for (const Item& item : items_) {
-        const auto ended = [this, &item](QoSprite*, QoTouchEvent& event) {
-            if (event.isClick()) onItemTapped(item);
-        };
-        props::wire(item.cup, {.moved = moved, .ended = ended})->setTouchSwallowsTouches(false);
+        props::wire(item.cup, {.began = std::bind_front(&P901::onTouchItemBegan, this),
+                               .moved = std::bind_front(&P901::onTouchItemMoved, this),
+                               .ended = std::bind_front(&P901::onTouchItemEnded, this)})
+            ->setTouchSwallowsTouches(false);
     }
 }
 
@@ -172,14 +174,25 @@ void P901::onEnterTransitionDidFinish() {
     PBase::onEnterTransitionDidFinish();
     playBgIdleAni();
     shelf_->runAction(act::moveTo(kEntranceSeconds, {0, shelf_->getPositionY()}));
+    loadStep(1);
     greetCook(this, recipeHint_, getCupSet().voice);
+}
+
+bool P901::onTouchBegan(Node* /*node*/, QoTouchEvent& /*event*/) {
+    shelf_->stopAllActions();
+    return true;
+}
+
+bool P901::onTouchMoved(Node* /*node*/, QoTouchEvent& event) {
+    scroll(event.moveOffsetX);
+    return false;
 }
 
 void P901::scroll(float distance) {
     shelf_->setPositionX(std::clamp(shelf_->getPositionX() + distance, farEnd_ - kOverscroll, kOverscroll));
 }
 
-void P901::settleShelf(const QoTouchEvent& event) {
+void P901::onTouchEnded(Node* /*node*/, QoTouchEvent& event) {
     float target = shelf_->getPositionX();
     const bool inRange = target >= farEnd_ && target <= 0;
     const bool flung = event.elapsed > 0 && event.elapsed <= kLongestFlingMilliseconds &&
@@ -192,6 +205,21 @@ void P901::settleShelf(const QoTouchEvent& event) {
     }
     const Vec2 rest{std::clamp(target, farEnd_, 0.f), shelf_->getPositionY()};
     shelf_->runAction(act::ease(act::moveTo(kSettleSeconds, rest), easing::kSineOut));
+}
+
+bool P901::onTouchItemBegan(Node* /*node*/, QoTouchEvent& /*event*/) {
+    return true;
+}
+
+bool P901::onTouchItemMoved(Node* /*node*/, QoTouchEvent& event) {
+    if (event.isDragOut(30, 50, 10)) event.setIsClick(false);
+    return false;
+}
+
+void P901::onTouchItemEnded(Node* node, QoTouchEvent& event) {
+    if (!event.isClick()) return;
+    const auto item = std::ranges::find(items_, node, &Item::cup);
+    if (item != items_.end()) onItemTapped(*item);
 }
 
 void P901::onItemTapped(const Item& item) {

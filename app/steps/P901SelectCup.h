@@ -8,6 +8,7 @@
 
 namespace pellora {
 
+class HyHintNode;
 class ParallaxNode;
 
 class P901 : public PBase {
@@ -17,6 +18,25 @@ public:
 
     GameNumber getGameNumber() const override { return GameNumber::ChooseCup; }
     void onEnterTransitionDidFinish() override;
+
+protected:
+    // The cup choice has no numbered steps and no idle tip: these hooks are for scenes built on it.
+    virtual void onFinishedGame() {}
+    virtual void initHyData();
+    virtual void initData();
+    virtual void initKeyBoard() {}
+    virtual void loadStep(int /*step*/) {}
+    virtual void setGameStep(int step) { gameStep_ = step; }
+    virtual void gameTips() {}
+
+    // The shelf's
+    virtual bool onTouchBegan(Node* node, QoTouchEvent& event);
+    virtual bool onTouchMoved(Node* node, QoTouchEvent& event);
+    virtual void onTouchEnded(Node* node, QoTouchEvent& event);
+    // Every cup's
+    virtual bool onTouchItemBegan(Node* node, QoTouchEvent& event);
+    virtual bool onTouchItemMoved(Node* node, QoTouchEvent& event);
+    virtual void onTouchItemEnded(Node* node, QoTouchEvent& event);
 
 private:
     struct Item {
@@ -34,7 +54,6 @@ private:
     void initEvent();
 
     void scroll(float distance);
-    void settleShelf(const QoTouchEvent& event);
 
     void onItemTapped(const Item& item);
     static void playClickAni(const Item& item);
@@ -42,11 +61,13 @@ private:
     void onNextButtonClick(Node* node, QoTouchEvent& event) override;
     void confirm();
 
+    RefPtr<HyHintNode> hint_;
     RefPtr<ParallaxNode> shelf_;
     /// The shelf's x when its last cup is in view. Its first one is at 0.
     float farEnd_ = 0;
     std::vector<Item> items_;
     const Item* selected_ = nullptr;
+    int gameStep_ = 0;
 };
 
 }

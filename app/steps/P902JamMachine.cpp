@@ -8,6 +8,7 @@
 #include "app/steps/kit/Endings.h"
 #include "app/steps/kit/GlassPour.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/Text.h"
 
 namespace pellora {
 namespace {
@@ -24,54 +25,119 @@ constexpr float kJamFadeSeconds = 1;
 }
 
 P902::P902(DessertBase* dessert) : StepBase(dessert) {
+    init();
+}
+
+void P902::init() {
     initSceneJson("game/json/step_p902_jammachine.json");
-    hint_ = HyHintNode::addTo(this, [this] { hint_->playClickHandTipsAni(button_->getPositionWorld(), "aniClick"); });
+    initHyData();
+    initData();
+    initDessert();
+    initEvent();
+}
+
+void P902::initHyData() {
+    hint_ = HyHintNode::addTo(this, [this] { gameTips(); });
     hint_->initClickHand();
+}
 
-    glass_ = sceneLayout_->getSubNode("glass1");
+void P902::initData() {
+    setGameStep(0);
+    machine_ = sceneLayout_->getSubNode("jammachine");
+    glass_ = sceneLayout_->getSubNode(format("glass%d", kGlassNumber));
     HyUtils::hideChildNode(glass_);
-    moveCupToNextStep(dessert, sceneLayout_->getSubNode("icecream_pos"), false);
+}
 
+void P902::initDessert() {
+    moveCupToNextStep(dessert_, sceneLayout_->getSubNode("icecream_pos"), false);
+}
+
+void P902::initEvent() {
+    using std::bind_front;
     fridge_.emplace(
-        this, [this](QoSprite* bowl) { props::showCopyInstead(bowl, sceneLayout_); },
-        [this](QoSprite* bowl) { dropBowl(bowl); });
+        this,
+        props::Handlers{bind_front(&P902::onTouchBowlBegan, this), bind_front(&P902::onTouchBowlMoved, this),
+                        bind_front(&P902::onTouchBowlEnded, this)},
+        RepeatingHint::kJam);
     button_ = sceneLayout_->getSubSprite("button");
     button_->noClickMoveEffect()->setEnabled(false, true);
-    button_->setOnClick([this](Node*, QoTouchEvent&) { pressButton(); });
+    button_->setOnClick([this](Node*, QoTouchEvent&) { onButtonClick(); });
 }
 
 void P902::onEnterTransitionDidFinish() {
     StepBase::onEnterTransitionDidFinish();
-    playThen("machineIn");
-    playThen("fridgeIn", [this] {
-        fridge_->open();
-        showNextBtn();
-    });
-    Common::sound.play("P001:sfx_02");
+    loadStep(1);
     playOwnSound(kVoice);
 }
 
-void P902::dropBowl(QoSprite* bowl) {
+void P902::loadStep(int step) {
+    switch (step) {
+        case 1:
+            playThen("machineIn");
+            playThen("fridgeIn", [this] {
+                fridge_->open();
+                showNextBtn();
+            });
+            Common::sound.play("P001:sfx_02");
+            break;
+        case 2:
+            button_->setEnabled(true, true);
+            hint_->enabled("ClickButton", true);
+            break;
+        case 3: playSuccessMark(this); break;
+        default: break;
+    }
+}
+
+void P902::gameTips() {
+    if (hint_->equal("ClickButton")) hint_->playClickHandTipsAni(button_->getPositionWorld(), "aniClick");
+}
+
+bool P902::onTouchBowlBegan(QoSprite* bowl, QoTouchEvent& event) {
+    props::showCopyInstead(bowl, sceneLayout_);
+    playAnimate(bowl, PickUp, event);
+    hint_->disabled();
+    return true;
+}
+
+bool P902::onTouchBowlMoved(QoSprite* /*bowl*/, QoTouchEvent& event) {
+    event.setIsClick(false);
+    return true;
+}
+
+void P902::onTouchBowlEnded(QoSprite* bowl, QoTouchEvent& event) {
     if (!HyUtils::isDroppedOn(sceneLayout_->getSubLayer("collider"), bowl)) {
-        return props::flyHome(bowl, [this, bowl] {
+        return playAnimate(bowl, GoBack, event, {}, 0, [this, bowl] {
             props::showPropAgain(bowl);
             if (jam_ == 0 && !isInputLocked()) fridge_->showBowlHint();
         });
     }
-    jam_ = bowl->getTag();
+    const Node* place = machine_->requireChild(format("bowlPos%d_1", kGlassNumber));
+    playAnimate(bowl, DropIntoMachine, event, bowl->getPositionFromNode(place), place->getRotation());
     fridge_->setEnabled(false);
     fridge_->stopBowlHint();
-    setNextBtnCanTouch(false);
-    pourIntoGlass(sceneLayout_, bowl, kGlassNumber, sceneLayout_->getSubNode("jammachB"), [this] { offerButton(); });
+    jam_ = bowl->getTag();
 }
 
-void P902::offerButton() {
-    button_->setEnabled(true, true);
-    hint_->enabled("ClickButton", true);
-    setNextBtnCanTouch(true);
+void P902::playAnimate(QoSprite* bowl, ActionType type, const QoTouchEvent& event, Vec2 target, float angle,
+                       const Callback& end) {
+    switch (type) {
+        case PickUp: return props::lift(bowl, event);
+        case GoBack: return props::flyHome(bowl, end ? end : Callback([] {}));
+        case DropIntoMachine:
+            setNextBtnCanTouch(false);
+            return props::tiltAt(bowl, target, angle, [this, bowl] { dropFruitAni(bowl); });
+    }
 }
 
-void P902::pressButton() {
+void P902::dropFruitAni(QoSprite* bowl) {
+    pourIntoGlass(sceneLayout_, bowl, kGlassNumber, machine_->requireChild("jammachB"), [this] {
+        loadStep(2);
+        setNextBtnCanTouch(true);
+    });
+}
+
+void P902::onButtonClick() {
     button_->setEnabled(false, true);
     hint_->disabled();
     makeJam();
@@ -82,7 +148,7 @@ void P902::pressButton() {
 void P902::makeJam() {
     setNextBtnCanTouch(false);
     playThen("jamShake", [this] {
-        playSuccessMark(this);
+        loadStep(3);
         Common::sound.stop(kMotorSound);
     });
     emptyGlass();

@@ -13,6 +13,9 @@ class HyHintNode;
 
 class P902 : public StepBase {
 public:
+    /// What `playAnimate` does with a bowl.
+    enum ActionType { PickUp = 0, GoBack = 1, DropIntoMachine = 3 };
+
     static P902* createNode(DessertBase* dessert) { return make<P902>(dessert); }
     explicit P902(DessertBase* dessert);
 
@@ -21,16 +24,35 @@ public:
     void stepFinishStart(const Callback& done) override;
 
 private:
-    void dropBowl(QoSprite* bowl);
-    void offerButton();
-    void pressButton();
+    void init();
+    void initHyData();
+    void initData();
+    void initDessert();
+    void initEvent();
+    void initKeyBoard() {}
+    void onFinishedGame() {}
+    void setGameStep(int step) { gameStep_ = step; }
+    /// 1 machine and fridge in, 2 the button, 3 done.
+    void loadStep(int step);
+    void gameTips();
+
+    bool onTouchBowlBegan(QoSprite* bowl, QoTouchEvent& event);
+    bool onTouchBowlMoved(QoSprite* bowl, QoTouchEvent& event);
+    void onTouchBowlEnded(QoSprite* bowl, QoTouchEvent& event);
+    /// `target` and `angle` are those of a drop, in the bowl's parent's space.
+    void playAnimate(QoSprite* bowl, ActionType type, const QoTouchEvent& event, Vec2 target = {}, float angle = 0,
+                     const Callback& end = {});
+    void dropFruitAni(QoSprite* bowl);
+    void onButtonClick();
     void makeJam();
     void emptyGlass();
 
     std::optional<Fridge> fridge_;
     RefPtr<HyHintNode> hint_;
+    RefPtr<Node> machine_;
     RefPtr<QoSprite> button_;
     RefPtr<Node> glass_;
+    int gameStep_ = 0;
     int jam_ = 0;
 };
 

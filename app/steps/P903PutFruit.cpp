@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/characters/HyHintNode.h"
 #include "app/characters/HyUtils.h"
 #include "app/characters/NubaUtils.h"
 #include "app/core/Common.h"
@@ -19,23 +20,56 @@ constexpr float kOutroDelay = 1;
 }
 
 P903::P903(DessertBase* dessert) : StepBase(dessert) {
+    init();
+}
+
+void P903::init() {
     initSceneJson("game/json/step_p903_putfruit.json");
-    moveCupToNextStep(dessert, sceneLayout_->getSubNode("dessert"), true);
-    fridge_.emplace(this, std::bind_front(&P903::takePiece, this), std::bind_front(&P903::dropPiece, this));
+    initHyData();
+    initData();
+    initDessert();
+    initEvent();
+}
+
+void P903::initHyData() {
+    hint_ = HyHintNode::addTo(this, [this] { gameTips(); });
+}
+
+void P903::initData() {
+    setGameStep(0);
+    placedCount_ = 0;
+}
+
+void P903::initDessert() {
+    moveCupToNextStep(dessert_, sceneLayout_->getSubNode("dessert"), true);
+}
+
+void P903::initEvent() {
+    using std::bind_front;
+    fridge_.emplace(
+        this,
+        props::Handlers{bind_front(&P903::onTouchBowlBegan, this), bind_front(&P903::onTouchBowlMoved, this),
+                        bind_front(&P903::onTouchBowlEnded, this)},
+        RepeatingHint::kFruitTopping);
 }
 
 void P903::onEnterTransitionDidFinish() {
     StepBase::onEnterTransitionDidFinish();
+    loadStep(1);
+    playOwnSound("P001:vo_03");
+}
+
+void P903::loadStep(int step) {
+    if (step != 1) return;
     playThen("fridgeIn", [this] {
         fridge_->open();
         showNextBtn();
     });
     Common::sound.play(kFridgeSound);
-    playOwnSound("P001:vo_03");
 }
 
 // The hidden bowl carries the touch. The player sees a piece that follows it, and a stand-in in the fridge.
-void P903::takePiece(QoSprite* bowl) {
+bool P903::onTouchBowlBegan(QoSprite* bowl, QoTouchEvent& event) {
     bowl->setUserRef(bowl->cloneToNode(bowl->getParent())->nodeInstance());
 
     QoSprite* piece = QoSprite::create(pictures::fruitPiece(bowl->getTag()));
@@ -46,15 +80,30 @@ void P903::takePiece(QoSprite* bowl) {
     piece->followNode(bowl);
     bowl->setUserObject(piece);
     bowl->setVisible(false);
+    playAnimate(bowl, PickUp, event);
+    hint_->disabled();
+    return true;
 }
 
-void P903::dropPiece(QoSprite* bowl) {
+bool P903::onTouchBowlMoved(QoSprite* /*bowl*/, QoTouchEvent& event) {
+    event.setIsClick(false);
+    return true;
+}
+
+void P903::onTouchBowlEnded(QoSprite* bowl, QoTouchEvent& event) {
     if (isOverDessert(bowl)) keepPiece(bowl);
-    props::flyHome(bowl, [this, bowl] {
+    playAnimate(bowl, GoBack, event, [this, bowl] {
         static_cast<Node*>(bowl->getUserRef())->removeFromParent();
         props::showPropAgain(bowl);
-        if (!anyPiecePlaced_ && !isInputLocked()) fridge_->showBowlHint();
+        if (placedCount_ == 0 && !isInputLocked()) fridge_->showBowlHint();
     });
+}
+
+void P903::playAnimate(QoSprite* bowl, ActionType type, const QoTouchEvent& event, const Callback& end) {
+    switch (type) {
+        case PickUp: return props::lift(bowl, event);
+        case GoBack: return props::flyHome(bowl, end ? end : Callback([] {}));
+    }
 }
 
 bool P903::isOverDessert(const QoSprite* bowl) const {
@@ -72,7 +121,7 @@ void P903::keepPiece(QoSprite* bowl) {
     dessert_->addFruitBlockToDssert(piece);
     dessert_->saveFruitBlockInfo();
     recipeCheckCurrentStep();
-    anyPiecePlaced_ = true;
+    ++placedCount_;
     Common::sound.play("P001:sfx_11");
 }
 

@@ -45,7 +45,7 @@ void fadeAway(Node* grain) {
 P904::P904(QoLayerJson* layout, DessertBase* dessert)
     : StepBase(dessert, layout),
       shelf_(this),
-      hint_(this, "powderhint"),
+      hint_(this, "powderhint", RepeatingHint::kPowder),
       pouringSound_(this, {"P001:sfx_14"}, kSoundTickSeconds) {
     shelf_->pauseScroll();
     for (QoSprite* bottle : props::findNumbered(layout, "bottle%d")) {

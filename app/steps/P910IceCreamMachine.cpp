@@ -52,16 +52,29 @@ void P910::asyncLoadSceneResource() {
 }
 
 P910::P910(DessertBase* dessert) : StepBase(dessert) {
+    init();
+}
+
+void P910::init() {
     initSceneJson(kLayoutFile);
-    hint_ = HyHintNode::addTo(this, [this] { gameTips(); });
-    inside_ = sceneLayout_->getSubNode("icemachB");
+    initHyData();
+    initData();
     initDessert();
     initEvent();
 }
 
+void P910::initHyData() {
+    hint_ = HyHintNode::addTo(this, [this] { gameTips(); });
+}
+
+void P910::initData() {
+    machine_ = sceneLayout_->getSubNode("icemachine");
+    inside_ = machine_->requireChild("icemachB");
+}
+
 void P910::initDessert() {
     Node* place = sceneLayout_->getSubNode("icecream_pos");
-    NubaUtils::layerChange(dessert_, sceneLayout_->getSubNode("icemachine"), kDessertZOrder);
+    NubaUtils::layerChange(dessert_, machine_, kDessertZOrder);
     dessert_->setPosition(place->getPosition());
     dessert_->setScale(place->getScale());
     place->removeFromParent();
@@ -70,11 +83,16 @@ void P910::initDessert() {
 void P910::initEvent() {
     using std::bind_front;
     milk_ = props::prepare(sceneLayout_->getSubSprite("milk"),
-                           {.began = bind_front(&P910::takeMilk, this), .ended = bind_front(&P910::dropMilk, this)});
-    fridge_.emplace(this, bind_front(&P910::takeBowl, this), bind_front(&P910::dropBowl, this));
+                           {bind_front(&P910::onTouchMilkBegan, this), bind_front(&P910::onTouchMilkMoved, this),
+                            bind_front(&P910::onTouchMilkEnded, this)});
+    fridge_.emplace(
+        this,
+        props::Handlers{bind_front(&P910::onTouchBowlBegan, this), bind_front(&P910::onTouchBowlMoved, this),
+                        bind_front(&P910::onTouchBowlEnded, this)},
+        RepeatingHint::kIceCreamMachine);
     crank_ = props::prepare(sceneLayout_->getSubSprite("icemachS"),
-                            {bind_front(&P910::takeCrank, this), bind_front(&P910::turnCrank, this),
-                             bind_front(&P910::releaseCrank, this)});
+                            {bind_front(&P910::onTouchIcemachBegan, this), bind_front(&P910::onTouchIcemachMoved, this),
+                             bind_front(&P910::onTouchIcemachEnded, this)});
 }
 
 IcecreamLayer* P910::getIcecream() const {
@@ -96,41 +114,75 @@ void P910::gameTips() {
     }
 }
 
+void P910::playAnimate(QoSprite* prop, ActionType type, const QoTouchEvent& event, Vec2 target, float angle,
+                       const Callback& end) {
+    switch (type) {
+        case PickUp: return props::lift(prop, event);
+        case GoBack: return props::flyHome(prop, end ? end : Callback([] {}));
+        case PourMilk: return props::tiltAt(prop, target, angle, [this] { milkWaterAni(); });
+        case PourFruit: return props::tiltAt(prop, target, angle, [this, prop] { dropFruitAni(prop); });
+    }
+}
+
 void P910::onEnterTransitionDidFinish() {
     StepBase::onEnterTransitionDidFinish();
-    playThen("icemachineIn", [this] { bringInMilk(); });
-    Common::sound.play("P001:sfx_01");
+    loadStep(1);
     playOwnSound("P001:vo_01");
+}
+
+void P910::loadStep(int step) {
+    switch (step) {
+        case 1:
+            playThen("icemachineIn", [this] {
+                Common::sound.play("Common:10");
+                playThen("milkIn", [this] {
+                    milk_->saveCurrentProperties();  // its home is where the clip left it
+                    milk_->setEnabled(true, true);
+                    hint_->enabled(kPutMilk, true);
+                });
+            });
+            Common::sound.play("P001:sfx_01");
+            break;
+        case 2:
+            Common::sound.play("P001:sfx_02");
+            playThen("fridgeIn", [this] {
+                if (recipeHint_) recipeHint_->showHintAgain();
+                fridge_->open();
+            });
+            break;
+        case 3:
+            fridge_->setEnabled(false);
+            makeIceCream();
+            break;
+        case 4: onBallLanded(); break;
+        default: break;
+    }
 }
 
 // ---- The milk
 
-void P910::bringInMilk() {
-    Common::sound.play("Common:10");
-    playThen("milkIn", [this] {
-        milk_->saveCurrentProperties();  // its home is where the clip left it
-        milk_->setEnabled(true, true);
-        hint_->enabled(kPutMilk, true);
-    });
-}
-
-bool P910::takeMilk(QoSprite* milk, QoTouchEvent& event) {
-    props::lift(milk, event);
+bool P910::onTouchMilkBegan(QoSprite* milk, QoTouchEvent& event) {
+    playAnimate(milk, PickUp, event);
     hint_->disabled();
     sceneLayout_->getSubNode("shadow_1")->setVisible(false);
     Common::sound.play("Common:01");
     return true;
 }
 
-void P910::dropMilk(QoSprite* milk, QoTouchEvent& /*event*/) {
+bool P910::onTouchMilkMoved(QoSprite* /*milk*/, QoTouchEvent& /*event*/) {
+    return true;
+}
+
+void P910::onTouchMilkEnded(QoSprite* milk, QoTouchEvent& event) {
     if (!isOverMachine(milk)) {
-        return props::flyHome(milk, [this] {
+        return playAnimate(milk, GoBack, event, {}, 0, [this] {
             hint_->enabled(kPutMilk, false);
             sceneLayout_->getSubNode("shadow_1")->setVisible(true);
             Common::sound.play("Common:15");
         });
     }
-    props::tiltAt(milk, sceneLayout_->getSubNode("milkAniPos"), [this] { milkWaterAni(); });
+    const Node* place = sceneLayout_->getSubNode("milkAniPos");
+    playAnimate(milk, PourMilk, event, milk->getPositionFromNode(place), place->getRotation());
     miniGame().p910MilkID = 1;
     recipeCheckCurrentStep();
 }
@@ -138,7 +190,7 @@ void P910::dropMilk(QoSprite* milk, QoTouchEvent& /*event*/) {
 void P910::milkWaterAni() {
     playOwnSound(kPourSound);
     playThen("milkAni", [this] {
-        const auto takeAway = [this] { playThen("milkOut", [this] { bringInFridge(); }); };
+        const auto takeAway = [this] { playThen("milkOut", [this] { loadStep(2); }); };
         milk_->runAction(
             act::sequence({act::rotateTo(kStraightenSeconds, milk_->getSavedRotation()), act::call(takeAway)}));
         Common::sound.stop(kPourSound);
@@ -147,30 +199,34 @@ void P910::milkWaterAni() {
 
 // ---- The fruit
 
-void P910::bringInFridge() {
-    Common::sound.play("P001:sfx_02");
-    playThen("fridgeIn", [this] {
-        if (recipeHint_) recipeHint_->showHintAgain();
-        fridge_->open();
-    });
-}
-
-void P910::takeBowl(QoSprite* bowl) {
+bool P910::onTouchBowlBegan(QoSprite* bowl, QoTouchEvent& event) {
     props::showCopyInstead(bowl, sceneLayout_);
+    playAnimate(bowl, PickUp, event);
     hint_->disabled();
+    return true;
 }
 
-void P910::dropBowl(QoSprite* bowl) {
+bool P910::onTouchBowlMoved(QoSprite* /*bowl*/, QoTouchEvent& event) {
+    event.setIsClick(false);
+    return true;
+}
+
+void P910::onTouchBowlEnded(QoSprite* bowl, QoTouchEvent& event) {
     if (!isOverMachine(bowl)) {
-        return props::flyHome(bowl, [this, bowl] {
+        return playAnimate(bowl, GoBack, event, {}, 0, [this, bowl] {
             props::showPropAgain(bowl);
             if (fruits_.empty()) fridge_->showBowlHint();
         });
     }
-    fruits_.push_back(bowl->getTag());
+    const Node* place = machine_->requireChild(format("bowlPos%d_1", static_cast<int>(fruits_.size()) + 1));
+    playAnimate(bowl, PourFruit, event, bowl->getPositionFromNode(place), place->getRotation());
     fridge_->setEnabled(false);
     fridge_->stopBowlHint();
     crank_->setEnabled(false, true);
+    fruits_.push_back(bowl->getTag());
+}
+
+void P910::dropFruitAni(QoSprite* bowl) {
     pourIntoGlass(sceneLayout_, bowl, static_cast<int>(fruits_.size()), inside_, [this] { onFruitPoured(); });
 }
 
@@ -181,7 +237,7 @@ void P910::onFruitPoured() {
 
 // ---- The crank
 
-bool P910::takeCrank(QoSprite* crank, QoTouchEvent& /*event*/) {
+bool P910::onTouchIcemachBegan(QoSprite* crank, QoTouchEvent& /*event*/) {
     // Not by disabling it: the end of the swing would then undo the lock of a pour that has begun meanwhile.
     const bool isSwingingBack = crank->getNumberOfRunningActions() > 0;
     if (isSwingingBack) return false;
@@ -190,7 +246,7 @@ bool P910::takeCrank(QoSprite* crank, QoTouchEvent& /*event*/) {
     return true;
 }
 
-bool P910::turnCrank(QoSprite* crank, QoTouchEvent& event) {
+bool P910::onTouchIcemachMoved(QoSprite* crank, QoTouchEvent& event) {
     const Vec2 arm = event.touch.location - crank->getPositionWorld();
     const float angle = 90 - toDegrees(std::atan2(arm.y, arm.x));
     if (angle < 0 || angle > kSlipAngle) {
@@ -202,18 +258,20 @@ bool P910::turnCrank(QoSprite* crank, QoTouchEvent& event) {
     return false;
 }
 
-void P910::releaseCrank(QoSprite* crank, QoTouchEvent& /*event*/) {
+void P910::onTouchIcemachEnded(QoSprite* crank, QoTouchEvent& /*event*/) {
     crank->runAction(act::rotateTo(getCrankSwingSeconds(), crank->getSavedRotation()));
     hint_->enabled(kTurnHandle, false);
 }
 
+// The pull is heard when the crank has reached its stop. No bowl may be taken on the way there.
 void P910::completeTurn() {
     fridge_->setEnabled(false);
     crank_->setEnabled(false, true);
     crank_->cancelThisTouch();
-    crank_->runAction(
-        act::sequence({act::rotateTo(getCrankSwingSeconds(), kPulledAngle), act::call([this] { makeIceCream(); })}));
-    Common::sound.play("P001:sfx_06");
+    crank_->runAction(act::sequence({act::rotateTo(getCrankSwingSeconds(), kPulledAngle), act::call([this] {
+                                         loadStep(3);
+                                         Common::sound.play("P001:sfx_06");
+                                     })}));
 }
 
 float P910::getCrankSwingSeconds() const {
@@ -269,7 +327,7 @@ void P910::dispenseBall(Node* ball, Callback comesOut) {
         {act::after(kChurnSeconds, std::move(comesOut)),
          act::spawn({act::moveTo(kWayOutSeconds, exit), act::scaleTo(kWayOutSeconds, dessert_->getScale())}),
          act::call(enterCup), act::moveTo(fall, ball->getPosition()), QoActionShow::create(ball),
-         act::call(whileOnStage([this] { onBallLanded(); })), act::removeSelf()}));
+         act::call(whileOnStage([this] { loadStep(4); })), act::removeSelf()}));
 }
 
 void P910::onBallLanded() {

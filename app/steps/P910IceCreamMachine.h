@@ -17,6 +17,9 @@ class P910 : public StepBase {
 public:
     static constexpr char kLayoutFile[] = "game/json/step_p910_icecreammachine.json";
 
+    /// What `playAnimate` does with the milk or a bowl.
+    enum ActionType { PickUp = 0, GoBack = 1, PourMilk = 2, PourFruit = 3 };
+
     /// The dessert is an `IcecreamLayer`.
     static P910* createNode(DessertBase* dessert) { return make<P910>(dessert); }
     static void asyncLoadSceneResource();
@@ -27,25 +30,34 @@ public:
     void stepFinishStart(const Callback& done) override;
 
 private:
+    void init();
+    void initHyData();
+    void initData();
     void initDessert();
     void initEvent();
+    /// 1 machine and milk in, 2 fridge in, 3 a ball is made, 4 it has landed.
+    void loadStep(int step);
     IcecreamLayer* getIcecream() const;
     bool isOverMachine(const QoSprite* prop) const;
     void gameTips();
+    /// `target` and `angle` are those of a pour, in the prop's parent's space.
+    void playAnimate(QoSprite* prop, ActionType type, const QoTouchEvent& event, Vec2 target = {}, float angle = 0,
+                     const Callback& end = {});
 
-    void bringInMilk();
-    bool takeMilk(QoSprite* milk, QoTouchEvent& event);
-    void dropMilk(QoSprite* milk, QoTouchEvent& event);
+    bool onTouchMilkBegan(QoSprite* milk, QoTouchEvent& event);
+    bool onTouchMilkMoved(QoSprite* milk, QoTouchEvent& event);
+    void onTouchMilkEnded(QoSprite* milk, QoTouchEvent& event);
     void milkWaterAni();
 
-    void bringInFridge();
-    void takeBowl(QoSprite* bowl);
-    void dropBowl(QoSprite* bowl);
+    bool onTouchBowlBegan(QoSprite* bowl, QoTouchEvent& event);
+    bool onTouchBowlMoved(QoSprite* bowl, QoTouchEvent& event);
+    void onTouchBowlEnded(QoSprite* bowl, QoTouchEvent& event);
+    void dropFruitAni(QoSprite* bowl);
     void onFruitPoured();
 
-    bool takeCrank(QoSprite* crank, QoTouchEvent& event);
-    bool turnCrank(QoSprite* crank, QoTouchEvent& event);
-    void releaseCrank(QoSprite* crank, QoTouchEvent& event);
+    bool onTouchIcemachBegan(QoSprite* crank, QoTouchEvent& event);
+    bool onTouchIcemachMoved(QoSprite* crank, QoTouchEvent& event);
+    void onTouchIcemachEnded(QoSprite* crank, QoTouchEvent& event);
     void completeTurn();
     float getCrankSwingSeconds() const;
 
@@ -56,6 +68,7 @@ private:
 
     std::optional<Fridge> fridge_;
     RefPtr<HyHintNode> hint_;
+    RefPtr<Node> machine_;
     RefPtr<QoSprite> milk_;
     RefPtr<QoSprite> crank_;
     /// The part of the machine behind its front.

@@ -63,7 +63,7 @@ P911::P911(QoLayerJson* layout, IceLayer* ice)
     : StepBase(ice, layout),
       ice_(ice),
       shelf_(this),
-      syrupHint_(this, "juiceHint"),
+      syrupHint_(this, "juiceHint", RepeatingHint::kIceCrusher),
       crushingSound_(this, {"P002:sfx_04", "P002:sfx_05"}, kSoundTickSeconds),
       hintHand_(QoSprite::create(pictures::kHintHand)) {
     shelf_->pauseScroll();

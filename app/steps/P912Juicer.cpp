@@ -394,9 +394,9 @@ void P912::pourJuice() {
 
 Node* P912::getBubble(BubbleType type) const {
     switch (type) {
-    case Fruit: return getPart("fruitBubble");
-    case Cup: return getPart("cupBubble");
-    case Juicer: return getPart("juicerBubble");
+        case Fruit: return getPart("fruitBubble");
+        case Cup: return getPart("cupBubble");
+        case Juicer: return getPart("juicerBubble");
     }
     return nullptr;
 }

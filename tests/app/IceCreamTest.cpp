@@ -2,6 +2,7 @@
 
 #include "ZuFramework/toolkit/QoSprite.h"
 #include "app/core/Common.h"
+#include "app/core/StepBase.h"
 #include "app/desserts/IcecreamLayer.h"
 #include "tests/app/GameTest.h"
 #include "tests/autoplay/modules/Machines.h"
@@ -113,6 +114,18 @@ TEST_F(IceCreamTest, ThreeBowlsFillTheMachineAndOnlyAFullPullMakesTheBall) {
     EXPECT_FALSE(Common::sound.isPlaying("P001:sfx_07"));
 }
 
+TEST_F(IceCreamTest, TheCrankIsHeardWhenItReachesItsStop) {
+    startAtTheFridge(kCone);
+    pourBowl(player_, 4);
+    player_.waitUntilTouchable("icemachS");
+    player_.grab("icemachS");
+    player_.circle(QoBase::convertToQoBase(&player_.look("icemachS"))->getPositionWorld(), 60);
+    EXPECT_FALSE(Common::sound.isPlaying("P001:sfx_06"));
+    player_.wait(0.4f);
+    EXPECT_TRUE(Common::sound.isPlaying("P001:sfx_06"));
+    player_.lift();
+}
+
 TEST_F(IceCreamTest, NoBowlCanBeTakenOnceTheCrankHasTurned) {
     startAtTheFridge(kTub);
     pourBowl(player_, 5);
@@ -143,6 +156,18 @@ TEST_F(IceCreamTest, TheCrankStaysLockedForABowlThatIsDroppedWhileItSwingsBack) 
     pullCrank(player_);
     player_.waitUntilTouchable("bowl01");
     EXPECT_THAT(miniGame().p910FruitList, ElementsAre(IdList{5, 2, 2}));
+}
+
+TEST_F(IceCreamTest, TheBowlHintsOfTheJamAndTheMachineCarryTheirOwnTags) {
+    const auto hintTags = [] {
+        const QoLayerJson* layout = Player::lookFor<StepBase>()->getSceneLayout();
+        return std::pair{layout->getActionByTag(1801) != nullptr, layout->getActionByTag(4801) != nullptr};
+    };
+    startAtTheFridge(kCone);
+    EXPECT_EQ(hintTags(), std::pair(false, true));
+    start(GameNumber::Jam, iceCreamIn(kCone, {{1, 1, 1}}));
+    player_.waitUntilTouchable("bowl01");
+    EXPECT_EQ(hintTags(), std::pair(true, false));
 }
 
 TEST_F(IceCreamTest, NextBeforeTheButtonLeavesNoJamAndTheButtonDead) {

@@ -6,18 +6,16 @@
 
 namespace pellora {
 
-Fridge::Fridge(Stage* stage, BowlCallback taken, BowlCallback dropped)
-    : bowls_(props::findNumbered(stage->getSceneLayout(), "bowl%02d")), hint_(stage, "fruitHint") {
-    const auto take = [this, taken = std::move(taken)](QoSprite* bowl, QoTouchEvent& event) {
+Fridge::Fridge(Stage* stage, const props::Handlers& handlers, int family)
+    : bowls_(props::findNumbered(stage->getSceneLayout(), "bowl%02d")), hint_(stage, "fruitHint", family) {
+    const auto take = [this, taken = handlers.began](QoSprite* bowl, QoTouchEvent& event) {
         if (!enabled_) return false;
         stopBowlHint();
-        taken(bowl);
-        props::lift(bowl, event);
         Common::sound.play("Common:01");
-        return true;
+        return taken(bowl, event);
     };
-    const auto drop = [dropped = std::move(dropped)](QoSprite* bowl, QoTouchEvent&) { dropped(bowl); };
-    for (QoSprite* bowl : bowls_) props::prepare(bowl, {.began = take, .ended = drop});
+    for (QoSprite* bowl : bowls_)
+        props::prepare(bowl, {.began = take, .moved = handlers.moved, .ended = handlers.ended});
 }
 
 void Fridge::open() {

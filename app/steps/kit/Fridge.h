@@ -9,10 +9,9 @@ namespace pellora {
 
 class Fridge {
 public:
-    using BowlCallback = std::function<void(QoSprite* bowl)>;
-
-    /// `taken` comes while the bowl is still at home, just before it is lifted.
-    Fridge(Stage* stage, BowlCallback taken, BowlCallback dropped);
+    /// `handlers.began` comes once the fridge has let the bowl go, while it is still at home; it lifts the bowl.
+    /// The hint's actions are tagged for `family` (see `RepeatingHint`).
+    Fridge(Stage* stage, const props::Handlers& handlers, int family);
 
     /// Enables the bowls and shows the hint at once.
     void open();

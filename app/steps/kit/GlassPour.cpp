@@ -69,13 +69,10 @@ void returnBowl(QoLayerJson* layout, QoSprite* bowl, float delay, const props::C
 void pourIntoGlass(QoLayerJson* layout, QoSprite* bowl, int glass, Node* inside, props::Callback done) {
     const Node* start = layout->getSubNode(format("bowlPos%d_1", glass));
     const Node* top = layout->getSubNode(format("bowlPos%d_2", glass));
-    props::tiltAt(bowl, start, [=, done = std::move(done)] {
-        NubaUtils::layerChange(props::getCopy(bowl), inside);
-        const Flight flight{inside, NubaUtils::getPositionInNode(start, inside),
-                            NubaUtils::getPositionInNode(top, inside)};
-        const float seconds = throwPieces(bowl->getTag(), flight, layout->getSubNode(format("glass%d", glass)));
-        returnBowl(layout, bowl, seconds, done);
-    });
+    NubaUtils::layerChange(props::getCopy(bowl), inside);
+    const Flight flight{inside, NubaUtils::getPositionInNode(start, inside), NubaUtils::getPositionInNode(top, inside)};
+    const float seconds = throwPieces(bowl->getTag(), flight, layout->getSubNode(format("glass%d", glass)));
+    returnBowl(layout, bowl, seconds, done);
 }
 
 }

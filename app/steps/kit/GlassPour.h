@@ -7,8 +7,9 @@
 
 namespace pellora {
 
-/// The bowl is tagged with its fruit and has a copy showing instead of it. `inside` is the part of the machine in
-/// which bowl and pieces are drawn meanwhile. `done` comes when the bowl is back at home, still disabled.
+/// The bowl is tagged with its fruit, has a copy showing instead of it, and stands tilted at "bowlPos<n>_1". `inside`
+/// is the part of the machine in which bowl and pieces are drawn meanwhile. `done` comes when the bowl is back at
+/// home, still disabled.
 void pourIntoGlass(QoLayerJson* layout, QoSprite* bowl, int glass, Node* inside, props::Callback done);
 
 }

@@ -6,15 +6,13 @@ namespace pellora {
 namespace {
 
 constexpr float kInterval = 5;
-constexpr int kRepeatTag = 801;
-constexpr int kReplayTag = 802;
 
 }
 
 void RepeatingHint::start() {
     QoLayerJson* layout = stage_->getSceneLayout();
-    if (layout->getActionByTag(kRepeatTag)) return;
-    layout->runActionRepeatForever(kInterval, stage_->whileOnStage([this] { play(); }))->setTag(kRepeatTag);
+    if (layout->getActionByTag(repeatTag_)) return;
+    layout->runActionRepeatForever(kInterval, stage_->whileOnStage([this] { play(); }))->setTag(repeatTag_);
 }
 
 void RepeatingHint::startNow() {
@@ -24,12 +22,12 @@ void RepeatingHint::startNow() {
 
 void RepeatingHint::stop() {
     QoLayerJson* layout = stage_->getSceneLayout();
-    layout->stopActionByTag(kRepeatTag);
-    layout->rewindAndStopByTag(kReplayTag);
+    layout->stopActionByTag(repeatTag_);
+    layout->rewindAndStopByTag(replayTag_);
 }
 
 void RepeatingHint::play() {
-    if (QoActionTimeline* replay = stage_->playFramesThen(clip_)) replay->setTag(kReplayTag);
+    if (QoActionTimeline* replay = stage_->playFramesThen(clip_)) replay->setTag(replayTag_);
 }
 
 }

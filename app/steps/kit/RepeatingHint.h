@@ -9,8 +9,13 @@ class Stage;
 
 class RepeatingHint {
 public:
-    /// The stage owns this hint, and has one of them at most.
-    RepeatingHint(Stage* stage, std::string clip) : stage_(stage), clip_(std::move(clip)) {}
+    /// The stage owns this hint, and has one of them at most. Each kind of module tags its hint's actions with a
+    /// number of its own: k801 the repeat and k802 a running replay, for `family` k.
+    RepeatingHint(Stage* stage, std::string clip, int family)
+        : stage_(stage),
+          clip_(std::move(clip)),
+          repeatTag_(family * kFamilyStep + kRepeatTag),
+          replayTag_(family * kFamilyStep + kReplayTag) {}
 
     /// The first replay comes after the wait. Does nothing while the hint is on.
     void start();
@@ -19,11 +24,24 @@ public:
     /// A replay that is running goes back to its first frame.
     void stop();
 
+    // The families of the modules that have such a hint.
+    static constexpr int kJam = 1;
+    static constexpr int kFruitTopping = 2;
+    static constexpr int kPowder = 3;
+    static constexpr int kIceCreamMachine = 4;
+    static constexpr int kIceCrusher = 5;
+
 private:
+    static constexpr int kFamilyStep = 1000;
+    static constexpr int kRepeatTag = 801;
+    static constexpr int kReplayTag = 802;
+
     void play();
 
     Stage* stage_;
     std::string clip_;
+    int repeatTag_;
+    int replayTag_;
 };
 
 }
