@@ -34,11 +34,6 @@ constexpr int kFlowTag = 200;
 constexpr int kShakeTag = 201;
 constexpr int kCircleHintTag = 300;
 
-bool carryCopy(QoSprite* prop, QoTouchEvent& event) {
-    props::keepAtFinger(props::getCopy(prop), event);
-    return false;
-}
-
 /// To `offset` from the marker, at its angle and the prop's own scale.
 Action* flightTo(const Node* marker, Vec2 offset, const QoSprite* copy, const QoSprite* prop) {
     return act::spawn({act::moveTo(kToCrusherSeconds, copy->getPositionFromNode(marker) + offset),
@@ -64,47 +59,73 @@ P911::P911(QoLayerJson* layout, IceLayer* ice)
       ice_(ice),
       shelf_(this),
       syrupHint_(this, "juiceHint", RepeatingHint::kIceCrusher),
-      crushingSound_(this, {"P002:sfx_04", "P002:sfx_05"}, kSoundTickSeconds),
-      hintHand_(QoSprite::create(pictures::kHintHand)) {
+      crushingSound_(this, {"P002:sfx_04", "P002:sfx_05"}, kSoundTickSeconds) {
+    init();
+}
+
+void P911::init() {
     shelf_->pauseScroll();
     initTouchEvent();
+    initTipHand();
+    moveCupToNextStep(ice_, sceneLayout_->getSubNode("ice_pos"), true);
+}
+
+void P911::initTipHand() {
+    hintHand_ = QoSprite::create(pictures::kHintHand);
     hintHand_->setVisible(false);
     addChild(hintHand_, kHandZOrder);
-    moveCupToNextStep(ice, layout->getSubNode("ice_pos"), true);
 }
 
 void P911::initTouchEvent() {
     for (QoSprite* bottle : props::findNumbered(sceneLayout_, "bottle%d")) {
         props::wire(bottle, {.began = std::bind_front(&P911::onBottleTouchAble, this),
-                             .moved = carryCopy,
+                             .moved = std::bind_front(&P911::onBottleWillMoveTo, this),
                              .ended = std::bind_front(&P911::onBottleTouchEnd, this)});
         bottle->setTouchSwallowsTouches(false);
     }
     props::wire(sceneLayout_->getSubSprite("icecup"), {.began = std::bind_front(&P911::onCupTouchAble, this),
-                                                       .moved = carryCopy,
+                                                       .moved = std::bind_front(&P911::onCupWillMoveTo, this),
                                                        .ended = std::bind_front(&P911::onCupTouchEnd, this)});
     props::wire(sceneLayout_->getSubSprite("crusher_circle"),
                 {.began = std::bind_front(&P911::onMachineTouchAble, this),
                  .moved = std::bind_front(&P911::onMachineWillMoveTo, this),
-                 .ended = [this](QoSprite*, QoTouchEvent&) { crushingSound_.stop(); }});
+                 .ended = std::bind_front(&P911::onMachineTouchEnd, this)});
 }
 
 void P911::onEnterTransitionDidFinish() {
     StepBase::onEnterTransitionDidFinish();
+    crusherIn();
+    iceIn();
+    playOwnSound("P002:vo_01");
+}
+
+void P911::crusherIn() {
     playFramesThen("crusherIn");
     Common::sound.play("P002:sfx_02");
+}
+
+void P911::crusherOut() {
+    playFramesThen("crusherOut");
+}
+
+void P911::iceIn() {
     playFramesThen("iceIn", [this] {
         propsEnabled_ = true;
         playTipAnim();
     });
-    playOwnSound("P002:vo_01");
 }
 
 void P911::stepFinishStart(const Callback& done) {
-    syrupHint_.stop();
+    propsEnabled_ = false;
+    stopJuiceHint();
     after(kOutroDelay, [this, done] {
-        playFramesThen("crusherOut");
-        shelf_.goOut("juiceOut", [this, done] { leave(done); });
+        crusherOut();
+        shelf_.goOut("juiceOut", [this, done] {
+            const RefPtr<Node> keepAlive = this;
+            // Away first: leaving stops whatever still runs on the host's layout, which the next module shares.
+            removeFromParent();
+            leave(done);
+        });
     });
 }
 
@@ -147,6 +168,11 @@ bool P911::onCupTouchAble(QoSprite* cup, QoTouchEvent& event) {
     stopTipAnim();
     Common::sound.play("Common:01");
     return true;
+}
+
+bool P911::onCupWillMoveTo(QoSprite* cup, QoTouchEvent& event) {
+    props::keepAtFinger(props::getCopy(cup), event);
+    return false;
 }
 
 void P911::onCupTouchEnd(QoSprite* cup, QoTouchEvent& event) {
@@ -196,7 +222,7 @@ void P911::shelfIn() {
 
 void P911::offerSyrups() {
     propsEnabled_ = true;
-    syrupHint_.start();
+    showJuiceHint();
 }
 
 bool P911::onBottleTouchAble(QoSprite* bottle, QoTouchEvent& event) {
@@ -206,9 +232,14 @@ bool P911::onBottleTouchAble(QoSprite* bottle, QoTouchEvent& event) {
     getShadowOf(bottle)->setVisible(false);
     propsEnabled_ = false;
     showTipBubble(sceneLayout_->getSubNode("iceBubble"));
-    syrupHint_.stop();
+    stopJuiceHint();
     Common::sound.play("Common:01");
     return true;
+}
+
+bool P911::onBottleWillMoveTo(QoSprite* bottle, QoTouchEvent& event) {
+    props::keepAtFinger(props::getCopy(bottle), event);
+    return false;
 }
 
 void P911::onBottleTouchEnd(QoSprite* bottle, QoTouchEvent& event) {
@@ -271,6 +302,10 @@ bool P911::onMachineWillMoveTo(QoSprite* crank, QoTouchEvent& event) {
     return false;
 }
 
+void P911::onMachineTouchEnd(QoSprite* /*crank*/, QoTouchEvent& /*event*/) {
+    crushingSound_.stop();
+}
+
 void P911::crusherShake() {
     shakeSum_ = 0;
     if (!sceneLayout_->getActionByTag(kShakeTag)) playFramesThen("crusherShake")->setTag(kShakeTag);
@@ -281,14 +316,18 @@ void P911::makePortion() {
     crankEnabled_ = false;
     playIceFlowOut();
     ice_->makeIce(flavour_);
-    gameManager().setMiniP911IceInfo(ice_->getMadeFlavours());
-    recipeCheckCurrentStep();
+    saveIceInfo();
 
     if (ice_->isFull()) {
         after(kFlowSeconds, [this] { playSuccessMark(this); });
     } else {
         after(kNextSyrupSeconds, [this] { offerSyrups(); });
     }
+}
+
+void P911::saveIceInfo() {
+    gameManager().setMiniP911IceInfo(ice_->getMadeFlavours());
+    recipeCheckCurrentStep();
 }
 
 void P911::playIceFlowOut() {

@@ -26,9 +26,16 @@ public:
     GameNumber getGameNumber() const override { return GameNumber::IceCrusher; }
     void onEnterTransitionDidFinish() override;
     void stepFinishStart(const Callback& done) override;
+    /// The outro takes the step away itself, before it hands over.
+    void stepFinishEnd() override {}
 
 private:
+    void init();
     void initTouchEvent();
+    void initTipHand();
+    void crusherIn();
+    void crusherOut();
+    void iceIn();
     bool isOverCrusher(const QoTouchEvent& event) const;
     /// Plays the skeleton's pouring animation at the marker.
     QoSkeletonAnimation* playPour(const char* skeletonName, Node* marker, std::function<void(Node*)> done);
@@ -37,6 +44,7 @@ private:
     void playTipAnim();
     void stopTipAnim();
     bool onCupTouchAble(QoSprite* cup, QoTouchEvent& event);
+    bool onCupWillMoveTo(QoSprite* cup, QoTouchEvent& event);
     void onCupTouchEnd(QoSprite* cup, QoTouchEvent& event);
     void pourIce();
     void savePourIceInfo();
@@ -44,7 +52,10 @@ private:
     // The syrups
     void shelfIn();
     void offerSyrups();
+    void showJuiceHint() { syrupHint_.start(); }
+    void stopJuiceHint() { syrupHint_.stop(); }
     bool onBottleTouchAble(QoSprite* bottle, QoTouchEvent& event);
+    bool onBottleWillMoveTo(QoSprite* bottle, QoTouchEvent& event);
     void onBottleTouchEnd(QoSprite* bottle, QoTouchEvent& event);
     void pourSyrup(QoSprite* bottle, QoSprite* copy);
     void returnBottle(QoSprite* bottle, QoSprite* copy, Callback done);
@@ -53,8 +64,11 @@ private:
     // The crank
     bool onMachineTouchAble(QoSprite* crank, QoTouchEvent& event);
     bool onMachineWillMoveTo(QoSprite* crank, QoTouchEvent& event);
+    void onMachineTouchEnd(QoSprite* crank, QoTouchEvent& event);
     void crusherShake();
     void makePortion();
+    /// The flavours of the layers made so far, into the record.
+    void saveIceInfo();
     void playIceFlowOut();
     void showCircleHint();
     void stopCircleHint();
