@@ -1,5 +1,8 @@
 // The scene that opens the cupcake and the donut: sugar, milk and an egg go into the blender, then flour and one of
 // eight flavours, and its button is held down until the batter is smooth.
+#include <algorithm>
+#include <map>
+
 #include "ZuFramework/toolkit/QoScrollLayer.h"
 #include "ZuFramework/toolkit/QoSkeletonAnimation.h"
 #include "app/characters/HyHintNode.h"
@@ -43,6 +46,9 @@ constexpr int kShakeTag = 908;
 
 class P908 : public PBase {
 public:
+    /// What `playAnimate` does with a prop.
+    enum ActionType { Lift = 0, GoHome = 1, Place = 2 };
+
     static Node* createSceneNode(GameNumber param) { return build<P908>(param); }
 
     static void asyncLoadSceneResource() {
@@ -56,34 +62,46 @@ public:
 
 private:
     struct Ingredient {
+        /// In the added-ingredient map, or empty for what is not counted there.
+        std::string key;
         std::string shadow;
         /// The marker at which it is tipped.
         const char* place;
         void (P908::*pour)(QoSprite*);
         const char* missSound = nullptr;
+        float growth = props::kLiftGrowth;
         bool isBottle = false;
     };
 
     void init() override;
-    QoSprite* prepareIngredient(QoSprite* prop, const Ingredient& ingredient);
+    void prepareIngredient(QoSprite* prop, Ingredient ingredient);
+    /// 1 blender and dish in, 2 the dish's goods, 3 the flour, 4 the flavours, 5 the blender closes, 7 the end.
+    void loadStep(int step);
+    void gameTips();
     void offer(const std::vector<QoSprite*>& goods);
-    bool take(QoSprite* prop, const Ingredient& ingredient, const QoTouchEvent& event);
-    void drop(QoSprite* prop, const Ingredient& ingredient);
-    void putBack(QoSprite* prop, const std::string& shadow, Callback done = {});
+    bool onTouchIngredientBegan(QoSprite* prop, QoTouchEvent& event);
+    bool onTouchIngredientMoved(QoSprite* prop, QoTouchEvent& event);
+    void onTouchIngredientEnded(QoSprite* prop, QoTouchEvent& event);
+    /// `target` and `angle` are those of a placing, in the prop's parent's space; `factor` is of its saved scale.
+    void playAnimate(QoSprite* prop, ActionType type, const QoTouchEvent* event, Vec2 target, float factor, float angle,
+                     Callback done);
+    /// Sends the prop home, and then runs the step.
+    void rollback(QoSprite* prop, int step);
+    void putBack(QoSprite* prop, Callback done);
 
-    void pourSugar(QoSprite* sugar);
-    void pourMilk(QoSprite* milk);
+    void dropSugarAni(QoSprite* sugar);
+    void dropMilkAni(QoSprite* milk);
     void crackEgg(QoSprite* egg);
-    void openEgg(QoSprite* egg, Node* crackedEgg);
-    void pourFlour(QoSprite* flour);
-    void pourFlavour(QoSprite* bottle);
+    void dropEggAni(QoSprite* egg, Node* crackedEgg);
+    void dropFlourAni(QoSprite* flour);
+    void dropSeasoningAni(QoSprite* bottle);
     void pourPowder(QoSprite* prop, const std::string& kind, const std::string& particles, Callback done);
     void showInBlender(const std::string& kind, float delay, float seconds);
     void clearAway(QoSprite* prop);
-    void onDishIngredientAdded();
 
-    void closeBlender();
-    void startMixing();
+    bool onTouchButtonBegan(QoSprite* button, QoTouchEvent& event);
+    bool onTouchButtonMoved(QoSprite* button, QoTouchEvent& event);
+    void onTouchButtonEnded(QoSprite* button, QoTouchEvent& event);
     void stopMixing();
     void finishMixing();
 
@@ -91,10 +109,11 @@ private:
 
     std::vector<QoSprite*> ingredients_;
     std::vector<QoSprite*> bottles_;
+    std::map<const Node*, Ingredient> kinds_;
+    std::map<std::string, bool> added_{{"sugar", false}, {"milk", false}, {"egg", false}};
     RefPtr<QoSprite> button_;
     RefPtr<ProgressNode> bar_;
     RefPtr<HyHintNode> hint_;
-    int leftOnDish_ = 3;
     /// A prop that is flying home enables itself, whatever has been tipped into the blender meanwhile.
     bool offering_ = false;
 };
@@ -105,53 +124,93 @@ void P908::init() {
     PBase::init();
     initSceneJson(kLayoutFile);
     initRecipe();
-    hint_ = HyHintNode::addTo(
-        this, [this] { hint_->playClickHandTipsAni(HyUtils::getNodePointInWorld(button_), "aniClick"); });
+    hint_ = HyHintNode::addTo(this, [this] { gameTips(); });
     hint_->initClickHand();
     bar_ = replaceWithBar(*sceneLayout_->getSubSprite("bar"));
     initNextButton();
 
-    const auto named = [this](const char* name) { return sceneLayout_->getSubSprite(name); };
-    ingredients_ = {
-        prepareIngredient(named("sugar"), {"sugar_shadow", "sugar_pos", &P908::pourSugar, "Common:17"}),
-        prepareIngredient(named("milk"), {"milk_shadow", "milk_pos", &P908::pourMilk, "Common:17"}),
-        prepareIngredient(named("egg"), {"egg_shadow", "egg_pos1", &P908::crackEgg, "Common:17"}),
-        prepareIngredient(named("flour"), {"flour_shadow", "flour_pos", &P908::pourFlour, "Common:15"}),
-    };
+    for (const char* name : {"sugar", "milk", "egg", "flour"}) ingredients_.push_back(sceneLayout_->getSubSprite(name));
+    prepareIngredient(ingredients_[0], {"sugar", "sugar_shadow", "sugar_pos", &P908::dropSugarAni, "Common:17"});
+    prepareIngredient(ingredients_[1], {"milk", "milk_shadow", "milk_pos", &P908::dropMilkAni, "Common:17"});
+    prepareIngredient(ingredients_[2], {"egg", "egg_shadow", "egg_pos1", &P908::crackEgg, "Common:17"});
+    prepareIngredient(ingredients_[3], {"", "flour_shadow", "flour_pos", &P908::dropFlourAni, "Common:15"});
     sceneLayout_->getSubScrollLayer("shelfB")->pauseScroll();
     bottles_ = props::findNumbered(sceneLayout_, "bottle%d");
     for (QoSprite* bottle : bottles_) {
-        prepareIngredient(bottle, {.shadow = format("shadow%d", bottle->getTag()),
+        prepareIngredient(bottle, {.key = "",
+                                   .shadow = format("shadow%d", bottle->getTag()),
                                    .place = "bottle_pos",
-                                   .pour = &P908::pourFlavour,
+                                   .pour = &P908::dropSeasoningAni,
+                                   .growth = kBottleGrowth,
                                    .isBottle = true});
     }
-    button_ = props::prepare(named("blender_button"), {.began =
-                                                           [this](QoSprite*, QoTouchEvent&) {
-                                                               startMixing();
-                                                               return true;
-                                                           },
-                                                       .moved = [](QoSprite*, QoTouchEvent&) { return false; },
-                                                       .ended = [this](QoSprite*, QoTouchEvent&) { stopMixing(); }});
+    using std::bind_front;
+    button_ = props::prepare(sceneLayout_->getSubSprite("blender_button"),
+                             {bind_front(&P908::onTouchButtonBegan, this), bind_front(&P908::onTouchButtonMoved, this),
+                              bind_front(&P908::onTouchButtonEnded, this)});
 }
 
 void P908::onEnterTransitionDidFinish() {
     PBase::onEnterTransitionDidFinish();
-    Common::sound.play("Common:10");
-    playThen("blenderIn", [this] {
-        Common::sound.play("Common:10");
-        playThen("dishIn", [this] { offer(ingredients_); });
-    });
+    loadStep(1);
     playBgIdleAni();
     greetCook(this, recipeHint_, "P006:vo_02");
 }
 
+void P908::loadStep(int step) {
+    switch (step) {
+        case 1:
+            Common::sound.play("Common:10");
+            playThen("blenderIn", [this] {
+                Common::sound.play("Common:10");
+                playThen("dishIn", [this] { offer(ingredients_); });
+            });
+            break;
+        case 2:
+            std::ranges::all_of(added_, [](const auto& entry) { return entry.second; }) ? loadStep(3)
+                                                                                        : offer(ingredients_);
+            break;
+        case 3:
+            playThen("dishOut", [this] {
+                Common::sound.play("Common:10");
+                playThen("flourIn", [this] { offer(ingredients_); });
+            });
+            break;
+        case 4:
+            Common::sound.play("P005:sfx_15");
+            playOwnSound("P006:vo_03");
+            playThen("shelfIn", [this] {
+                recipeHint_->showHintAgain();
+                offer(bottles_);
+            });
+            break;
+        case 5:
+            // The bottles stay untouchable: a second flavour must not be taken from the shelf on its way out.
+            playThen("shelfOut", [this] {
+                Common::sound.play("P006:sfx_05");
+                playThen("blenderClose", [this] {
+                    button_->setEnabled(true, true);
+                    hint_->enabled("ClickButton", true);
+                });
+            });
+            break;
+        case 7: finishCurrentStep(whileOnStage([this] { gotoNextScene(); })); break;
+        default: break;
+    }
+}
+
+void P908::gameTips() {
+    if (hint_->equal("ClickButton")) hint_->playClickHandTipsAni(HyUtils::getNodePointInWorld(button_), "aniClick");
+}
+
 // ---- Carrying
 
-QoSprite* P908::prepareIngredient(QoSprite* prop, const Ingredient& ingredient) {
-    return props::prepare(prop,
-                          {.began = [=, this](QoSprite*, QoTouchEvent& event) { return take(prop, ingredient, event); },
-                           .ended = [=, this](QoSprite*, QoTouchEvent&) { drop(prop, ingredient); }});
+void P908::prepareIngredient(QoSprite* prop, Ingredient ingredient) {
+    using std::bind_front;
+    props::prepare(prop,
+                   {bind_front(&P908::onTouchIngredientBegan, this), bind_front(&P908::onTouchIngredientMoved, this),
+                    bind_front(&P908::onTouchIngredientEnded, this)});
+    kinds_.emplace(prop, std::move(ingredient));
 }
 
 void P908::offer(const std::vector<QoSprite*>& goods) {
@@ -159,48 +218,68 @@ void P908::offer(const std::vector<QoSprite*>& goods) {
     HyUtils::setEventEnable(goods, true);
 }
 
-bool P908::take(QoSprite* prop, const Ingredient& ingredient, const QoTouchEvent& event) {
+bool P908::onTouchIngredientBegan(QoSprite* prop, QoTouchEvent& event) {
     if (!offering_) return false;
+    const Ingredient& ingredient = kinds_.at(prop);
     props::showCopyInstead(prop, sceneLayout_);
-    props::lift(prop, event, ingredient.isBottle ? kBottleGrowth : props::kLiftGrowth);
+    playAnimate(prop, Lift, &event, {}, ingredient.growth, 0, {});
     part(ingredient.shadow)->setVisible(false);
     Common::sound.play("Common:01");
     return true;
 }
 
-void P908::drop(QoSprite* prop, const Ingredient& ingredient) {
+bool P908::onTouchIngredientMoved(QoSprite* /*prop*/, QoTouchEvent& /*event*/) {
+    return true;
+}
+
+void P908::onTouchIngredientEnded(QoSprite* prop, QoTouchEvent& /*event*/) {
+    const Ingredient& ingredient = kinds_.at(prop);
     if (!HyUtils::isDroppedOn(sceneLayout_->getSubLayer("collider"), prop)) {
         if (ingredient.missSound) Common::sound.play(ingredient.missSound);
-        return putBack(prop, ingredient.shadow);
+        return putBack(prop, {});
     }
     if (ingredient.isBottle) {
         gameManager().setMiniP908BottleID(prop->getTag());
         recipeCheckCurrentStep();
     }
-    props::tiltAt(
-        prop, part(ingredient.place), [this, prop, pour = ingredient.pour] { (this->*pour)(prop); },
-        ingredient.isBottle ? kBottleGrowth : 1);
+    if (!ingredient.key.empty()) added_[ingredient.key] = true;
+    const Node* place = part(ingredient.place);
+    playAnimate(prop, Place, nullptr, prop->getPositionFromNode(place), ingredient.isBottle ? kBottleGrowth : 1,
+                place->getRotation(), [this, prop, pour = ingredient.pour] { (this->*pour)(prop); });
     offering_ = false;
     HyUtils::setEventEnable(ingredients_, false);
     HyUtils::setEventEnable(bottles_, false);
 }
 
-void P908::putBack(QoSprite* prop, const std::string& shadow, Callback done) {
+void P908::playAnimate(QoSprite* prop, ActionType type, const QoTouchEvent* event, Vec2 target, float factor,
+                       float angle, Callback done) {
+    switch (type) {
+        case Lift: return props::lift(prop, *event, factor);
+        case GoHome: return props::flyHome(prop, std::move(done));
+        case Place: return props::tiltAt(prop, target, angle, std::move(done), factor);
+    }
+}
+
+void P908::rollback(QoSprite* prop, int step) {
+    putBack(prop, [this, step] { loadStep(step); });
+}
+
+void P908::putBack(QoSprite* prop, Callback done) {
     NubaUtils::layerChange(props::getCopy(prop), sceneLayout_, props::kRestZOrder);
-    props::flyHome(prop, [this, prop, shadow, done = std::move(done)] {
+    playAnimate(prop, GoHome, nullptr, {}, 1, 0, [this, prop, done = std::move(done)] {
         props::showPropAgain(prop);
-        part(shadow)->setVisible(true);
+        part(kinds_.at(prop).shadow)->setVisible(true);
         if (done) done();
     });
 }
 
 // ---- Pouring
 
-void P908::pourSugar(QoSprite* sugar) {
+void P908::dropSugarAni(QoSprite* sugar) {
     pourPowder(sugar, "sugar", "particles/sugar.plist", [this, sugar] { clearAway(sugar); });
 }
 
-void P908::pourMilk(QoSprite* milk) {
+void P908::dropMilkAni(QoSprite* milk) {
     playOwnSound(kMilkSound);
     NubaUtils::layerChange(props::getCopy(milk), part("aniLayer"));
     playThen("pourmilk", [this, milk] {
@@ -219,55 +298,48 @@ void P908::crackEgg(QoSprite* egg) {
     cracking->playAnimation("aniEggout01", false);
     Common::sound.play("P006:sfx_03");
     cracking->setCompleteListener([this, egg, cracking](auto&&...) {
-        const auto holdOverBlender = [=, this] {
-            props::tiltAt(egg, part("egg_pos2"), [=, this] { openEgg(egg, cracking); });
-        };
         cracking->runAction(act::sequence({act::moveTo(kEggHopSeconds, cracking->getPositionFromNode(part("egg_pos2"))),
-                                           act::call(holdOverBlender)}));
+                                           act::call([=, this] { dropEggAni(egg, cracking); })}));
     });
 }
 
-void P908::openEgg(QoSprite* egg, Node* crackedEgg) {
-    crackedEgg->removeFromParent();
-    auto* opening = QoSkeletonAnimation::createWithFile(kEggSkeleton);
-    part("egg_pos2")->addChild(opening);
-    opening->playAnimation("aniEggout02", false);
-    Common::sound.play("P006:sfx_04");
-    showInBlender("egg", kYolkFallSeconds, 0);
-    opening->setCompleteListener([this, egg, opening](auto&&...) {
-        opening->runActionDelayRemoveSelf(0);
-        putBack(egg, "egg_shadow", [this, egg] {
-            egg->setVisible(false);
-            part("egg_shadow")->setVisible(false);
-            onDishIngredientAdded();
+void P908::dropEggAni(QoSprite* egg, Node* crackedEgg) {
+    const Node* place = part("egg_pos2");
+    playAnimate(egg, Place, nullptr, egg->getPositionFromNode(place), 1, place->getRotation(), [=, this] {
+        crackedEgg->removeFromParent();
+        auto* opening = QoSkeletonAnimation::createWithFile(kEggSkeleton);
+        part("egg_pos2")->addChild(opening);
+        opening->playAnimation("aniEggout02", false);
+        Common::sound.play("P006:sfx_04");
+        showInBlender("egg", kYolkFallSeconds, 0);
+        opening->setCompleteListener([this, egg, opening](auto&&...) {
+            opening->runActionDelayRemoveSelf(0);
+            putBack(egg, [this, egg] {
+                // There is but one egg.
+                egg->setVisible(false);
+                part("egg_shadow")->setVisible(false);
+                loadStep(2);
+            });
         });
     });
 }
 
-void P908::pourFlour(QoSprite* flour) {
+void P908::dropFlourAni(QoSprite* flour) {
     const Vec2 offScreen =
         HyUtils::getPointInNodeParent(flour, {winSize_.width + kFlourOvershoot, flour->getPositionWorld().y});
-    const auto bringInFlavours = [this] {
-        Common::sound.play("P005:sfx_15");
-        playOwnSound("P006:vo_03");
-        playThen("shelfIn", [this] {
-            recipeHint_->showHintAgain();
-            offer(bottles_);
-        });
-    };
-    pourPowder(flour, "flour", "particles/cakeflour.plist", [=] {
-        flour->runAction(act::sequence({act::moveTo(kFlourLeaveSeconds, offScreen), act::call(bringInFlavours)}));
+    pourPowder(flour, "flour", "particles/cakeflour.plist", [=, this] {
+        flour->runAction(
+            act::sequence({act::moveTo(kFlourLeaveSeconds, offScreen), act::call([this] { loadStep(4); })}));
     });
     recipeCheckCurrentStep();
 }
 
-void P908::pourFlavour(QoSprite* bottle) {
+void P908::dropSeasoningAni(QoSprite* bottle) {
     const int flavour = bottle->getTag();
     sceneLayout_->getSubSprite("bottle_added")->loadSpriteTexture(format("game/step_stir/powder%d.png", flavour));
     sceneLayout_->getSubSprite("batter")->loadSpriteTexture(format("game/step_stir/batter%d.png", flavour));
-    pourPowder(bottle, "bottle", format("particles/colorflour%d.plist", flavour), [=, this] {
-        putBack(bottle, format("shadow%d", flavour), [this] { playThen("shelfOut", [this] { closeBlender(); }); });
-    });
+    pourPowder(bottle, "bottle", format("particles/colorflour%d.plist", flavour),
+               [this, bottle] { rollback(bottle, 5); });
 }
 
 /// `done` comes when the prop is upright again.
@@ -285,35 +357,20 @@ void P908::showInBlender(const std::string& kind, float delay, float seconds) {
     part(kind + "_added")->runAction(act::sequence({act::delay(delay), act::show(), act::scaleTo(seconds, 1)}));
 }
 
+// Out of the way, off the screen.
 void P908::clearAway(QoSprite* prop) {
     NubaUtils::layerChange(props::getCopy(prop), sceneLayout_, props::kRestZOrder);
     Common::sound.play("Common:moveinout");
-    props::tiltAt(prop, {kUsedUpX, prop->getPositionY()}, kUsedUpTilt, [this, prop] {
+    playAnimate(prop, Place, nullptr, {kUsedUpX, prop->getPositionY()}, 1, kUsedUpTilt, [this, prop] {
         props::showPropAgain(prop);
-        onDishIngredientAdded();
-    });
-}
-
-// What has been added is hidden or off the screen, so nothing is counted twice.
-void P908::onDishIngredientAdded() {
-    if (--leftOnDish_ > 0) return offer(ingredients_);
-    playThen("dishOut", [this] {
-        Common::sound.play("Common:10");
-        playThen("flourIn", [this] { offer(ingredients_); });
+        part(kinds_.at(prop).shadow)->setVisible(false);
+        loadStep(2);
     });
 }
 
 // ---- Mixing
 
-void P908::closeBlender() {
-    Common::sound.play("P006:sfx_05");
-    playThen("blenderClose", [this] {
-        button_->setEnabled(true, true);
-        hint_->enabled("ClickButton", true);
-    });
-}
-
-void P908::startMixing() {
+bool P908::onTouchButtonBegan(QoSprite* /*button*/, QoTouchEvent& /*event*/) {
     sceneLayout_->loopOnly("blenderShake")->setTag(kShakeTag);
     const float seconds = (ProgressNode::kFull - bar_->getPercentage()) / kMixPercentPerSecond;
     bar_->runAction(act::progressTo(seconds, ProgressNode::kFull));
@@ -322,6 +379,15 @@ void P908::startMixing() {
     hint_->disabled();
     Common::sound.play("P006:sfx_06");
     playOwnSound(kMotorSound);
+    return true;
+}
+
+bool P908::onTouchButtonMoved(QoSprite* /*button*/, QoTouchEvent& /*event*/) {
+    return false;
+}
+
+void P908::onTouchButtonEnded(QoSprite* /*button*/, QoTouchEvent& /*event*/) {
+    stopMixing();
 }
 
 void P908::stopMixing() {
@@ -342,7 +408,10 @@ void P908::finishMixing() {
     stopMixing();
     Common::sound.play("P006:sfx_05");
     playThen("blenderOpen", [this] {
-        playThen("blenderOut", [this] { finishCurrentStep(whileOnStage([this] { gotoNextScene(); })); });
+        playThen("blenderOut", [this] {
+            loadStep(7);
+            hint_->disabled();
+        });
     });
 }
 
