@@ -111,23 +111,34 @@ void FruitSlicer::removeFruit() {
     forgetSwipe();
 }
 
-std::vector<Vec2> FruitSlicer::getEntryPoints() const {
+void FruitSlicer::forgetSwipe() {
+    entries_.clear();
+    exits_.clear();
+}
+
+std::vector<Vec2> FruitSlicer::getPoints(const std::map<b2Body*, b2Vec2>& ends) {
     std::vector<Vec2> points;
-    for (const auto& [body, point] : entries_) points.push_back(toPoints(point));
+    for (const auto& [body, point] : ends) points.push_back(toPoints(point));
     return points;
 }
 
-std::optional<FruitSlicer::Cut> FruitSlicer::testRayCast(Vec2 from, Vec2 to) {
+std::vector<FruitSlicer::Cut> FruitSlicer::testRayCast(Vec2 from, Vec2 to) {
     const b2Vec2 behind = toMetres(from);
     const b2Vec2 finger = toMetres(to);
     // The library aborts on a ray without length.
-    if (b2DistanceSquared(behind, finger) == 0) return std::nullopt;
+    if (b2DistanceSquared(behind, finger) == 0) return {};
 
     if (b2Body* entered = findEnteredPiece(behind, finger)) entries_.emplace(entered, behind);
-    const auto left = entries_.extract(findEnteredPiece(finger, behind));
-    if (!left) return std::nullopt;
-    sliceBody(left.key(), left.mapped(), finger);
-    return Cut{toPoints(left.mapped()), to};
+    b2Body* left = findEnteredPiece(finger, behind);
+    if (left && entries_.contains(left)) exits_.emplace(left, finger);
+
+    std::vector<Cut> cuts;
+    for (const auto& [body, end] : std::exchange(exits_, {})) {
+        const b2Vec2 start = entries_.extract(body).mapped();
+        sliceBody(body, start, end);
+        cuts.push_back({toPoints(start), toPoints(end)});
+    }
+    return cuts;
 }
 
 b2Body* FruitSlicer::findEnteredPiece(b2Vec2 from, b2Vec2 to) const {

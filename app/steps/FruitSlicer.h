@@ -5,7 +5,6 @@
 #include <box2d/b2_world.h>
 
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,13 +36,17 @@ public:
     /// The layers stay where they are.
     void removeFruit();
 
-    /// Notes the piece that the line enters, and cuts the one that it has entered before and now leaves.
-    std::optional<Cut> testRayCast(Vec2 from, Vec2 to);
-    void forgetSwipe() { entries_.clear(); }
+    /// Notes the piece that the line enters and the one that it leaves after entering it, and cuts every piece that
+    /// it has left. Each move enters and leaves one piece at most, since a ray stops at the first one it meets.
+    std::vector<Cut> testRayCast(Vec2 from, Vec2 to);
+    void forgetSwipe();
     /// For each piece that the swipe has entered, where the swipe then started.
-    std::vector<Vec2> getEntryPoints() const;
+    std::vector<Vec2> getEntryPoints() const { return getPoints(entries_); }
+    /// For each piece that the swipe has left and that is not cut yet, where the finger was.
+    std::vector<Vec2> getExitPoints() const { return getPoints(exits_); }
 
 private:
+    static std::vector<Vec2> getPoints(const std::map<b2Body*, b2Vec2>& ends);
     b2Body* findEnteredPiece(b2Vec2 from, b2Vec2 to) const;
     void sliceBody(b2Body* body, b2Vec2 start, b2Vec2 end);
     void createNewBodyAndSprite(const std::vector<slicing::SliceFixture>& fixtures, const b2BodyDef& definition,
@@ -52,6 +55,7 @@ private:
     b2World world_;
     std::map<b2Body*, RefPtr<Node>> layers_;
     std::map<b2Body*, b2Vec2> entries_;
+    std::map<b2Body*, b2Vec2> exits_;
     std::string pictureFile_;
 };
 

@@ -74,7 +74,7 @@ private:
     bool onSceneTouchAble(Node* node, QoTouchEvent& event);
     bool onSceneWillMoveTo(Node* node, QoTouchEvent& event);
     void onSceneTouchEnd(Node* node, QoTouchEvent& event);
-    void onCut(const FruitSlicer::Cut& cut);
+    void onCuts(const std::vector<FruitSlicer::Cut>& cuts);
     void drawSwipe(Vec2 finger);
 
     void fillParticlePool();
@@ -228,7 +228,7 @@ bool P907::onSceneWillMoveTo(Node* /*node*/, QoTouchEvent& event) {
         Common::sound.play("P003:sfx_17");
     }
     streak_->setPosition(finger);
-    if (const auto cut = slicer_.testRayCast(lineStart_, finger)) onCut(*cut);
+    onCuts(slicer_.testRayCast(lineStart_, finger));
     drawSwipe(finger);
     return false;
 }
@@ -239,10 +239,13 @@ void P907::onSceneTouchEnd(Node* /*node*/, QoTouchEvent& /*event*/) {
     playTipEffect();
 }
 
-void P907::onCut(const FruitSlicer::Cut& cut) {
-    for (const Vec2& point : {cut.start, cut.end, (cut.start + cut.end) / 2.f}) playFirstFreeParticle(point);
-    playSplashAni();
-    lineStart_ = cut.end;
+void P907::onCuts(const std::vector<FruitSlicer::Cut>& cuts) {
+    if (cuts.empty()) return;
+    for (const auto& [start, end] : cuts) {
+        for (const Vec2& point : {start, end, (start + end) / 2.f}) playFirstFreeParticle(point);
+        playSplashAni();
+    }
+    lineStart_ = cuts.back().end;
     showNextButton();
     tipsAllowed_ = false;
     if (fruitLayer_->getChildrenCount() > kMostPieces) {
@@ -327,6 +330,8 @@ void P907::drawSwipe(Vec2 finger) {
     swipeDrawing_->drawLine(lineStart_, finger, Rgba::fromFractions(1, 0, 0, 1));
     for (const Vec2& entry : slicer_.getEntryPoints())
         swipeDrawing_->drawDot(entry, kDotRadius, Rgba::fromFractions(0, 0, 1, 1));
+    for (const Vec2& exit : slicer_.getExitPoints())
+        swipeDrawing_->drawDot(exit, kDotRadius, Rgba::fromFractions(0, 1, 0, 1));
 }
 
 void P907::visit(Renderer& renderer, const Affine& parentToWorld) {

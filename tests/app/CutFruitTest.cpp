@@ -1,4 +1,5 @@
 #include <box2d/b2_body.h>
+#include <gmock/gmock.h>
 
 #include <numeric>
 #include <set>
@@ -13,6 +14,9 @@
 
 namespace pellora {
 namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 constexpr int kFruitCount = 8;
 
@@ -115,14 +119,18 @@ TEST_F(FruitSlicerTest, ASwipeCutsOnceItHasGoneRightThroughAndPushesBothPiecesIt
     bring(2);
     const float whole = getMass();
     const Vec2 left{300, 350}, inside{680, 350}, right{1060, 350};
-    EXPECT_FALSE(slicer_->testRayCast(inside, right)) << "began inside";
-    EXPECT_FALSE(slicer_->testRayCast(left, left)) << "has no length";
-    EXPECT_FALSE(slicer_->testRayCast({300, 100}, {1060, 140})) << "crosses only the board";
-    EXPECT_FALSE(slicer_->testRayCast(left, inside)) << "is still inside";
+    EXPECT_THAT(slicer_->testRayCast(inside, right), IsEmpty()) << "began inside";
+    EXPECT_THAT(slicer_->testRayCast(left, left), IsEmpty()) << "has no length";
+    EXPECT_THAT(slicer_->testRayCast({300, 100}, {1060, 140}), IsEmpty()) << "crosses only the board";
+    EXPECT_THAT(slicer_->testRayCast(left, inside), IsEmpty()) << "is still inside";
+    EXPECT_THAT(slicer_->getEntryPoints(), ElementsAre(left));
 
-    const auto cut = slicer_->testRayCast(inside, right);
-    ASSERT_TRUE(cut);
-    EXPECT_EQ(cut->start, left);
+    const auto cuts = slicer_->testRayCast(inside, right);
+    ASSERT_EQ(cuts.size(), 1u);
+    EXPECT_EQ(cuts[0].start, left);
+    EXPECT_EQ(cuts[0].end, right);
+    EXPECT_THAT(slicer_->getEntryPoints(), IsEmpty());
+    EXPECT_THAT(slicer_->getExitPoints(), IsEmpty());
     EXPECT_EQ(pieces_->getChildrenCount(), 2u);
     EXPECT_NEAR(getMass(), whole, 0.1);
     runFrames(1);
@@ -157,7 +165,7 @@ TEST_F(FruitSlicerTest, ThousandsOfRandomSwipesLeaveOnlySoundPieces) {
             slicer_->forgetSwipe();
             slicer_->testRayCast(from, (from + to) / 2.f);
             runFrames(random.between(0, 2));
-            cuts += slicer_->testRayCast(from, to).has_value();
+            cuts += static_cast<int>(slicer_->testRayCast(from, to).size());
         }
         SCOPED_TRACE(round);
         EXPECT_EQ(getBodies().size(), pieces_->getChildrenCount());
