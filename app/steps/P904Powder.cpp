@@ -47,30 +47,43 @@ P904::P904(QoLayerJson* layout, DessertBase* dessert)
       shelf_(this),
       hint_(this, "powderhint", RepeatingHint::kPowder),
       pouringSound_(this, {"P001:sfx_14"}, kSoundTickSeconds) {
+    init();
+}
+
+void P904::init() {
     shelf_->pauseScroll();
-    for (QoSprite* bottle : props::findNumbered(layout, "bottle%d")) {
+    initPowderWithGameInfo();
+    moveCupToNextStep(dessert_, sceneLayout_->getSubNode("icecream_pos"), true);
+}
+
+void P904::initPowderWithGameInfo() {
+    for (QoSprite* bottle : props::findNumbered(sceneLayout_, "bottle%d")) {
         props::wire(bottle, {.began = std::bind_front(&P904::onPowderTouchAble, this),
                              .moved = std::bind_front(&P904::onPowderWillMoveTo, this),
                              .ended = std::bind_front(&P904::onPowderTouchEnd, this)});
         bottle->setTouchSwallowsTouches(false);
     }
-    moveCupToNextStep(dessert, layout->getSubNode("icecream_pos"), true);
 }
 
 void P904::onEnterTransitionDidFinish() {
     StepBase::onEnterTransitionDidFinish();
+    shelfIn();
+    playOwnSound("P001:vo_04");
+}
+
+void P904::shelfIn() {
+    bottlesTouchable_ = false;
     shelf_.comeIn("shelfIn", {}, [this] {
         bottlesTouchable_ = true;
         hint_.startNow();
         showNextBtn();
     });
     Common::sound.play("P001:sfx_12");
-    playOwnSound("P001:vo_04");
 }
 
 void P904::stepFinishStart(const Callback& done) {
     celebrateAt(dessert_);
-    hint_.stop();
+    stopBottleHint();
     pouringSound_.stop();
 
     const auto end = [this, done] { leave(done); };
@@ -99,7 +112,7 @@ bool P904::claimBottle(QoSprite* bottle, const QoTouchEvent& event) {
     if (!bottlesTouchable_ || !shelf_.isTouchOn(bottle, event)) return false;
     bottlesTouchable_ = false;
     setShadowVisible(bottle, false);
-    hint_.stop();
+    stopBottleHint();
     Common::sound.play("Common:01");
     return true;
 }
@@ -156,7 +169,7 @@ void P904::onBottleBack(QoSprite* bottle) {
 
 void P904::showBottleHintSoon() {
     after(kHintRestartSeconds, [this] {
-        if (bottlesTouchable_ && placedGrains_.empty() && !isInputLocked()) hint_.start();
+        if (bottlesTouchable_ && placedGrains_.empty() && !isInputLocked()) showBottleHint();
     });
 }
 
@@ -214,14 +227,22 @@ void P904::landGrain(QoSprite* grain) {
 }
 
 void P904::savePowderAndBottleInfo(const QoSprite* grain) {
-    usedBottles_.insert(grain->getTag());
-    gameManager().setMiniP904UsedBottles({usedBottles_.begin(), usedBottles_.end()});
+    ++bottleUseCounts_.at(grain->getTag() - 1);
 
     std::vector<sP904Info>& grains = miniGame().p904PowderInfo;
     grains.push_back(
         {grain->getName(), grain->getPositionX(), grain->getPositionY(), grain->getRotation(), grain->getScale()});
+    gameManager().setMiniP904UsedBottles(getUsedBottles());
     if (grains.size() > kMaxGrains) grains.erase(grains.begin());
     recipeCheckCurrentStep();
+}
+
+IdList P904::getUsedBottles() const {
+    IdList bottles;
+    for (int number = 1; number <= std::ssize(bottleUseCounts_); ++number) {
+        if (bottleUseCounts_[number - 1] > 0) bottles.push_back(number);
+    }
+    return bottles;
 }
 
 void P904::savePowderList(QoSprite* grain) {

@@ -2,11 +2,13 @@
 // finger moves; those that land on the food stay there and go into the record. Only the Next button ends it.
 #pragma once
 
+#include <array>
 #include <deque>
-#include <set>
 
+#include "app/core/MiniGameInfo.h"
 #include "app/core/StepBase.h"
 #include "app/steps/kit/MotionSound.h"
+#include "app/steps/kit/Props.h"
 #include "app/steps/kit/RepeatingHint.h"
 #include "app/steps/kit/Shelf.h"
 
@@ -41,6 +43,8 @@ protected:
     /// Puts a copy of it in the player's hand.
     void takeBottleOut(QoSprite* bottle, const QoTouchEvent& event);
     void showBottleHintSoon();
+    void showBottleHint() { hint_.start(); }
+    void stopBottleHint() { hint_.stop(); }
 
     // All in world space. A `jumpHeight` of 0 is a straight flight.
     static Vec2 getOpening(QoSprite* held);
@@ -50,6 +54,11 @@ protected:
     Shelf shelf_;
 
 private:
+    void init();
+    void initPowderWithGameInfo();
+    void shelfIn();
+    /// The bottle numbers whose grains have stayed in this step, ascending.
+    IdList getUsedBottles() const;
     void setShadowVisible(const QoSprite* bottle, bool visible);
     void setTilted(QoSprite* held, bool tilted);
     static void playSwingAnim(QoSprite* held);
@@ -63,7 +72,8 @@ private:
     bool tilted_ = false;
     /// Oldest first.
     std::deque<WeakPtr<QoSprite>> placedGrains_;
-    std::set<int> usedBottles_;
+    /// Of kept grains, by bottle number from 1.
+    std::array<int, props::kFlavourCount> bottleUseCounts_{};
 };
 
 }
