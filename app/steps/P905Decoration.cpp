@@ -37,10 +37,18 @@ std::string getPicture(const DecoTemplate& row) {
 }
 
 P905::P905(QoLayerJson* layout, DessertBase* dessert) : StepBase(dessert, layout), shelf_(this) {
+    init();
+}
+
+void P905::init() {
     shelf_->setScrollFirstLastSpace(kShelfFirstSpace, 0);
-    for (QoSprite* item : props::findNumbered(layout, "deco%d", kShelfPlaces)) initShelfItem(item);
+    initDecoWithGameInfo();
+    moveCupToNextStep(dessert_, sceneLayout_->getSubNode("dessert_pos"), true);
+}
+
+void P905::initDecoWithGameInfo() {
+    for (QoSprite* item : props::findNumbered(sceneLayout_, "deco%d", kShelfPlaces)) initShelfItem(item);
     for (int number = 1; number <= kRemovableSlots; ++number) initSlot(number);
-    moveCupToNextStep(dessert, layout->getSubNode("dessert_pos"), true);
 }
 
 void P905::initShelfItem(QoSprite* item) {
@@ -60,12 +68,8 @@ void P905::initShelfItem(QoSprite* item) {
 void P905::initSlot(int number) {
     QoSprite* slot = findSlot(number);
     if (!slot) return;
-    const auto carry = [](QoSprite* taken, QoTouchEvent& event) {
-        props::keepAtFinger(props::getCopy(taken), event);
-        return false;
-    };
     props::wire(slot, {.began = std::bind_front(&P905::onDecoOutTouchAble, this),
-                       .moved = carry,
+                       .moved = std::bind_front(&P905::onDecoOutWillMoveTo, this),
                        .ended = [this, number](QoSprite* taken, QoTouchEvent&) { onDecoOutTouchEnd(taken, number); }});
 }
 
@@ -75,6 +79,10 @@ QoSprite* P905::findSlot(int number) const {
 
 void P905::onEnterTransitionDidFinish() {
     StepBase::onEnterTransitionDidFinish();
+    shelfIn();
+}
+
+void P905::shelfIn() {
     const auto invite = [this] {
         playOwnSound("P003:vo_deco");
         showNextBtn();
@@ -165,6 +173,11 @@ bool P905::onDecoOutTouchAble(QoSprite* slot, QoTouchEvent& event) {
     Common::sound.play("Common:touch");
     touchable_ = false;
     return true;
+}
+
+bool P905::onDecoOutWillMoveTo(QoSprite* slot, QoTouchEvent& event) {
+    props::keepAtFinger(props::getCopy(slot), event);
+    return false;
 }
 
 void P905::onDecoOutTouchEnd(QoSprite* slot, int number) {

@@ -20,6 +20,9 @@ public:
     void stepFinishStart(const Callback& done) override;
 
 private:
+    void init();
+    void initDecoWithGameInfo();
+    void shelfIn();
     void initShelfItem(QoSprite* item);
     void initSlot(int number);
     /// Null when the dessert has no such slot.
@@ -36,6 +39,7 @@ private:
 
     // Decorations on the dessert
     bool onDecoOutTouchAble(QoSprite* slot, QoTouchEvent& event);
+    bool onDecoOutWillMoveTo(QoSprite* slot, QoTouchEvent& event);
     void onDecoOutTouchEnd(QoSprite* slot, int number);
 
     bool isOverDessert(const QoSprite* copy) const;

@@ -71,6 +71,10 @@ private:
     static bool onFruitWillMoveTo(QoSprite* fruit, QoTouchEvent& event);
     void onFruitTouchEnd(QoSprite* fruit, QoTouchEvent& event);
     bool onFruitOutTouchAble(QoSprite* dishFruit, QoTouchEvent& event);
+    /// As for a fruit from the table.
+    static bool onFruitOutWillMoveTo(QoSprite* dishFruit, QoTouchEvent& event) {
+        return onFruitWillMoveTo(dishFruit, event);
+    }
     void onFruitOutTouchEnd(QoSprite* dishFruit, int place);
 
     int getFirstFreePosNo() const;
@@ -259,7 +263,7 @@ void P906::putOnDish(QoSprite* fruit, int fruitId, bool jumps) {
 void P906::settleOnDish(QoSprite* fruit, int place, int zOrder) {
     fruit->setLocalZOrder(zOrder);
     fruit->saveCurrentProperties();
-    props::wire(fruit, {std::bind_front(&P906::onFruitOutTouchAble, this), onFruitWillMoveTo,
+    props::wire(fruit, {std::bind_front(&P906::onFruitOutTouchAble, this), onFruitOutWillMoveTo,
                         [this, place](QoSprite* dishFruit, QoTouchEvent&) { onFruitOutTouchEnd(dishFruit, place); }});
     onFruitLanded(fruit);
 }
