@@ -63,7 +63,8 @@ private:
     void init() override;
     void initFruitInfo();
     void initSwipe();
-    void initDebugDrawing();
+    /// The slicer has made the world and read its shapes; in debug builds the world is drawn.
+    void initBox2d();
 
     void showCutBoard();
     void showNextFruit();
@@ -109,7 +110,7 @@ void P907::init() {
     initFruitInfo();
     scheduleUpdate();
     initSwipe();
-    if (DEBUG_APP) initDebugDrawing();
+    initBox2d();
     initRecipe();
 }
 
@@ -315,7 +316,8 @@ void P907::stopTipEffect() {
 
 // ---- Debug builds
 
-void P907::initDebugDrawing() {
+void P907::initBox2d() {
+    if (!DEBUG_APP) return;
     debugDraw_ = std::make_unique<GLESDebugDraw>(FruitSlicer::kPointsPerMetre);
     debugDraw_->SetFlags(b2Draw::e_shapeBit);
     slicer_.getWorld().SetDebugDraw(debugDraw_.get());
