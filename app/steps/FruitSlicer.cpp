@@ -118,6 +118,7 @@ void FruitSlicer::forgetSwipe() {
 
 std::vector<Vec2> FruitSlicer::getPoints(const std::map<b2Body*, b2Vec2>& ends) {
     std::vector<Vec2> points;
+    points.reserve(ends.size());
     for (const auto& [body, point] : ends) points.push_back(toPoints(point));
     return points;
 }
