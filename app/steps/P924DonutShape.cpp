@@ -69,7 +69,7 @@ void P924::cut() {
         setNextBtnCanTouch(false);
         celebrateAt(raw);
         offcut->runAction(act::sequence({act::fadeOut(kOffcutFadeSeconds), act::hide(),
-                                         act::after(kAdmireSeconds, whileOnStage([this] { onFinishedCallback(); }))}));
+                                         act::after(kAdmireSeconds, whileOnStage([this] { stepFinish(); }))}));
     });
 }
 
@@ -90,6 +90,10 @@ Node* P924::renderPaste() {
     dough_->setVisible(false);
     dough_->getParent()->addChild(offcut, kOffcutZOrder);
     return offcut->getSprite();
+}
+
+void P924::stepFinish() {
+    onFinishedCallback();
 }
 
 }
