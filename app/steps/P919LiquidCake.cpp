@@ -17,7 +17,6 @@ namespace {
 
 constexpr char kLayoutFile[] = "game/json/step_p919_liquidcake.json";
 constexpr float kPourSwipe = 50;
-constexpr Vec2 kHintSwipe{0, -170};
 constexpr float kAdmireSeconds = 1;
 
 class P919 : public PBase {
@@ -31,8 +30,8 @@ public:
 private:
     void init() override;
     void initHyData();
-    /// A swipe down the bowl.
-    void gameTips();
+    /// The bowl shows no tip: it is the one thing on the counter, right under the finger.
+    void gameTips() {}
     void initDessert();
     void initData();
     void initEvent();
@@ -68,11 +67,6 @@ void P919::initHyData() {
     hint_ = HyHintNode::addTo(this, [this] { gameTips(); });
 }
 
-void P919::gameTips() {
-    const Vec2 bowl = bowl_->getPositionWorld();
-    hint_->playHandleTipsAni(bowl, bowl + kHintSwipe, false);
-}
-
 void P919::initDessert() {
     cupcake_ = CupCakeLayer::create(miniGame().p901GoodsID);
     sceneLayout_->getSubNode("cupcake_pos")->addChild(cupcake_);
@@ -106,7 +100,6 @@ void P919::loadStep(int step) {
             // Between the back and the front of the cup, so that the batter runs into it.
             cupcake_->addNodeToLayer(bowl_, "cupA");
             bowl_->setEnabled(true, true);
-            hint_->enabled("Pour", true);
         });
         Common::sound.play("P005:sfx_01");
         Common::sound.play("P005:sfx_02");
@@ -126,7 +119,6 @@ bool P919::onTouchBegan(Node* /*bowl*/, QoTouchEvent& /*event*/) {
 
 bool P919::onTouchMoved(Node* /*bowl*/, QoTouchEvent& event) {
     if (-event.worldOffsetY <= kPourSwipe) return false;
-    hint_->disabled();
     bowl_->cancelThisTouch();
     bowl_->playAnimation("animation");
     bowl_->setEnabled(false, true);
