@@ -32,7 +32,7 @@ constexpr int kHintDelayTag = 779;
 
 P917::P917(QoLayerJson* layout, DessertBase* dessert)
     : DonutStep(layout, dessert), board_(layout->getSubSprite("caiban")), pin_(layout->getSubSprite("rollingpin")) {
-    showDoughAndCutter();
+    initWithGameInfo();
     props::prepare(board_, {.began = std::bind_front(&P917::onPasteTouchAble, this),
                             .moved = std::bind_front(&P917::onPasteWillMoveTo, this),
                             .ended = std::bind_front(&P917::onPasteTouchEnd, this)});

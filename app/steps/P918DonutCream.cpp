@@ -32,13 +32,17 @@ constexpr float kPenSize = 5;
 P918::P918(QoLayerJson* layout, DessertBase* dessert)
     : DonutStep(layout, dessert), shelf_(this, "itemLayer"), creamPlace_(dessert->getLayout()->getSubNode("cream")) {
     moveCupToNextStep(dessert, layout->getSubNode("donut_Node"), false);
-    for (QoSprite* bag : props::findNumbered(layout, "item%d")) {
+    initWithGameInfo();
+    shelf_->setScrollFirstLastSpace(kSpaceAboveBags, 0);
+}
+
+void P918::initWithGameInfo() {
+    for (QoSprite* bag : props::findNumbered(sceneLayout_, "item%d")) {
         props::wire(bag, {.began = std::bind_front(&P918::onCreamTouchAble, this),
                           .moved = std::bind_front(&P918::onCreamWillMoveTo, this),
                           .ended = std::bind_front(&P918::onCreamTouchEnd, this)});
         bag->setTouchSwallowsTouches(false);
     }
-    shelf_->setScrollFirstLastSpace(kSpaceAboveBags, 0);
 }
 
 void P918::onEnterTransitionDidFinish() {

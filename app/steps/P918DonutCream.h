@@ -23,6 +23,8 @@ public:
     void stepFinishStart(const Callback& done) override;
 
 private:
+    /// Readies the bags, numbered by their creams.
+    void initWithGameInfo() override;
     std::string getCreamPicture() const;
 
     bool onCreamTouchAble(QoSprite* bag, QoTouchEvent& event);

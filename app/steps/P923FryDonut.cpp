@@ -44,11 +44,11 @@ constexpr char kLandingSound[] = "P003:sfx_03";
 P923::P923(QoLayerJson* layout, DessertBase* dessert)
     : DonutStep(layout, dessert),
       bottle_(layout->getSubSprite("oilbottle")),
-      raw_(showRawDonut()),
+      raw_(layout->getSubSprite("donutshape")),
       fried_(layout->getSubSprite("dount")),
       spatula_(layout->getSubSprite("slice")),
       cookButton_(layout->getSubButton("cooker_button")) {
-    fried_->loadSpriteTexture(pictures::friedDonut(shape_, batter_));
+    initWithGameInfo();
     fried_->setOpacity(0);
     fried_->saveCurrentPosition();
 
@@ -63,6 +63,11 @@ P923::P923(QoLayerJson* layout, DessertBase* dessert)
 }
 
 P923::~P923() = default;
+
+void P923::initWithGameInfo() {
+    showRawDonut();
+    fried_->loadSpriteTexture(pictures::friedDonut(shape_, batter_));
+}
 
 void P923::onEnterTransitionDidFinish() {
     DonutStep::onEnterTransitionDidFinish();

@@ -24,6 +24,7 @@ public:
     void visit(Renderer& renderer, const Affine& parentToWorld) override;
 
 private:
+    void initWithGameInfo() override;
     bool isOverPan(const QoSprite* prop) const;
 
     void oilIn();
