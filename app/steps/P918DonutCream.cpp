@@ -107,6 +107,8 @@ void P918::paintWith(QoSprite* held, const QoTouchEvent& event) {
 
 void P918::onCreamTouchEnd(QoSprite* bag, QoTouchEvent& /*event*/) {
     bag->restoreSavedScale();
+    // The last dab may have come in this very frame, before its composition.
+    visitNode(0);
     unschedule(kComposeKey);
     QoSprite* held = props::releaseCopy(bag);
     if (!held) {
