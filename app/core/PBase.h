@@ -74,6 +74,8 @@ protected:
     void initSceneJson(const std::string& file) override;
     /// And the retry button, in every scene but the eat scene.
     void initNextButton();
+    /// Left of the Next button, and gated by the same flag.
+    void initRetry();
     void initBackButton();
     void initRecipe();
     virtual void initPopupMenu();

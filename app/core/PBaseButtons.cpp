@@ -50,23 +50,24 @@ bool isLeavingAlready() {
 }
 
 void PBase::initNextButton() {
-    const auto touchAble = std::bind_front(&PBase::onNextButtonTouchAble, this);
     nextButton_ = createBouncyButton("button/next.png");
     const Size size = nextButton_->getContentSize();
     nextButton_->setAnchorPoint({0.5f, kHangingAnchorY});
     nextButton_->setPosition({winSize_.width - visibleOrigin_.x - size.width / 2 - kMargin,
                               winSize_.height - size.height * (1 - kHangingAnchorY) - kMargin});
-    nextButton_->setOnTouchAble(touchAble);
+    nextButton_->setOnTouchAble(std::bind_front(&PBase::onNextButtonTouchAble, this));
     nextButton_->setOnClick(std::bind_front(&PBase::onNextButtonClick, this));
     nextButton_->setVisible(false);
     nextButton_->saveCurrentPosition();
     buttonLayer_->addChild(nextButton_, kNextZOrder, "next");
-    if (getGameNumber() == GameNumber::Eat) return;
+    if (getGameNumber() != GameNumber::Eat) initRetry();
+}
 
+void PBase::initRetry() {
     retryButton_ = QoButton::create("game/p051_recipe/retry.png");
     retryButton_->setAnchorPoint({1, kHangingAnchorY});
-    retryButton_->setPosition(nextButton_->getPosition() - Vec2{size.width / 2 + kMargin, 0});
-    retryButton_->setOnTouchAble(touchAble);
+    retryButton_->setPosition(nextButton_->getPosition() - Vec2{nextButton_->getContentSize().width / 2 + kMargin, 0});
+    retryButton_->setOnTouchAble(std::bind_front(&PBase::onNextButtonTouchAble, this));
     retryButton_->setOnClick(std::bind_front(&PBase::onRetryClick, this));
     retryButton_->saveCurrentPosition();
     topUiLayer_->addChild(retryButton_, kNextZOrder, "retry");

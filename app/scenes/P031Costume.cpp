@@ -1,5 +1,6 @@
 #include "app/scenes/P031Costume.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "ZuFramework/toolkit/QoButton.h"
@@ -87,10 +88,7 @@ void P031::initFrameLayer() {
     frameLayer_ = sceneLayout_->getSubLayer("frameLayer");
     if (!Common::isWideScreenDevice()) frameLayer_->setPosition(frameLayer_->getPosition() - visibleOrigin_);
 
-    sceneLayout_->getSubButton("close")->setOnClick([this](Node*, QoTouchEvent&) {
-        Common::sound.play("Common:button");
-        closeBoard();
-    });
+    sceneLayout_->getSubButton("close")->setOnClick(std::bind_front(&P031::onCloseClick, this));
     for (const char* category : Nuba::kItemTypes) {
         QoButton* button = sceneLayout_->getSubButton(buttonName(category));
         button->setOnClick([this, category](Node*, QoTouchEvent&) { onTypeButtonClick(category); });
@@ -103,7 +101,7 @@ void P031::initItems() {
         QoSprite* item = sceneLayout_->getSubSprite(format("item%02d", number));
         item->setTag(number);
         item->noClickMoveEffect();
-        item->setOnTouchAble([this](Node*, QoTouchEvent&) { return !category_.empty(); });
+        item->setOnTouchAble(std::bind_front(&P031::onItemTouchAble, this));
         item->setOnClick([this, number](Node*, QoTouchEvent&) { onItemClick(number); });
         item->setOnWillMoveTo([this, item](Node*, QoTouchEvent& event) {
             onItemWillMoveTo(*item, event);
@@ -137,9 +135,20 @@ void P031::onTypeButtonClick(const std::string& category) {
 
 void P031::selectCategory(std::string category) {
     category_ = std::move(category);
-    for (const std::string each : Nuba::kItemTypes) {
-        sceneLayout_->getSubSprite(each + "_back")->setVisible(each == category_);
+    const auto* found = std::ranges::find(Nuba::kItemTypes, category_);
+    const auto number = static_cast<int>(found - Nuba::kItemTypes.begin()) + 1;
+    setFrameButtonVisible(number, found != Nuba::kItemTypes.end());
+}
+
+void P031::setFrameButtonVisible(int category, bool visible) {
+    for (int number = 1; const std::string each : Nuba::kItemTypes) {
+        sceneLayout_->getSubSprite(each + "_back")->setVisible(visible && number++ == category);
     }
+}
+
+void P031::onCloseClick(Node* /*node*/, QoTouchEvent& /*event*/) {
+    Common::sound.play("Common:button");
+    closeBoard();
 }
 
 void P031::closeBoard() {
@@ -187,6 +196,10 @@ void P031::loadFrameItems() {
 }
 
 // ---- Dressing
+
+bool P031::onItemTouchAble(Node* /*item*/, QoTouchEvent& /*event*/) const {
+    return !category_.empty();
+}
 
 void P031::loadSelectedItems(const std::string& category, int number) {
     nuba_->onWearMultiple(number, category);

@@ -26,6 +26,9 @@ private:
     // ---- The board
     void onTypeButtonClick(const std::string& category);
     void selectCategory(std::string category);
+    /// Categories count from 1 in the order of Nuba's item types. Hides every other marker.
+    void setFrameButtonVisible(int category, bool visible);
+    void onCloseClick(Node* node, QoTouchEvent& event);
     void closeBoard();
     void onPlayOpenFrame();
     void onPlayCloseFrame();
@@ -35,6 +38,7 @@ private:
 
     // ---- Dressing
     void loadSelectedItems(const std::string& category, int number);
+    bool onItemTouchAble(Node* item, QoTouchEvent& event) const;
     void onItemClick(int number);
     void onItemWillMoveTo(QoSprite& item, QoTouchEvent& event);
     void onItemMoveEnded(QoSprite& item);

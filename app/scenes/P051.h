@@ -28,6 +28,9 @@ private:
     void onMarkClick(GameNumber dessert);
     void onFrameClick(int recipe);
     void onMakeClick(int recipe);
+    static bool onFrameTouchable(Node* frame, QoTouchEvent& event);
+    static void onFrameTouchEnd(Node* frame, QoTouchEvent& event);
+    void hideRecipe();
 
     // ---- The house panel
     void initHousePanel();

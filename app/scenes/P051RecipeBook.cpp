@@ -80,12 +80,21 @@ void P051::initFrame(int recipe) {
 
     frame->noClickMoveEffect();
     frame->setOnClick([this, recipe](Node*, QoTouchEvent&) { onFrameClick(recipe); });
-    frame->setOnTouchAble([](Node* pressed, QoTouchEvent&) {
-        pressed->setScale(kPressedScale);
-        return true;
-    });
-    frame->setOnTouchEnded([](Node* pressed, QoTouchEvent&) { pressed->setScale(1); });
+    frame->setOnTouchAble(&P051::onFrameTouchable);
+    frame->setOnTouchEnded(&P051::onFrameTouchEnd);
 }
+
+bool P051::onFrameTouchable(Node* frame, QoTouchEvent& /*event*/) {
+    frame->setScale(kPressedScale);
+    return true;
+}
+
+void P051::onFrameTouchEnd(Node* frame, QoTouchEvent& /*event*/) {
+    frame->setScale(1);
+}
+
+// The book never takes its recipes away: the tabs only swap them.
+void P051::hideRecipe() {}
 
 void P051::initTab(GameNumber dessert) {
     QoSprite* tab = sceneLayout_->getSubSprite(format("mark%d", toInt(dessert)));

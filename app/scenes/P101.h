@@ -48,6 +48,7 @@ private:
     void refreshUI();
     void refreshStoryButton();
     void initNuba();
+    void initTalkNode();
     void loadModel();
     void admitCustomer();
     void playNuba(const std::string& animation, const std::string& voice);
@@ -86,6 +87,10 @@ private:
     void onBackClick() override;
     void showCompleteButton();
     void setHammersEnabled(bool enabled);
+    void onHammerClick(Node* node, QoTouchEvent& event);
+    static bool onHammerTouchable(Node* node, QoTouchEvent& event);
+    static void onHammerTouchend(Node* node, QoTouchEvent& event);
+    void onBuiltMaskClick(Node* node, QoTouchEvent& event);
     void setCharactersVisible(bool visible);
 
     // ---- Decorations
@@ -96,7 +101,10 @@ private:
     void initDecoItem(int item);
     void showCurrentDeco();
     void refreshDecoLayer();
-    void onDecoBoardClick(int item);
+    bool isBoardReadyFor(const Node* tile) const;
+    bool onDecoBoardTouchable(Node* node, QoTouchEvent& event);
+    static void onDecoBoardTouchEnd(Node* node, QoTouchEvent& event);
+    void onDecoBoardClick(Node* node, QoTouchEvent& event);
     bool buyDeco(int item);
     /// Saves and shows the item; false when the part has it already.
     bool changeDeco(const std::string& part, const std::string& category, int item);

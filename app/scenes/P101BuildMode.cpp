@@ -38,12 +38,9 @@ void P101::initBuilt() {
     scrollHint_ = !Settings::instance().getBool(kFirstBuildKey, true);
     for (QoSprite* hammer : sceneLayout_->findSubNodes<QoSprite>(kHammerPrefix)) {
         hammer->setVisible(false);
-        hammer->setOnClick([this, hammer](Node*, QoTouchEvent&) { showDecoLayer(hammer); });
-        hammer->setOnTouchAble([](Node* node, QoTouchEvent&) {
-            node->setScale(kPressedScale);
-            return true;
-        });
-        hammer->setOnTouchEnded([](Node* node, QoTouchEvent&) { node->setScale(1); });
+        hammer->setOnClick(std::bind_front(&P101::onHammerClick, this));
+        hammer->setOnTouchAble(&P101::onHammerTouchable);
+        hammer->setOnTouchEnded(&P101::onHammerTouchend);
         hammer->noClickMoveEffect();
     }
     setHammersEnabled(false);
@@ -54,10 +51,27 @@ void P101::initBuilt() {
     buildMask_->setContentSize(winSize_);
     buildMask_->setPosition(sceneLayout_->convertToNodeSpace(winSize_.center()));
     buildMask_->setVisible(false);
-    buildMask_->setOnClick([this](Node*, QoTouchEvent&) { hideDecoLayer(); });
+    buildMask_->setOnClick(std::bind_front(&P101::onBuiltMaskClick, this));
     buildMask_->noClickMoveEffect();
     buildMask_->setTouchSwallowsTouches(false);
     sceneLayout_->addChild(buildMask_, kMaskZOrder, "builtMaskLayer");
+}
+
+void P101::onHammerClick(Node* node, QoTouchEvent& /*event*/) {
+    showDecoLayer(static_cast<QoSprite*>(node));
+}
+
+bool P101::onHammerTouchable(Node* node, QoTouchEvent& /*event*/) {
+    node->setScale(kPressedScale);
+    return true;
+}
+
+void P101::onHammerTouchend(Node* node, QoTouchEvent& /*event*/) {
+    node->setScale(1);
+}
+
+void P101::onBuiltMaskClick(Node* /*node*/, QoTouchEvent& /*event*/) {
+    hideDecoLayer();
 }
 
 void P101::onRepairClick(Node* /*node*/, QoTouchEvent& /*event*/) {

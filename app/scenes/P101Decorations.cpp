@@ -75,6 +75,12 @@ void setTilePressed(const Node* tile, bool pressed) {
     for (const char* name : {"deco", "priceboard"}) tile->requireChild(name)->setScale(pressed ? kPressedScale : 1);
 }
 
+/// The tile that a touch on it, on its price or on its hint mask stands for. Its tag is its item.
+const Node* getTileOf(const Node* node) {
+    const std::string& name = node->getName();
+    return name == "priceboard" || name == "hintmask" ? node->getParent() : node;
+}
+
 }
 
 void P101::restoreDecorations() {
@@ -154,24 +160,16 @@ void P101::hideDecoLayer() {
 }
 
 void P101::initDecoItem(int item) {
-    const QoLayerJson* layout = board_->layout;
-    const QoScrollLayer* row = layout->getSubScrollLayer("decolayer");
-    QoSprite* tile = getTile(*layout, item);
+    QoSprite* tile = getTile(*board_->layout, item);
+    tile->setTag(item);
     auto* hintMask = dynamic_cast<QoSprite*>(tile->getChildByName("hintmask"));
     if (hintMask) hintMask->setInvisibleTouchAble(true);
 
-    const auto isReady = [this, layout] { return board_ && board_->layout == layout && board_->ready; };
     for (QoSprite* handle : {tile, tile->requireChild<QoSprite>("priceboard"), hintMask}) {
         if (!handle) continue;
-        handle->setOnTouchAble([=](Node*, QoTouchEvent& event) {
-            const bool taken = isReady() && row->containsTouchLocation(event.touch);
-            if (taken) setTilePressed(tile, true);
-            return taken;
-        });
-        handle->setOnTouchEnded([tile](Node*, QoTouchEvent&) { setTilePressed(tile, false); });
-        handle->setOnClick([this, isReady, item](Node*, QoTouchEvent&) {
-            if (isReady()) onDecoBoardClick(item);
-        });
+        handle->setOnTouchAble(std::bind_front(&P101::onDecoBoardTouchable, this));
+        handle->setOnTouchEnded(&P101::onDecoBoardTouchEnd);
+        handle->setOnClick(std::bind_front(&P101::onDecoBoardClick, this));
         handle->noClickMoveEffect();
         // The row beneath must get the touch too, or it could not be dragged from here.
         handle->setTouchSwallowsTouches(false);
@@ -201,7 +199,27 @@ void P101::refreshDecoLayer() {
     }
 }
 
-void P101::onDecoBoardClick(int item) {
+// A board on its way out is still on screen; its tiles are not those of the board that is open.
+bool P101::isBoardReadyFor(const Node* tile) const {
+    return board_ && board_->ready && getTile(*board_->layout, tile->getTag()) == tile;
+}
+
+bool P101::onDecoBoardTouchable(Node* node, QoTouchEvent& event) {
+    const Node* tile = getTileOf(node);
+    const bool taken =
+        isBoardReadyFor(tile) && board_->layout->getSubScrollLayer("decolayer")->containsTouchLocation(event.touch);
+    if (taken) setTilePressed(tile, true);
+    return taken;
+}
+
+void P101::onDecoBoardTouchEnd(Node* node, QoTouchEvent& /*event*/) {
+    setTilePressed(getTileOf(node), false);
+}
+
+void P101::onDecoBoardClick(Node* node, QoTouchEvent& /*event*/) {
+    const Node* tile = getTileOf(node);
+    if (!isBoardReadyFor(tile)) return;
+    const int item = tile->getTag();
     if (!gameManager().isDecoUnlock(board_->category, item) && !buyDeco(item)) return;
     for (const Part& part : kParts) {
         if (part.leader != board_->part) continue;

@@ -73,8 +73,7 @@ void P101::init() {
     PBase::init();
     initSceneJson(kLayout);
     initUI();
-    talk_ = TalkNode::create();
-    addChild(talk_, kDialogZOrder);
+    initTalkNode();
     initHouse();
     initBuilt();
     initNuba();
@@ -82,6 +81,11 @@ void P101::init() {
     initMenu();
     sceneLayout_->setSubNodeOnClick("rovev", std::bind_front(&P101::onRovevClick, this))->noClickMoveEffect();
     sceneLayout_->loopFrames("aniIdle");
+}
+
+void P101::initTalkNode() {
+    talk_ = TalkNode::create();
+    addChild(talk_, kDialogZOrder);
 }
 
 void P101::onEnterTransitionDidFinish() {

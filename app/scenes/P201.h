@@ -35,8 +35,11 @@ private:
     void addChannelButton();
 
     void initModel();
-    /// One walker after another goes between the two ends of that name.
-    void sendWalker(const std::string& from, const std::string& to);
+    /// From left to right, and from right to left: one walker at a time each way, never the same model.
+    void createModelFunc1();
+    void createModelFunc2();
+    /// When the walker has arrived, `next` sends the following one a while later.
+    void sendWalker(const std::string& from, const std::string& to, const Callback& next);
     void cheer();
 
     RefPtr<ZuToolbar> toolbar_;

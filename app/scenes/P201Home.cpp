@@ -186,14 +186,20 @@ void P201::addChannelButton() {
 }
 
 void P201::initModel() {
-    after(kFirstWalkDelay, [this] {
-        sendWalker("npc1", "npc2");
-        sendWalker("npc2", "npc1");
-    });
+    after(kFirstWalkDelay, [this] { createModelFunc1(); });
+    after(kFirstWalkDelay, [this] { createModelFunc2(); });
     runActionRepeatForever(kCheerInterval, [this] { cheer(); });
 }
 
-void P201::sendWalker(const std::string& from, const std::string& to) {
+void P201::createModelFunc1() {
+    sendWalker("npc1", "npc2", [this] { createModelFunc1(); });
+}
+
+void P201::createModelFunc2() {
+    sendWalker("npc2", "npc1", [this] { createModelFunc2(); });
+}
+
+void P201::sendWalker(const std::string& from, const std::string& to, const Callback& next) {
     std::vector<ModelName> candidates;
     for (int model = 0; model < kCustomerModelCount; ++model) {
         const auto name = static_cast<ModelName>(model);
@@ -215,9 +221,9 @@ void P201::sendWalker(const std::string& from, const std::string& to) {
     walker->playAnimation("aniWalk", true);
     walker->showShadow();
 
-    const auto arrive = [this, name, from, to] {
+    const auto arrive = [this, name, next] {
         std::erase(walkers_, name);
-        after(Random::shared().between(0.f, 10.f), [this, from, to] { sendWalker(from, to); });
+        after(Random::shared().between(0.f, 10.f), next);
     };
     walker->runAction(
         act::sequence({act::moveTo(random.between(15.f, 25.f), end), act::call(arrive), act::removeSelf()}));

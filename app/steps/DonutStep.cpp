@@ -24,7 +24,7 @@ DonutStep::DonutStep(QoLayerJson* layout, DessertBase* dessert)
     dessert->setPosition(kOffScreen);
 }
 
-void DonutStep::showDoughAndCutter() {
+void DonutStep::initWithGameInfo() {
     for (const int state : {1, 2}) {
         sceneLayout_->getSubSprite(format("paste%d", state))
             ->loadSpriteTexture(format("game/step_rollingpin/paste/paste%d_%d.png", batter_, state));

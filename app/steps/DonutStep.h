@@ -14,8 +14,9 @@ protected:
     /// Puts the dessert layer out of sight: there is no donut to show until it is fried.
     DonutStep(QoLayerJson* layout, DessertBase* dessert);
 
-    /// Gives "paste1", "paste2" and the cutter "mold" their pictures.
-    void showDoughAndCutter();
+    /// Shows the record's choices on the layout: here, the pictures of the dough "paste1" and "paste2" and of the
+    /// cutter "mold".
+    virtual void initWithGameInfo();
     /// Gives "donutshape" its picture.
     QoSprite* showRawDonut();
 

@@ -33,14 +33,9 @@ constexpr char kFreezeSound[] = "P004:sfx_03";
 }
 
 P914::P914(QoLayerJson* layout, DessertBase* dessert) : StepBase(dessert, layout) {
-    const auto carry = [this](QoSprite*, QoTouchEvent& event) {
-        props::keepAtFinger(dessert_, event, -kGrip);
-        return false;
-    };
-    props::wire(dessert->getLayout()->getSubSprite("cupA"),
-                {.began = [this](QoSprite* cup, auto& event) { return onCupTouchAble(cup, event); },
-                 .moved = carry,
-                 .ended = [this](QoSprite* cup, auto&) { onCupTouchEnd(cup); }});
+    props::wire(dessert->getLayout()->getSubSprite("cupA"), {.began = std::bind_front(&P914::onCupTouchAble, this),
+                                                             .moved = std::bind_front(&P914::onCupWillMoveTo, this),
+                                                             .ended = std::bind_front(&P914::onCupTouchEnd, this)});
     initProgressBar();
 }
 
@@ -52,6 +47,7 @@ void P914::initProgressBar() {
     thermometer_->setPercentage(100);
     column->setVisible(false);
     column->getParent()->addChild(thermometer_, column->getLocalZOrder());
+    sceneLayout_->getSubNode("thermometerMask")->setVisible(false);
 }
 
 void P914::moveMouldTo(const char* place, Callback done) {
@@ -90,6 +86,7 @@ void P914::offerMould() {
 }
 
 void P914::playHandTip() {
+    if (!hintOn_) return;
     if (!hand_) {
         hand_ = QoSprite::create(pictures::kHintHand);
         hand_->setAnchorPoint({0, 1});
@@ -113,7 +110,7 @@ void P914::stopHandTip() {
     hand_->setVisible(false);
 }
 
-bool P914::onCupTouchAble(QoSprite* cup, const QoTouchEvent& event) {
+bool P914::onCupTouchAble(QoSprite* cup, QoTouchEvent& event) {
     if (!mouldReady_ || !NubaUtils::isClickSpriteHaveColor(cup, event)) return false;
     mouldReady_ = false;
     props::snapToFinger(dessert_, event, -kGrip);
@@ -122,10 +119,18 @@ bool P914::onCupTouchAble(QoSprite* cup, const QoTouchEvent& event) {
     return true;
 }
 
-void P914::onCupTouchEnd(QoSprite* cup) {
+bool P914::onCupWillMoveTo(QoSprite* /*cup*/, QoTouchEvent& event) {
+    props::keepAtFinger(dessert_, event, -kGrip);
+    return false;
+}
+
+void P914::onCupTouchEnd(QoSprite* cup, QoTouchEvent& /*event*/) {
     dessert_->stopAllActions();
-    if (cup->getContentRectInWorld().intersects(sceneLayout_->getSubBase("fridge01")->getContentRectInWorld()))
+    if (cup->getContentRectInWorld().intersects(sceneLayout_->getSubBase("fridge01")->getContentRectInWorld())) {
+        hintOn_ = false;
+        stopHandTip();
         return moveMouldTo("icepop_pos", [this] { closeFridge(); });
+    }
     dessert_->runAction(
         act::sequence({act::moveTo(kReturnSeconds, {0, 0}), act::call(whileOnStage([this] { offerMould(); }))}));
 }
@@ -166,9 +171,13 @@ void P914::unmould() {
     after(kUnmouldSeconds, [this] {
         NubaUtils::playParticleInNode(this, "particles/correctbig.plist", winSize_.center());
         // The recipe board's verdict is a pause of its own.
-        if (miniGame().isFollowRecipe) return onFinishedCallback();
-        after(kAdmireSeconds, [this] { onFinishedCallback(); });
+        if (miniGame().isFollowRecipe) return stepFinish();
+        after(kAdmireSeconds, [this] { stepFinish(); });
     });
+}
+
+void P914::stepFinish() {
+    onFinishedCallback();
 }
 
 void P914::stepFinishStart(const Callback& done) {

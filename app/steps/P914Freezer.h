@@ -28,17 +28,22 @@ private:
     void playHandTip();
     void stopHandTip();
 
-    bool onCupTouchAble(QoSprite* cup, const QoTouchEvent& event);
-    void onCupTouchEnd(QoSprite* cup);
+    bool onCupTouchAble(QoSprite* cup, QoTouchEvent& event);
+    /// The mould hangs below the finger; the sprite itself stays where it is in the mould.
+    bool onCupWillMoveTo(QoSprite* cup, QoTouchEvent& event);
+    void onCupTouchEnd(QoSprite* cup, QoTouchEvent& event);
 
     void closeFridge();
     void ice();
     void openFridge();
     void unmould();
+    void stepFinish();
 
     RefPtr<ProgressNode> thermometer_;
     RefPtr<QoSprite> hand_;
     bool mouldReady_ = false;
+    /// Off for good once the mould is in the fridge.
+    bool hintOn_ = true;
 };
 
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "ZuFramework/toolkit/QoButton.h"
+#include "app/characters/HyHintNode.h"
 #include "app/characters/NubaUtils.h"
 #include "app/characters/ParticleEffectEx.h"
 #include "app/core/Common.h"
@@ -39,18 +40,29 @@ public:
 
 private:
     void init() override;
-    void closeDoor();
-    void startBaking();
+    void initHyData();
+    void initDessert();
+    void initData();
+    void initEvent();
+    /// 1 the cake goes in, 7 it is baked; the steps between belong to the knob.
+    void loadStep(int step);
+    /// The oven asks for no tip: its knob blinks by itself.
+    void gameTips() {}
+
+    bool onTouchBegan(QoSprite* knob, QoTouchEvent& event);
+    bool onTouchMoved(QoSprite* knob, QoTouchEvent& event);
+    void onTouchEnded(QoSprite* knob, QoTouchEvent& event);
+
     void startHeat();
     void showCountdown();
-    void finishBaking();
 
+    RefPtr<HyHintNode> hint_;
     RefPtr<CupCakeLayer> cupcake_;
     RefPtr<QoSprite> knob_;
     RefPtr<Node> pressedKnob_;
     RefPtr<Node> light_;
     RefPtr<Node> heat_;
-    float secondsLeft_ = kBakeSeconds;
+    float elapsed_ = 0;
 };
 
 const PLoader loader = PLoader::of<P915>(GameNumber::Oven);
@@ -58,40 +70,73 @@ const PLoader loader = PLoader::of<P915>(GameNumber::Oven);
 void P915::init() {
     PBase::init();
     initSceneJson(kLayoutFile);
+    initHyData();
+    initDessert();
+    initRecipe();
+    initData();
+    initNextButton();
+    initEvent();
+}
+
+void P915::initHyData() {
+    hint_ = HyHintNode::addTo(this, [this] { gameTips(); });
+}
+
+void P915::initDessert() {
     cupcake_ = CupCakeLayer::create(miniGame().p901GoodsID);
     sceneLayout_->getSubNode("cupcake_pos")->addChild(cupcake_);
-    initRecipe();
-    initNextButton();
+}
 
-    const auto press = [this](QoSprite*, QoTouchEvent&) {
-        startBaking();
-        return true;
-    };
-    knob_ = props::prepare(sceneLayout_->getSubSprite("power"),
-                           {.began = press, .moved = [](QoSprite*, QoTouchEvent&) { return false; }});
+void P915::initData() {
+    elapsed_ = 0;
+}
+
+void P915::initEvent() {
+    knob_ = props::prepare(sceneLayout_->getSubSprite("power"), {.began = std::bind_front(&P915::onTouchBegan, this),
+                                                                 .moved = std::bind_front(&P915::onTouchMoved, this),
+                                                                 .ended = std::bind_front(&P915::onTouchEnded, this)});
     pressedKnob_ = sceneLayout_->getSubNode("power_down");
 }
 
 void P915::onEnterTransitionDidFinish() {
     PBase::onEnterTransitionDidFinish();
-    playThen("doorOpen", [this] { playThen("cakeIn", [this] { closeDoor(); }); });
-    Common::sound.play(kDoorSound);
+    loadStep(1);
     playOwnSound("P005:vo_02");
 }
 
-void P915::closeDoor() {
-    playThen("doorClose", [this] {
-        knob_->setEnabled(true, true);
-        light_ = lightLamp(sceneLayout_, pressedKnob_, "game/step_oven/power03.png", "blinkSprite");
-        light_->runAction(act::forever(
-            act::sequence({act::delay(kBlinkSeconds), act::hide(), act::delay(kBlinkSeconds), act::show()})));
-    });
-    Common::sound.play("P005:sfx_16");
-    Common::sound.play("P004:sfx_02");
+void P915::loadStep(int step) {
+    if (step == 1) {
+        playThen("doorOpen", [this] {
+            playThen("cakeIn", [this] {
+                playThen("doorClose", [this] {
+                    knob_->setEnabled(true, true);
+                    light_ = lightLamp(sceneLayout_, pressedKnob_, "game/step_oven/power03.png", "blinkSprite");
+                    light_->runAction(act::forever(act::sequence(
+                        {act::delay(kBlinkSeconds), act::hide(), act::delay(kBlinkSeconds), act::show()})));
+                });
+                Common::sound.play("P005:sfx_16");
+                Common::sound.play("P004:sfx_02");
+            });
+        });
+        Common::sound.play(kDoorSound);
+    } else if (step == 7) {
+        unscheduleUpdate();
+        retryButton_->setEnabled(false, true);
+        sceneLayout_->stopAllActions();
+        pressedKnob_->setVisible(false);
+        playThen("doorOpen", [this] {
+            recipeCheckCurrentStep();
+            finishCurrentStep(whileOnStage([this] { celebrateInMiddle(this, [this] { gotoNextScene(); }); }));
+        });
+        heat_->removeFromParent();
+        Common::sound.play("P005:sfx_07");
+        Common::sound.stop(kFanSound);
+        Common::sound.play(kDoorSound);
+    }
 }
 
-void P915::startBaking() {
-    knob_->setEnabled(false, true);
+bool P915::onTouchBegan(QoSprite* knob, QoTouchEvent& /*event*/) {
+    knob->setEnabled(false, true);
     pressedKnob_->setVisible(true);
     sceneLayout_->loopOnly("fan");
     cupcake_->playSwellAni();
@@ -101,7 +146,15 @@ void P915::startBaking() {
     light_->removeFromParent();
     Common::sound.play("P005:sfx_06");
     playOwnSound(kFanSound);
+    return true;
 }
+
+/// The knob is pressed, not dragged.
+bool P915::onTouchMoved(QoSprite* /*knob*/, QoTouchEvent& /*event*/) {
+    return false;
+}
+
+void P915::onTouchEnded(QoSprite* /*knob*/, QoTouchEvent& /*event*/) {}
 
 void P915::startHeat() {
     const Node* place = sceneLayout_->getSubNode("heat_pos");
@@ -112,28 +165,14 @@ void P915::startHeat() {
 }
 
 void P915::update(float dt) {
-    secondsLeft_ -= dt;
-    secondsLeft_ < 0 ? finishBaking() : showCountdown();
+    elapsed_ += dt;
+    kBakeSeconds - elapsed_ < 0 ? loadStep(7) : showCountdown();
 }
 
+// The label never counts up, and a long frame may skip numbers.
 void P915::showCountdown() {
     sceneLayout_->getSubLabel("time03")->setString(
-        format("%02d", std::min(kCountdownStart, static_cast<int>(secondsLeft_))));
-}
-
-void P915::finishBaking() {
-    unscheduleUpdate();
-    retryButton_->setEnabled(false, true);
-    sceneLayout_->stopAllActions();
-    pressedKnob_->setVisible(false);
-    playThen("doorOpen", [this] {
-        recipeCheckCurrentStep();
-        finishCurrentStep(whileOnStage([this] { celebrateInMiddle(this, [this] { gotoNextScene(); }); }));
-    });
-    heat_->removeFromParent();
-    Common::sound.play("P005:sfx_07");
-    Common::sound.stop(kFanSound);
-    Common::sound.play(kDoorSound);
+        format("%02d", std::min(kCountdownStart, static_cast<int>(kBakeSeconds - elapsed_))));
 }
 
 }

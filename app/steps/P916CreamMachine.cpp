@@ -25,7 +25,6 @@ constexpr int kCreamCount = 6;
 /// From the finger, in the space of the cupcake's place.
 constexpr Vec2 kCarryOffset{-100, 100};
 constexpr float kHandedBackScale = 0.5f;
-constexpr int kHandedBackZOrder = 280;
 constexpr float kButtonIdleSeconds = 5;
 constexpr int kButtonIdleTag = 901;
 constexpr float kAdmireSeconds = 1;
@@ -38,129 +37,159 @@ void P916::asyncLoadSceneResource() {
 
 P916::P916(DessertBase* dessert) : StepBase(dessert), cupcake_(static_cast<CupCakeLayer*>(dessert)) {
     initSceneJson(kLayoutFile);
-    initCupcake();
-    initButtons();
+    initDessert();
+    initPhotoList();
+    initEvent();
 }
 
-void P916::initCupcake() {
+void P916::initDessert() {
     moveCupToNextStep(cupcake_, sceneLayout_->getSubNode("cupcake_pos"), true);
-    cupcake_->noClickMoveEffect();
-    cupcake_->setEnabled(false, true);
-    cupcake_->setMoveAble(true);
-    cupcake_->setOnTouchAble([this](Node*, QoTouchEvent& event) { return takeCupcake(event); });
-    cupcake_->setOnTouchEnded([this](Node*, QoTouchEvent&) {
-        HyUtils::isDroppedOn(sceneLayout_->getSubBase("cakemachine03"), cupcake_) ? putCupcakeIn() : sendCupcakeHome();
-    });
 }
 
-void P916::initButtons() {
+void P916::initPhotoList() {
     for (int cream = 1; cream <= kCreamCount; ++cream) {
-        Node* holder = sceneLayout_->getSubNode(format("creambutton%02d", cream));
         CupCakeLayer* preview = CupCakeLayer::create(miniGame().p901GoodsID);
         preview->showCream(cream, false);
-        holder->requireChild<Node>("cream01")->addChild(preview);
+        sceneLayout_->getSubNode(format("creambutton%02d", cream))->requireChild<Node>("cream01")->addChild(preview);
+    }
+}
 
-        auto* button = holder->requireChild<QoSprite>("button");
+void P916::initEvent() {
+    cupcake_->noClickMoveEffect();
+    cupcake_->saveCurrentProperties();
+    cupcake_->setEnabled(false, true);
+    cupcake_->setOnTouchAble(std::bind_front(&P916::onTouchDessertBegan, this));
+    cupcake_->setOnWillMoveTo(std::bind_front(&P916::onTouchDessertMoved, this));
+    cupcake_->setOnTouchEnded(std::bind_front(&P916::onTouchDessertEnded, this));
+    for (int cream = 1; cream <= kCreamCount; ++cream) {
+        auto* button = sceneLayout_->getSubNode(format("creambutton%02d", cream))->requireChild<QoSprite>("button");
+        button->saveCurrentProperties();
         button->setEnabled(false, true);
-        button->setOnClick([this, cream](Node*, QoTouchEvent&) { pipeCream(cream); });
+        button->setOnClick(std::bind_front(&P916::onButtonClick, this));
         buttons_.push_back(button);
     }
 }
 
 void P916::onEnterTransitionDidFinish() {
     StepBase::onEnterTransitionDidFinish();
-    Common::sound.play(kSlideSound);
-    playThen("cakemachineIn", [this] {
-        Common::sound.play(kShutterSound);
-        playThen("cupcakeIn", [this] {
-            cupcake_->setEnabled(true, true);
-            cupcake_->saveCurrentProperties();
-        });
-    });
+    loadStep(1);
     playOwnSound("P005:vo_03");
 }
 
-bool P916::takeCupcake(const QoTouchEvent& event) {
+void P916::loadStep(int step) {
+    switch (step) {
+        case 1:
+            Common::sound.play(kSlideSound);
+            playThen("cakemachineIn", [this] {
+                Common::sound.play(kShutterSound);
+                playThen("cupcakeIn", [this] {
+                    cupcake_->setEnabled(true, true);
+                    cupcake_->saveCurrentProperties();
+                });
+            });
+            break;
+        case 2:
+            playThen("cupcakeOut", [this] {
+                HyUtils::setEventEnable(buttons_, true);
+                const auto idle = [this] { playThen("buttonIdle"); };
+                runAction(act::forever(act::sequence({act::call(idle), act::delay(kButtonIdleSeconds)})),
+                          kButtonIdleTag);
+                lightLamp(sceneLayout_, sceneLayout_->getSubNode("red"), "game/step_cakemachine/red2.png", "red2");
+                Common::sound.play("P005:sfx_16");
+            });
+            break;
+        case 3:
+            playThen("cupcakeIn", [this] {
+                // It goes to the scene's layout, since this step's own will be gone.
+                cupcake_->setScale(cupcake_->getScaleInNode(getParent()).x);
+                NubaUtils::layerChange(cupcake_, getParent(), props::kRestZOrder);
+                const auto back = whileOnStage([this] {
+                    lockInput();
+                    setNextBtnCanTouch(false);
+                    celebrateAt(cupcake_);
+                    after(kAdmireSeconds, [this] { onFinishedCallback(); });
+                });
+                playAnimate(cupcake_, ActionType::ToTarget, nullptr,
+                            cupcake_->getPositionFromNode(sceneLayout_->getSubNode("cupcake_pos")), kHandedBackScale,
+                            props::kRestZOrder, back);
+            });
+            Common::sound.play("P005:sfx_14");
+            Common::sound.play(kShutterSound);
+            Common::sound.stop(kMotorSound);
+            break;
+        default: break;
+    }
+}
+
+void P916::playAnimate(Node* node, ActionType type, const QoTouchEvent* /*event*/, Vec2 target, float scale, int zOrder,
+                       Callback done) {
+    auto* prop = dynamic_cast<QoBase*>(node);
+    node->stopAllActions();
+    prop->setEnabled(false);
+    const bool home = type == ActionType::Home;
+    const float seconds = InteractiveAnimation::move(node, home ? ZuAniTypeMove::Quick : ZuAniTypeMove::Medium,
+                                                     home ? prop->getSavedPosition() : target);
+    const auto land = [this, node, prop, type, zOrder, done = std::move(done)] {
+        if (type == ActionType::IntoMachine)
+            cupcake_->showShadow();
+        else
+            node->setLocalZOrder(zOrder + props::kRestZOrder);
+        if (type == ActionType::Home) prop->setEnabled(true);
+        if (done) done();
+        if (type != ActionType::Home) return;
+        cupcake_->showShadow();
+        Common::sound.play("Common:15");
+    };
+    node->runAction(act::sequence({act::scaleTo(seconds, home ? prop->getSavedScale() : scale), act::call(land)}));
+}
+
+bool P916::onTouchDessertBegan(Node* /*node*/, QoTouchEvent& event) {
     if (!cupcake_->getCup()->containsTouchLocation(event.touch)) return false;
     cupcake_->stopAllActions();
     const Vec2 finger = HyUtils::getPointInNodeParent(cupcake_, event.touch.location);
     const float seconds = InteractiveAnimation::move(cupcake_, ZuAniTypeMove::Snap, finger + kCarryOffset);
+    cupcake_->setLocalZOrder(props::kLiftedZOrder);
     cupcake_->runAction(act::scaleTo(seconds, props::kLiftGrowth));
     cupcake_->hideShadow();
     Common::sound.play("Common:01");
     return true;
 }
 
-void P916::sendCupcakeHome() {
-    cupcake_->stopAllActions();
-    cupcake_->setEnabled(false);
-    const float seconds = InteractiveAnimation::move(cupcake_, ZuAniTypeMove::Quick, cupcake_->getSavedPosition());
-    const auto land = [this] {
-        cupcake_->setEnabled(true);
-        cupcake_->showShadow();
-        Common::sound.play("Common:15");
-    };
-    cupcake_->runAction(act::sequence({act::scaleTo(seconds, cupcake_->getSavedScale()), act::call(land)}));
+bool P916::onTouchDessertMoved(Node* /*node*/, QoTouchEvent& /*event*/) {
+    return true;
 }
 
-void P916::flyCupcakeTo(const Node* place, float scale, Callback done) {
-    cupcake_->stopAllActions();
-    cupcake_->setEnabled(false);
-    const float seconds =
-        InteractiveAnimation::move(cupcake_, ZuAniTypeMove::Medium, cupcake_->getPositionFromNode(place));
-    cupcake_->runAction(act::sequence({act::scaleTo(seconds, scale), act::call(std::move(done))}));
-}
+void P916::onTouchDessertEnded(Node* /*node*/, QoTouchEvent& event) {
+    if (!HyUtils::isDroppedOn(sceneLayout_->getSubBase("cakemachine03"), cupcake_))
+        return playAnimate(cupcake_, ActionType::Home, &event, {}, 1, 0, {});
 
-void P916::putCupcakeIn() {
     Node* chamber = sceneLayout_->getSubNode("cake");
     cupcake_->setScale(cupcake_->getParent()->getScale());
     NubaUtils::layerChange(cupcake_, sceneLayout_, props::kRestZOrder);
-    flyCupcakeTo(chamber, cupcake_->getScaleFromNode(chamber).x, [this, chamber] {
-        cupcake_->showShadow();
+    const auto inside = [this, chamber] {
         cupcake_->setScale(props::kLiftGrowth);
         NubaUtils::layerChange(cupcake_, chamber);
-        playThen("cupcakeOut", [this] { offerCreams(); });
+        loadStep(2);
         Common::sound.play("P004:sfx_02");
-    });
+    };
+    playAnimate(cupcake_, ActionType::IntoMachine, &event, cupcake_->getPositionFromNode(chamber),
+                cupcake_->getScaleFromNode(chamber).x, 0, inside);
 }
 
-void P916::offerCreams() {
-    HyUtils::setEventEnable(buttons_, true);
-    runAction(
-        act::forever(act::sequence({act::call([this] { playThen("buttonIdle"); }), act::delay(kButtonIdleSeconds)})),
-        kButtonIdleTag);
-    lightLamp(sceneLayout_, sceneLayout_->getSubNode("red"), "game/step_cakemachine/red2.png", "red2");
-    Common::sound.play("P005:sfx_16");
-}
-
-void P916::pipeCream(int cream) {
+void P916::onButtonClick(Node* button, QoTouchEvent& /*event*/) {
     HyUtils::setEventEnable(buttons_, false);
     playThen("machineOn", [this] {
         sceneLayout_->requireChild<Node>("red2")->removeFromParent();
         lightLamp(sceneLayout_, sceneLayout_->getSubNode("green"), "game/step_cakemachine/green2.png", "green2");
-        playThen("cupcakeIn", [this] { handCupcakeBack(); });
-        Common::sound.play("P005:sfx_14");
-        Common::sound.play(kShutterSound);
-        Common::sound.stop(kMotorSound);
+        loadStep(3);
     });
+    const int cream = std::stoi(button->getParent()->getName().substr(std::string_view("creambutton").size()));
     cupcake_->showCream(cream, true);
     gameManager().setMiniP916CreamID(cream);
     recipeCheckCurrentStep();
     stopActionByTag(kButtonIdleTag);
     playOwnSound("P005:sfx_11");
     playOwnSound(kMotorSound);
-}
-
-// It goes to the scene's layout, since this step's own will be gone.
-void P916::handCupcakeBack() {
-    cupcake_->setScale(cupcake_->getScaleInNode(getParent()).x);
-    NubaUtils::layerChange(cupcake_, getParent(), kHandedBackZOrder);
-    flyCupcakeTo(sceneLayout_->getSubNode("cupcake_pos"), kHandedBackScale, whileOnStage([this] {
-                     lockInput();
-                     setNextBtnCanTouch(false);
-                     celebrateAt(cupcake_);
-                     after(kAdmireSeconds, [this] { onFinishedCallback(); });
-                 }));
 }
 
 void P916::stepFinishStart(const Callback& done) {

@@ -10,6 +10,16 @@ class CupCakeLayer;
 
 class P916 : public StepBase {
 public:
+    /// How `playAnimate` moves the cupcake.
+    enum class ActionType {
+        /// Back to its saved place, at its saved scale, ready to be taken again.
+        Home = 1,
+        /// Under the machine's nozzle; it stays disabled.
+        IntoMachine,
+        /// Anywhere else; it stays disabled.
+        ToTarget,
+    };
+
     static P916* createNode(DessertBase* dessert) { return make<P916>(dessert); }
     static void asyncLoadSceneResource();
     /// The dessert is a cupcake.
@@ -20,16 +30,20 @@ public:
     void stepFinishStart(const Callback& done) override;
 
 private:
-    void initCupcake();
-    void initButtons();
-    bool takeCupcake(const QoTouchEvent& event);
-    void sendCupcakeHome();
-    void putCupcakeIn();
-    void offerCreams();
-    void pipeCream(int cream);
-    void handCupcakeBack();
-    /// It takes no touches from now on.
-    void flyCupcakeTo(const Node* place, float scale, Callback done);
+    void initDessert();
+    void initPhotoList();
+    void initEvent();
+
+    /// 1 the machine and the cupcake come in, 2 the creams are offered, 3 the cupcake is handed back.
+    void loadStep(int step);
+    /// `target` is in the node's parent's space; `zOrder` is above the cupcake's resting place.
+    void playAnimate(Node* node, ActionType type, const QoTouchEvent* event, Vec2 target, float scale, int zOrder,
+                     Callback done);
+
+    bool onTouchDessertBegan(Node* node, QoTouchEvent& event);
+    bool onTouchDessertMoved(Node* node, QoTouchEvent& event);
+    void onTouchDessertEnded(Node* node, QoTouchEvent& event);
+    void onButtonClick(Node* button, QoTouchEvent& event);
 
     CupCakeLayer* cupcake_;
     std::vector<QoSprite*> buttons_;

@@ -32,10 +32,10 @@ constexpr int kHintDelayTag = 779;
 
 P917::P917(QoLayerJson* layout, DessertBase* dessert)
     : DonutStep(layout, dessert), board_(layout->getSubSprite("caiban")), pin_(layout->getSubSprite("rollingpin")) {
-    showDoughAndCutter();
+    initWithGameInfo();
     props::prepare(board_, {.began = std::bind_front(&P917::onPasteTouchAble, this),
                             .moved = std::bind_front(&P917::onPasteWillMoveTo, this),
-                            .ended = [this](QoSprite*, QoTouchEvent&) { playRollingHint(); }});
+                            .ended = std::bind_front(&P917::onPasteTouchEnd, this)});
     flattening_ = playFramesThen("pasteEffect");
     flattening_->gotoFrameAndPause(flattening_->getStartFrame());
 }
@@ -89,6 +89,10 @@ bool P917::onPasteTouchAble(QoSprite* board, QoTouchEvent& event) {
     return true;
 }
 
+void P917::onPasteTouchEnd(QoSprite* /*board*/, QoTouchEvent& /*event*/) {
+    playRollingHint();
+}
+
 bool P917::onPasteWillMoveTo(QoSprite* board, QoTouchEvent& event) {
     const Vec2 finger = event.touch.location;
     if (!board->getContentRectInWorld().contains(finger)) return false;
@@ -135,7 +139,11 @@ void P917::onDoughFlat() {
     pin_->runActionFadeOut(kPinFadeSeconds);
     celebrateAt(board_);
     setNextBtnCanTouch(false);
-    after(kCelebrationSeconds, [this] { onFinishedCallback(); });
+    after(kCelebrationSeconds, [this] { stepFinish(); });
+}
+
+void P917::stepFinish() {
+    onFinishedCallback();
 }
 
 }

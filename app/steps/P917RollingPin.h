@@ -29,11 +29,13 @@ private:
 
     bool onPasteTouchAble(QoSprite* board, QoTouchEvent& event);
     bool onPasteWillMoveTo(QoSprite* board, QoTouchEvent& event);
+    void onPasteTouchEnd(QoSprite* board, QoTouchEvent& event);
     float getAngleToBoard(Vec2 world) const;
     bool isOnDough(Vec2 world) const;
     void flattenDough();
     void turnPin();
     void onDoughFlat();
+    void stepFinish();
 
     RefPtr<QoSprite> board_;
     RefPtr<QoSprite> pin_;

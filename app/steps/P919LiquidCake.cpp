@@ -17,7 +17,6 @@ namespace {
 
 constexpr char kLayoutFile[] = "game/json/step_p919_liquidcake.json";
 constexpr float kPourSwipe = 50;
-constexpr Vec2 kHintSwipe{0, -170};
 constexpr float kAdmireSeconds = 1;
 
 class P919 : public PBase {
@@ -30,10 +29,21 @@ public:
 
 private:
     void init() override;
-    void initBowl();
-    void pour();
-    void endPour();
-    void clearCounter();
+    void initHyData();
+    /// The bowl shows no tip: it is the one thing on the counter, right under the finger.
+    void gameTips() {}
+    void initDessert();
+    void initData();
+    void initEvent();
+    /// 1 the cup and the bowl come in, 7 they go.
+    void loadStep(int step);
+
+    static bool onTouchBegan(Node* bowl, QoTouchEvent& event);
+    /// Pours at the first move more than a swipe down; the bowl itself stays put.
+    bool onTouchMoved(Node* bowl, QoTouchEvent& event);
+    static void onTouchEnded(Node* bowl, QoTouchEvent& event);
+    /// The bowl plays nothing but the pour, so any animation that completes ends it.
+    void onAniComplateCallback(int track, int loopCount);
 
     RefPtr<HyHintNode> hint_;
     RefPtr<CupCakeLayer> cupcake_;
@@ -45,66 +55,85 @@ const PLoader loader = PLoader::of<P919>(GameNumber::LiquidCake);
 void P919::init() {
     PBase::init();
     initSceneJson(kLayoutFile);
-    hint_ = HyHintNode::addTo(this, [this] {
-        const Vec2 bowl = bowl_->getPositionWorld();
-        hint_->playHandleTipsAni(bowl, bowl + kHintSwipe, false);
-    });
-    cupcake_ = CupCakeLayer::create(miniGame().p901GoodsID);
-    sceneLayout_->getSubNode("cupcake_pos")->addChild(cupcake_);
+    initHyData();
+    initDessert();
     initRecipe();
+    initData();
     initNextButton();
-    initBowl();
+    initEvent();
 }
 
-void P919::initBowl() {
+void P919::initHyData() {
+    hint_ = HyHintNode::addTo(this, [this] { gameTips(); });
+}
+
+void P919::initDessert() {
+    cupcake_ = CupCakeLayer::create(miniGame().p901GoodsID);
+    sceneLayout_->getSubNode("cupcake_pos")->addChild(cupcake_);
+}
+
+void P919::initData() {
     bowl_ = sceneLayout_->getSubSkeleton("bowl");
-    bowl_->setCompleteListener([this](auto&&...) { endPour(); });
+    bowl_->setCompleteListener(std::bind_front(&P919::onAniComplateCallback, this));
     bowl_->setSkin(format("%02d", miniGame().p908BottleID));
+}
+
+void P919::initEvent() {
     bowl_->noClickMoveEffect();
+    bowl_->saveCurrentProperties();
     bowl_->setEnabled(false, true);
-    bowl_->setOnWillMoveTo([this](Node*, QoTouchEvent& event) {
-        if (-event.worldOffsetY > kPourSwipe) pour();
-        return false;
-    });
+    bowl_->setOnTouchAble(&P919::onTouchBegan);
+    bowl_->setOnWillMoveTo(std::bind_front(&P919::onTouchMoved, this));
+    bowl_->setOnTouchEnded(&P919::onTouchEnded);
 }
 
 void P919::onEnterTransitionDidFinish() {
     PBase::onEnterTransitionDidFinish();
-    playThen("cakeIn");
-    playThen("bowlIn", [this] {
-        // Between the back and the front of the cup, so that the batter runs into it.
-        cupcake_->addNodeToLayer(bowl_, "cupA");
-        bowl_->setEnabled(true, true);
-        hint_->enabled("Pour", true);
-    });
-    Common::sound.play("P005:sfx_01");
-    Common::sound.play("P005:sfx_02");
+    loadStep(1);
     playOwnSound("P005:vo_01");
 }
 
-void P919::pour() {
-    hint_->disabled();
+void P919::loadStep(int step) {
+    if (step == 1) {
+        playThen("cakeIn");
+        playThen("bowlIn", [this] {
+            // Between the back and the front of the cup, so that the batter runs into it.
+            cupcake_->addNodeToLayer(bowl_, "cupA");
+            bowl_->setEnabled(true, true);
+        });
+        Common::sound.play("P005:sfx_01");
+        Common::sound.play("P005:sfx_02");
+    } else if (step == 7) {
+        playThen("cakeOut");
+        playThen("bowlOut", [this] {
+            recipeCheckCurrentStep();
+            finishCurrentStep(whileOnStage([this] { gotoNextScene(); }));
+        });
+        Common::sound.play("P005:sfx_02");
+    }
+}
+
+bool P919::onTouchBegan(Node* /*bowl*/, QoTouchEvent& /*event*/) {
+    return true;
+}
+
+bool P919::onTouchMoved(Node* /*bowl*/, QoTouchEvent& event) {
+    if (-event.worldOffsetY <= kPourSwipe) return false;
     bowl_->cancelThisTouch();
     bowl_->playAnimation("animation");
     bowl_->setEnabled(false, true);
     cupcake_->playCakeUpAni();
     playOwnSound("P005:sfx_03");
     playOwnSound("P005:sfx_17");
+    return false;
 }
 
-void P919::endPour() {
+void P919::onTouchEnded(Node* /*bowl*/, QoTouchEvent& /*event*/) {}
+
+void P919::onAniComplateCallback(int /*track*/, int /*loopCount*/) {
     celebrateAt(cupcake_);
-    after(kAdmireSeconds, [this] { clearCounter(); });
+    after(kAdmireSeconds, [this] { loadStep(7); });
     NubaUtils::layerChange(bowl_, sceneLayout_, props::kRestZOrder);
-}
-
-void P919::clearCounter() {
-    playThen("cakeOut");
-    playThen("bowlOut", [this] {
-        recipeCheckCurrentStep();
-        finishCurrentStep(whileOnStage([this] { gotoNextScene(); }));
-    });
-    Common::sound.play("P005:sfx_02");
 }
 
 }

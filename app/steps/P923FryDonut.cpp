@@ -39,32 +39,35 @@ constexpr char kSizzleSound[] = "P006:sfx_18";
 constexpr char kDishSound[] = "P005:sfx_02";
 constexpr char kLandingSound[] = "P003:sfx_03";
 
-bool onDonutTouchAble(QoSprite* /*raw*/, QoTouchEvent& /*event*/) {
-    Common::sound.play("Common:01");
-    return true;
-}
-
 }
 
 P923::P923(QoLayerJson* layout, DessertBase* dessert)
     : DonutStep(layout, dessert),
       bottle_(layout->getSubSprite("oilbottle")),
-      raw_(showRawDonut()),
+      raw_(layout->getSubSprite("donutshape")),
       fried_(layout->getSubSprite("dount")),
       spatula_(layout->getSubSprite("slice")),
       cookButton_(layout->getSubButton("cooker_button")) {
-    fried_->loadSpriteTexture(pictures::friedDonut(shape_, batter_));
+    initWithGameInfo();
     fried_->setOpacity(0);
     fried_->saveCurrentPosition();
 
     props::prepare(bottle_, {.began = std::bind_front(&P923::onOilTouchAble, this),
+                             .moved = &P923::onOilWillMoveTo,
                              .ended = std::bind_front(&P923::onOilTouchEnd, this)});
-    props::prepare(raw_, {.began = onDonutTouchAble, .ended = std::bind_front(&P923::onDonutTouchEnd, this)});
+    props::prepare(raw_, {.began = &P923::onDonutTouchAble,
+                          .moved = &P923::onDonutWillMoveTo,
+                          .ended = std::bind_front(&P923::onDonutTouchEnd, this)});
     cookButton_->setOnClick([this](Node*, QoTouchEvent&) { onCookBtnClick(); });
     setCookButtonOffered(false);
 }
 
 P923::~P923() = default;
+
+void P923::initWithGameInfo() {
+    showRawDonut();
+    fried_->loadSpriteTexture(pictures::friedDonut(shape_, batter_));
+}
 
 void P923::onEnterTransitionDidFinish() {
     DonutStep::onEnterTransitionDidFinish();
@@ -85,6 +88,10 @@ void P923::oilIn() {
 
 bool P923::onOilTouchAble(QoSprite* /*bottle*/, QoTouchEvent& /*event*/) {
     sceneLayout_->getSubNode("oilbottle_shadow")->setVisible(false);
+    return true;
+}
+
+bool P923::onOilWillMoveTo(QoSprite* /*bottle*/, QoTouchEvent& /*event*/) {
     return true;
 }
 
@@ -120,7 +127,15 @@ void P923::pouroil() {
 
 void P923::setCookButtonOffered(bool offered) {
     cookButton_->setEnabled(offered, true);
-    sceneLayout_->getSubSkeleton("finger")->setVisible(offered);
+    offered ? playFingerTip() : stopFingerTip();
+}
+
+void P923::playFingerTip() {
+    sceneLayout_->getSubSkeleton("finger")->setVisible(true);
+}
+
+void P923::stopFingerTip() {
+    sceneLayout_->getSubSkeleton("finger")->setVisible(false);
 }
 
 void P923::onCookBtnClick() {
@@ -148,7 +163,7 @@ void P923::serveOntoDish() {
 
     const auto toss = [this] {
         Common::sound.play(kDishSound);
-        playFramesThen("dountInDish", [this] { onFinishedCallback(); });
+        playFramesThen("dountInDish", [this] { stepFinish(); });
         Common::sound.play(kLandingSound, 0, kLandingDelay);
     };
     fried_->runAction(
@@ -164,6 +179,15 @@ void P923::dishIn() {
         raw_->saveCurrentPosition();  // its home is where the clip left it
         raw_->setEnabled(true, true);
     });
+}
+
+bool P923::onDonutTouchAble(QoSprite* /*raw*/, QoTouchEvent& /*event*/) {
+    Common::sound.play("Common:01");
+    return true;
+}
+
+bool P923::onDonutWillMoveTo(QoSprite* /*raw*/, QoTouchEvent& /*event*/) {
+    return true;
 }
 
 void P923::onDonutTouchEnd(QoSprite* raw, QoTouchEvent& /*event*/) {
@@ -191,7 +215,7 @@ void P923::initBox2d() {
     }
     props::wire(spatula_, {.began = std::bind_front(&P923::onSliceTouchAble, this),
                            .moved = std::bind_front(&P923::onSliceWillMoveTo, this),
-                           .ended = [this](QoSprite*, QoTouchEvent&) { pan_->releaseSpatula(); }});
+                           .ended = std::bind_front(&P923::onSliceTouchEnd, this)});
     spatula_->setMoveAbleRect(Rect::of(visibleOrigin_, {winSize_.width, kSpatulaReach}));
     scheduleUpdate();
 }
@@ -207,6 +231,10 @@ bool P923::onSliceWillMoveTo(QoSprite* spatula, QoTouchEvent& event) {
     if (spatula->getMoveAbleRect().contains(spatula->getParent()->convertToNodeSpace(event.touch.location)))
         pan_->pullSpatula(event.touch.location);
     return false;
+}
+
+void P923::onSliceTouchEnd(QoSprite* /*spatula*/, QoTouchEvent& /*event*/) {
+    pan_->releaseSpatula();
 }
 
 void P923::update(float dt) {
@@ -227,6 +255,10 @@ void P923::onBrowned() {
     if (spatula_->isTouching()) spatula_->cancelThisTouch();
     spatula_->setEnabled(false, true);
     spatula_->runActionMoveTo(kSpatulaLeaveSeconds, {kSpatulaAwayX, spatula_->getPositionY()});
+}
+
+void P923::stepFinish() {
+    onFinishedCallback();
 }
 
 void P923::visit(Renderer& renderer, const Affine& parentToWorld) {

@@ -24,27 +24,36 @@ public:
     void visit(Renderer& renderer, const Affine& parentToWorld) override;
 
 private:
+    void initWithGameInfo() override;
     bool isOverPan(const QoSprite* prop) const;
 
     void oilIn();
     bool onOilTouchAble(QoSprite* bottle, QoTouchEvent& event);
+    /// The bottle and the raw donut go with the finger.
+    static bool onOilWillMoveTo(QoSprite* bottle, QoTouchEvent& event);
     void onOilTouchEnd(QoSprite* bottle, QoTouchEvent& event);
     void pouroil();
 
     /// While it is offered, the finger points at it.
     void setCookButtonOffered(bool offered);
+    void playFingerTip();
+    void stopFingerTip();
     void onCookBtnClick();
     void heatOil();
     void serveOntoDish();
 
     void dishIn();
+    static bool onDonutTouchAble(QoSprite* raw, QoTouchEvent& event);
+    static bool onDonutWillMoveTo(QoSprite* raw, QoTouchEvent& event);
     void onDonutTouchEnd(QoSprite* raw, QoTouchEvent& event);
 
     void sliceIn();
     void initBox2d();
     bool onSliceTouchAble(QoSprite* spatula, QoTouchEvent& event);
     bool onSliceWillMoveTo(QoSprite* spatula, QoTouchEvent& event);
+    void onSliceTouchEnd(QoSprite* spatula, QoTouchEvent& event);
     void onBrowned();
+    void stepFinish();
 
     RefPtr<QoSprite> bottle_;
     RefPtr<QoSprite> raw_;

@@ -18,24 +18,24 @@ constexpr float kOffcutFadeSeconds = 0.5f;
 constexpr float kAdmireSeconds = 1;
 constexpr int kOffcutZOrder = 999;
 
-bool onMoldTouchAble(QoSprite* cutter, QoTouchEvent& event) {
-    props::snapToFinger(cutter, event);
-    return true;
-}
-
-bool onMoldWillMoveTo(QoSprite* cutter, QoTouchEvent& event) {
-    props::keepAtFinger(cutter, event);
-    return false;
-}
-
 }
 
 P924::P924(QoLayerJson* layout, DessertBase* dessert)
     : DonutStep(layout, dessert), dough_(layout->getSubSprite("paste2")), cutter_(layout->getSubSprite("mold")) {
-    showDoughAndCutter();
-    props::prepare(
-        cutter_,
-        {.began = onMoldTouchAble, .moved = onMoldWillMoveTo, .ended = std::bind_front(&P924::onMoldTouchEnd, this)});
+    initWithGameInfo();
+    props::prepare(cutter_, {.began = &P924::onMoldTouchAble,
+                             .moved = &P924::onMoldWillMoveTo,
+                             .ended = std::bind_front(&P924::onMoldTouchEnd, this)});
+}
+
+bool P924::onMoldTouchAble(QoSprite* cutter, QoTouchEvent& event) {
+    props::snapToFinger(cutter, event);
+    return true;
+}
+
+bool P924::onMoldWillMoveTo(QoSprite* cutter, QoTouchEvent& event) {
+    props::keepAtFinger(cutter, event);
+    return false;
 }
 
 void P924::onEnterTransitionDidFinish() {
@@ -69,7 +69,7 @@ void P924::cut() {
         setNextBtnCanTouch(false);
         celebrateAt(raw);
         offcut->runAction(act::sequence({act::fadeOut(kOffcutFadeSeconds), act::hide(),
-                                         act::after(kAdmireSeconds, whileOnStage([this] { onFinishedCallback(); }))}));
+                                         act::after(kAdmireSeconds, whileOnStage([this] { stepFinish(); }))}));
     });
 }
 
@@ -90,6 +90,10 @@ Node* P924::renderPaste() {
     dough_->setVisible(false);
     dough_->getParent()->addChild(offcut, kOffcutZOrder);
     return offcut->getSprite();
+}
+
+void P924::stepFinish() {
+    onFinishedCallback();
 }
 
 }

@@ -16,10 +16,13 @@ public:
 
 private:
     void moldIn();
+    static bool onMoldTouchAble(QoSprite* cutter, QoTouchEvent& event);
+    static bool onMoldWillMoveTo(QoSprite* cutter, QoTouchEvent& event);
     void onMoldTouchEnd(QoSprite* cutter, QoTouchEvent& event);
     void cut();
     /// Replaces the dough by a picture of it with the shape taken out, and answers that.
     Node* renderPaste();
+    void stepFinish();
 
     RefPtr<QoSprite> dough_;
     RefPtr<QoSprite> cutter_;

@@ -86,6 +86,8 @@ FREEZER_STEP = layout(
           skeleton("fridgeDoor", _DOOR_RIG), scale=.9),
     layer("thermometer", (580, 170),
           sprite("glass", _thermometer()), sprite("thermometerB", _COLUMN, (0, 170)),
+          # The glass over the column, for a fixed picture of the level; the step hides it and fills a bar instead.
+          sprite("thermometerMask", box(0, 0, 28, 290, 14).flat(pale(SKY, .5)), (0, 170)),
           sprite("bulb", circle(0, 0, 44).solid(BERRY, line=0) + face(0, 0, 62).sticker(1.5))),
     layer("icepop", _WAITING, scale=.86),
     sprite("endShadow", ground_shadow(0, -2, 250), _WAITING),

@@ -60,15 +60,20 @@ TEST_F(CupcakeTest, TheOvenWaitsForItsKnobAndThenCountsDownForSixSeconds) {
     player_.waitForScene(GameNumber::Cupcake);
 }
 
-TEST_F(CupcakeTest, ACupcakeThatMissesTheMachineGoesHomeAndOnlyTheFirstCreamCounts) {
+TEST_F(CupcakeTest, ACupcakeIsLiftedAboveItsRestAndOnlyTheFirstCreamCounts) {
     startModule(GameNumber::CreamMachine, plan_);
     CupCakeLayer& real = cupcake();
     player_.waitUntilTouchable(&real);
     const Vec2 home = real.getPositionWorld();
     player_.tapAt(player_.centreOf(&part("cupB")));
-    carryCupcake(player_, "pointer");
+    player_.waitUntilTouchable(&real);
+    player_.grabAt(&real, [&] { return player_.centreOf(&part("cupB")); });
+    EXPECT_EQ(real.getLocalZOrder(), 150);
+    player_.slideTo(player_.centreOf("pointer"));
+    player_.lift();
     player_.wait(2);
     EXPECT_LT(glm::distance(real.getPositionWorld(), home), 0.1f);
+    EXPECT_EQ(real.getLocalZOrder(), 140);
     EXPECT_FALSE(Player::canTouch("creambutton04/button"));
 
     carryCupcake(player_, "cakemachine03");
