@@ -67,7 +67,8 @@ void XmlTable::parse(const std::string& fileName) {
         const auto& columns = element->attributes;
         if (columns.empty()) continue;
         const std::string& key = columns.front().second;
-        rows_.try_emplace(key, std::map(columns.begin(), columns.end()), fileName + ", row " + key);
+        rows_.try_emplace(key, std::map(columns.begin(), columns.end()),
+                          std::string(fileName).append(", row ").append(key));
     }
 }
 
