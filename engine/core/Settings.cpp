@@ -245,9 +245,8 @@ bool Settings::settle(int result) {
     isLocked_ = isLocked(result);
     if (result == SQLITE_OK) return true;
     if (isLocked_) {
-        logError("The saved progress in " + database_->getFile() +
-                 " is locked by another program: it is read as soon "
-                 "as it is free, and saved from then on.");
+        const std::string& file = database_->getFile();
+        logError("The saved progress in " + file + " is locked by another program: it is read once it is free.");
         return false;
     }
     database_->reportUnwritable(result);
