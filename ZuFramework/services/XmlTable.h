@@ -7,10 +7,12 @@
 
 namespace pellora {
 
-/// One row. A column that it lacks reads as "", 0 or false.
+/// One row. A column that it lacks reads as "", 0 or false. A number is read from the start of its text; a text that
+/// starts with none reads as 0, and is logged once with `where` (the file and the row).
 class XmlTableAttributes {
 public:
-    explicit XmlTableAttributes(std::map<std::string, std::string> attributes) : attributes_(std::move(attributes)) {}
+    explicit XmlTableAttributes(std::map<std::string, std::string> attributes, std::string where = {})
+        : attributes_(std::move(attributes)), where_(std::move(where)) {}
 
     std::string convertToString(const std::string& name) const;
     int convertToInt(const std::string& name) const;
@@ -21,7 +23,11 @@ public:
     static bool readsAsTrue(const std::string& text);
 
 private:
+    template <class Number>
+    Number convertToNumber(const std::string& name) const;
+
     std::map<std::string, std::string> attributes_;
+    std::string where_;
 };
 
 class XmlTable {

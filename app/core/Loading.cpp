@@ -8,6 +8,7 @@
 #include "app/core/Common.h"
 #include "app/core/LoadingPictures.h"
 #include "app/core/PLoader.h"
+#include "app/core/Stage.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
@@ -81,7 +82,7 @@ Loading::Loading(GameNumber number, GameNumber param) : gameNumber_(number), par
     noClickMoveEffect();
     setCustomizeTouchRect(Rect::of({}, window), false);
 
-    mainLayout_ = QoLayerJson::create("game/json/p251_loading.json");
+    mainLayout_ = &requireLayout("game/json/p251_loading.json");
     mainLayout_->setIgnoreAnchorPointForPosition(false);
     mainLayout_->setAnchorPoint({0.5f, 0});
     mainLayout_->setPosition({window.width / 2, 0});

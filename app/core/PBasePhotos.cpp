@@ -42,9 +42,11 @@ void PBase::showSnapshot(const std::string& frameFile) {
     QoSprite* icon = addOverlay(*this, "appIcon.png", {1, 0}, corner);
 
     auto* dialog = ZuSnapshotLayerJson::snapShow("game/json/snapshot.json", QoUtils::captureScreen(this, true));
-    dialog->setOnButtonClick(guarded(this, [this](Node* button, QoTouchEvent*) { onSnapshotClick(button); }));
-    for (const auto& [label, message] : kPhotoCaptions)
-        dialog->setButtonLabelString(label, Common::getMessage(message));
+    if (dialog) {
+        dialog->setOnButtonClick(guarded(this, [this](Node* button, QoTouchEvent*) { onSnapshotClick(button); }));
+        for (const auto& [label, message] : kPhotoCaptions)
+            dialog->setButtonLabelString(label, Common::getMessage(message));
+    }
 
     icon->removeFromParent();
     if (frame) {
@@ -52,6 +54,8 @@ void PBase::showSnapshot(const std::string& frameFile) {
         TextureCache::instance().removeTextureForKey(frameFile);
     }
     onSnapshotAfter();
+    // Without its layout there is no photo to show, and the scene goes on as if it had been closed.
+    if (!dialog) onSnapshotClosed();
 }
 
 void PBase::onSnapshotClick(Node* node) {

@@ -7,13 +7,29 @@
 
 namespace pellora {
 
+namespace {
+
+QoLayerJson& centred(QoLayerJson& layout) {
+    layout.setIgnoreAnchorPointForPosition(false);
+    layout.setAnchorPoint(kAnchorCenter);
+    layout.setPosition(View::instance().getWinSize().center());
+    return layout;
+}
+
+}
+
+BrokenInstall::BrokenInstall(const std::string& file)
+    : std::runtime_error("the game cannot go on, since " + file + " is missing or broken: install it again") {}
+
+QoLayerJson& requireLayout(const std::string& file) {
+    QoLayerJson* layout = QoLayerJson::create(file);
+    if (!layout) throw BrokenInstall(file);
+    return *layout;
+}
+
 QoLayerJson* createCentredLayout(const std::string& file) {
     QoLayerJson* layout = QoLayerJson::create(file);
-    if (!layout) return nullptr;
-    layout->setIgnoreAnchorPointForPosition(false);
-    layout->setAnchorPoint(kAnchorCenter);
-    layout->setPosition(View::instance().getWinSize().center());
-    return layout;
+    return layout ? &centred(*layout) : nullptr;
 }
 
 Stage::Stage()
@@ -28,7 +44,7 @@ std::string Stage::getGameName() const {
 
 void Stage::initSceneJson(const std::string& file) {
     if (sceneLayout_) return;
-    sceneLayout_ = createCentredLayout(file);
+    sceneLayout_ = &centred(requireLayout(file));
     addChild(sceneLayout_, 0);
 }
 

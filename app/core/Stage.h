@@ -3,6 +3,7 @@
 #pragma once
 
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "ZuFramework/toolkit/QoLayerJson.h"
@@ -19,7 +20,15 @@ inline constexpr char kChangeBackgroundEvent[] = "notifi_changeEvent";
 
 inline constexpr char kGameDebugKey[] = "isGameDebug";
 
-/// Builds a layout and puts its middle at the window's.
+/// A file that the game cannot go on without is missing or cut: the install is broken. Whoever runs the game ends
+/// it on this, with a line that names the file.
+struct BrokenInstall : std::runtime_error {
+    explicit BrokenInstall(const std::string& file);
+};
+
+/// Builds a layout that the game cannot do without, or throws `BrokenInstall`.
+QoLayerJson& requireLayout(const std::string& file);
+/// Builds a layout and puts its middle at the window's. Null when the file is missing or broken.
 QoLayerJson* createCentredLayout(const std::string& file);
 
 class Stage : public QoLayer {
@@ -55,7 +64,7 @@ public:
 protected:
     Stage();
 
-    /// Builds the layout, centred in the window; a second call changes nothing.
+    /// Builds the layout, centred in the window, or throws `BrokenInstall`; a second call changes nothing.
     virtual void initSceneJson(const std::string& file);
     /// In debug builds, follows the setting "isGameDebug" from now on.
     void testKeyBoard();

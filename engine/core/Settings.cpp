@@ -2,7 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <filesystem>
 #include <utility>
@@ -19,13 +24,42 @@ constexpr const char* kSetUp =
     "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID";
 
-/// How long to wait for a second copy of the game that is just committing.
+/// How long a commit waits for another program that is just writing.
 constexpr int kBusyTimeoutMs = 100;
+/// How long the first read waits for one that holds the file, such as a copy of the game that is just closing.
+constexpr int kOpenPatienceMs = 500;
+/// While the file is locked, how often a frame's end tries to read it again: about once a second.
+constexpr int kFlushesBetweenTries = 60;
+
+/// Where writing is refused: a plain read, and then one that needs no lock and no shared memory beside the file,
+/// and so also works in a folder that cannot be written.
+constexpr const char* kReadOnlyWays[] = {"?mode=ro", "?immutable=1"};
 
 template <typename Number>
 Number parseOr(const std::string& text, Number fallback) {
     std::from_chars(text.data(), text.data() + text.size(), fallback);
     return fallback;
+}
+
+bool isDamaged(int result) {
+    return result == SQLITE_CORRUPT || result == SQLITE_NOTADB;
+}
+
+bool isLocked(int result) {
+    return result == SQLITE_BUSY || result == SQLITE_LOCKED;
+}
+
+/// A file name as SQLite reads it after "file:".
+std::string escapeForUri(const std::string& file) {
+    std::string escaped;
+    for (const char character : file) {
+        if (character == '%' || character == '?' || character == '#') {
+            escaped += character == '%' ? "%25" : character == '?' ? "%3f" : "%23";
+        } else {
+            escaped += character;
+        }
+    }
+    return escaped;
 }
 
 /// Renames the file, with its log, to a name that is free. Answers that name, or "" when it cannot.
@@ -40,26 +74,53 @@ std::string setAside(const std::string& file) {
 
 }  // namespace
 
+/// Holds the folder of the saved progress for this process, so that a second copy of the game on the same folder
+/// does not write over the first one's progress key by key. The lock ends with the process, also when it is killed.
+class Settings::FolderClaim {
+public:
+    explicit FolderClaim(const std::string& file) {
+        const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+        descriptor_ = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        isHeldElsewhere_ = descriptor_ >= 0 && flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    }
+    FolderClaim(const FolderClaim&) = delete;
+    FolderClaim& operator=(const FolderClaim&) = delete;
+    ~FolderClaim() {
+        if (descriptor_ >= 0) ::close(descriptor_);
+    }
+
+    bool isHeldElsewhere() const { return isHeldElsewhere_; }
+
+private:
+    int descriptor_ = -1;
+    bool isHeldElsewhere_ = false;
+};
+
 class Settings::Database {
 public:
     explicit Database(std::string file) : file_(std::move(file)) {}
 
-    /// Reads every row into `values`; answers SQLite's result code.
-    int load(Values& values) {
-        sqlite3* connection = nullptr;
-        const int opened = sqlite3_open(file_.c_str(), &connection);
-        connection_.reset(connection);
-        if (opened != SQLITE_OK) return opened;
-        sqlite3_busy_timeout(connection, kBusyTimeoutMs);
-        if (const int result = execute(kSetUp); result != SQLITE_OK) return result;
+    /// Reads every row into `values`, and makes ready to save; answers SQLite's result code. Where saving is refused
+    /// the progress is still read when it can be, and the code says why it cannot be saved.
+    int load(Values& values, int patienceMs = kOpenPatienceMs) {
+        int result = connect(file_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, patienceMs);
+        if (result == SQLITE_OK) result = execute(kSetUp);
+        if (result == SQLITE_OK) result = read(values);
+        if (result == SQLITE_OK) return prepareToSave();
+        if (!isDamaged(result) && !isLocked(result)) readOnly(values);
+        return result;
+    }
 
-        const Statement select = prepare("SELECT key, value FROM settings");
-        upsert_ = prepare("INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)");
-        if (!select || !upsert_) return sqlite3_errcode(connection);
-        int result = SQLITE_OK;
-        while ((result = sqlite3_step(select.get())) == SQLITE_ROW) values[column(select, 0)] = column(select, 1);
-        if (result != SQLITE_DONE) return result;
-        return sqlite3_db_readonly(connection, "main") ? SQLITE_READONLY : SQLITE_OK;
+    /// Reads the rows where they can be read at all, and forgets the connection.
+    void readOnly(Values& values) {
+        for (const char* way : kReadOnlyWays) {
+            const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+            if (connect("file:" + escapeForUri(file_) + way, flags, kBusyTimeoutMs) == SQLITE_OK &&
+                read(values) == SQLITE_OK) {
+                break;
+            }
+        }
+        connection_.reset();
     }
 
     bool save(const std::set<std::string>& keys, const Values& values) {
@@ -76,6 +137,8 @@ public:
         logError("Progress cannot be saved to " + file_ + ": " + sqlite3_errstr(result));
     }
 
+    const std::string& getFile() const { return file_; }
+
 private:
     struct Release {
         void operator()(sqlite3* connection) const { sqlite3_close(connection); }
@@ -83,12 +146,48 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, Release>;
 
+    int connect(const std::string& name, int flags, int patienceMs) {
+        upsert_.reset();
+        sqlite3* connection = nullptr;
+        const int opened = sqlite3_open_v2(name.c_str(), &connection, flags, nullptr);
+        connection_.reset(connection);
+        if (opened == SQLITE_OK) sqlite3_busy_timeout(connection, patienceMs);
+        return opened;
+    }
+
     int execute(const char* sql) { return sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr); }
 
     Statement prepare(const char* sql) {
         sqlite3_stmt* statement = nullptr;
         sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr);
         return Statement(statement);
+    }
+
+    int errorCode() const { return sqlite3_errcode(connection_.get()); }
+
+    /// A file cut inside a page reads as blank rows, so each page is checked before anything is believed.
+    int read(Values& values) {
+        const Statement check = prepare("PRAGMA quick_check");
+        if (!check) return errorCode();
+        const int checked = sqlite3_step(check.get());
+        if (checked != SQLITE_ROW) return checked;
+        if (column(check, 0) != "ok") return SQLITE_CORRUPT;
+
+        const Statement select = prepare("SELECT key, value FROM settings");
+        if (!select) return errorCode();
+        Values found;
+        int result = SQLITE_OK;
+        while ((result = sqlite3_step(select.get())) == SQLITE_ROW) found[column(select, 0)] = column(select, 1);
+        if (result != SQLITE_DONE) return result;
+        values = std::move(found);
+        return SQLITE_OK;
+    }
+
+    int prepareToSave() {
+        sqlite3_busy_timeout(connection_.get(), kBusyTimeoutMs);
+        upsert_ = prepare("INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)");
+        if (!upsert_) return errorCode();
+        return sqlite3_db_readonly(connection_.get(), "main") ? SQLITE_READONLY : SQLITE_OK;
     }
 
     static std::string column(const Statement& row, int index) {
@@ -122,9 +221,16 @@ Settings::~Settings() {
 
 bool Settings::open(const std::string& file) {
     close();
+    claim_ = std::make_unique<FolderClaim>(file);
     database_ = std::make_unique<Database>(file);
+    if (claim_->isHeldElsewhere()) {
+        database_->readOnly(values_);
+        database_.reset();
+        logError("Another copy of the game is using the folder of " + file + ": progress is read, but not saved.");
+        return false;
+    }
     int result = database_->load(values_);
-    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) {
+    if (isDamaged(result)) {
         values_.clear();
         database_ = std::make_unique<Database>(file);  // Lets go of the damaged file.
         if (const std::string keptAs = setAside(file); !keptAs.empty()) {
@@ -132,21 +238,47 @@ bool Settings::open(const std::string& file) {
             result = database_->load(values_);
         }
     }
+    return settle(result);
+}
+
+bool Settings::settle(int result) {
+    isLocked_ = isLocked(result);
     if (result == SQLITE_OK) return true;
+    if (isLocked_) {
+        const std::string& file = database_->getFile();
+        logError("The saved progress in " + file + " is locked by another program: it is read once it is free.");
+        return false;
+    }
     database_->reportUnwritable(result);
     database_.reset();
     return false;
+}
+
+// The file, once it is free, holds the player's real progress: what was played on the empty one meanwhile gives way.
+void Settings::readOnceFree() {
+    if (++flushesLocked_ % kFlushesBetweenTries != 0) return;
+    Values saved;
+    const int result = database_->load(saved, 0);
+    if (isLocked(result)) return;
+    values_ = std::move(saved);
+    unsavedKeys_.clear();
+    changed_ = false;
+    settle(result);
 }
 
 void Settings::close() {
     changed_ = !unsavedKeys_.empty();
     flush();
     database_.reset();
+    claim_.reset();
     values_.clear();
     unsavedKeys_.clear();
+    isLocked_ = false;
+    flushesLocked_ = 0;
 }
 
 void Settings::flush() {
+    if (isLocked_) return readOnceFree();
     if (!std::exchange(changed_, false)) return;
     // After a failure the keys stay unsaved, and go along with the next change.
     if (!database_ || database_->save(unsavedKeys_, values_)) unsavedKeys_.clear();

@@ -18,7 +18,9 @@ public:
     ~Settings();
 
     /// Replaces all values by those of the file, which is created if need be. A damaged file is set aside and the store
-    /// starts empty. False, and a line in the log, when nothing can be saved: the values then live in memory only.
+    /// starts empty. False, and a line in the log, when nothing can be saved: the values then live in memory only,
+    /// starting from what the file holds if it can be read at all. So it is too while another copy of the game uses
+    /// the file's folder. A file that another program has locked is tried again until it is free, and then read.
     bool open(const std::string& file);
     /// Flushes and forgets everything. Until the next `open`, values live in memory only.
     void close();
@@ -38,11 +40,19 @@ public:
 
 private:
     class Database;
+    class FolderClaim;
 
+    /// Takes the result of reading the file; true when it can be saved.
+    bool settle(int result);
+    void readOnceFree();
+
+    std::unique_ptr<FolderClaim> claim_;
     std::unique_ptr<Database> database_;
     std::map<std::string, std::string> values_;
     std::set<std::string> unsavedKeys_;
     bool changed_ = false;
+    bool isLocked_ = false;
+    int flushesLocked_ = 0;
 };
 
 }  // namespace pellora

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -36,6 +37,16 @@ constexpr int kBackgroundNapMilliseconds = 50;
 std::string takeText(char* fromSdl) {
     const std::unique_ptr<char, decltype(&SDL_free)> text(fromSdl, SDL_free);
     return text ? text.get() : "";
+}
+
+/// The user's own data folder, made if need be; "" when the environment names none. A variable that is set but empty
+/// counts as unset, as the desktop's rules have it: otherwise the folder would lie at the root of the file system.
+std::string findUserDataFolder() {
+    for (const char* name : {"XDG_DATA_HOME", "HOME"}) {
+        const char* value = std::getenv(name);
+        if (value && *value == '\0') unsetenv(name);
+    }
+    return takeText(SDL_GetPrefPath("", "Pellora"));
 }
 
 void openAssets(const std::string& folder) {
@@ -132,7 +143,7 @@ void keepFreedMemory() {
 }
 
 void openSavedProgress(const std::string& dataDir) {
-    const std::string folder = dataDir.empty() ? takeText(SDL_GetPrefPath("", "Pellora")) : dataDir;
+    const std::string folder = dataDir.empty() ? findUserDataFolder() : dataDir;
     if (folder.empty() || !Files::instance().setWritablePath(folder)) {
         logError("progress will not be saved: cannot make the data folder " + folder);
         return;

@@ -48,7 +48,11 @@ GameRun::GameRun(RunOptions options) : options_(std::move(options)) {
     Clock::freeze(earlyOneMorning());
     Random::setSeed(options_.seed);
     setLogSink([this](const LogLine& line) {
-        if (line.level == LogLevel::Missing) missing_.push_back(line.tag + " " + line.text);
+        const auto isBrokenOnPurpose = [&] {
+            return std::ranges::any_of(brokenOnPurpose_,
+                                       [&](const auto& file) { return line.text.find(file) != std::string::npos; });
+        };
+        if (line.level == LogLevel::Missing && !isBrokenOnPurpose()) missing_.push_back(line.tag + " " + line.text);
         if (line.level == LogLevel::Error) missing_.push_back(line.text);
     });
     open();

@@ -55,8 +55,9 @@ public:
     /// What the platform tells the game, such as that a full-screen ad has opened. It arrives with the next frame.
     static void report(BridgeReport news);
 
-    /// Fails when the game has asked for anything that is missing.
+    /// Fails when the game has asked for anything that is missing, bar what a test has broken on purpose.
     void runFrame();
+    void expectBroken(const std::string& file) { brokenOnPurpose_.push_back(file); }
     /// Called as each frame ends. It may throw, to break off whatever the player is doing.
     void setAfterFrame(std::function<void()> watcher) { afterFrame_ = std::move(watcher); }
     double getGameSeconds() const { return static_cast<double>(frames_) * kFrameSeconds; }
@@ -81,6 +82,7 @@ private:
     std::unique_ptr<DesktopBridge> bridge_;
     std::unique_ptr<Application> application_;
     std::vector<std::string> missing_;
+    std::vector<std::string> brokenOnPurpose_;
     std::vector<std::string> messages_;
     std::function<void()> afterFrame_;
     FrameStats stats_;

@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "engine/core/Settings.h"
 #include "engine/core/Text.h"
 #include "engine/render/Renderer.h"
@@ -106,6 +108,25 @@ TEST_F(WindowEventsTest, OnlyAMinimisedWindowComesBackToTheForeground) {
         change(what);
     }
     EXPECT_THAT(game_.heard, ElementsAre("background", "foreground"));
+}
+
+using SavedProgressTest = EngineTest;
+
+TEST_F(SavedProgressTest, AnEmptyHomeCountsAsUnset) {
+    const std::string home = getenv("HOME") ? getenv("HOME") : "";
+    const char* dataHome = getenv("XDG_DATA_HOME");
+    const std::string savedDataHome = dataHome ? dataHome : "";
+    for (const bool isDataHomeEmpty : {false, true}) {
+        setenv("HOME", "", 1);
+        isDataHomeEmpty ? setenv("XDG_DATA_HOME", "", 1) : unsetenv("XDG_DATA_HOME");
+        openSavedProgress("");
+    }
+    setenv("HOME", home.c_str(), 1);
+    dataHome ? setenv("XDG_DATA_HOME", savedDataHome.c_str(), 1) : unsetenv("XDG_DATA_HOME");
+
+    EXPECT_FALSE(std::filesystem::exists("/.local/share/Pellora"));
+    EXPECT_FALSE(std::filesystem::exists("/Pellora"));
+    EXPECT_EQ(countLogged("progress will not be saved"), 2);
 }
 
 /// An X server without a screen, which is this process's display while it lives.

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 #include "engine/core/Files.h"
 #include "engine/core/Text.h"
@@ -75,14 +77,132 @@ TEST_F(SettingsTest, ADamagedFileIsSetAsideAndNeverOverwritten) {
 }
 
 TEST_F(SettingsTest, AFileThatWasCutShortCountsAsDamaged) {
-    settings_.open(file_);
-    for (int i = 0; i < 2000; ++i) settings_.setInt(format("key%d", i), i);
-    settings_.close();
-    std::filesystem::resize_file(file_, std::filesystem::file_size(file_) / 2);
+    // Many pages cut in half, and two pages cut inside the second, which would read as blank rows.
+    const std::pair<int, std::uintmax_t> cases[] = {{2000, 0}, {20, 6000}};
+    for (const auto& [keys, cutAt] : cases) {
+        settings_.open(file_);
+        for (int i = 0; i < keys; ++i) settings_.setInt(format("key%d", i), i);
+        settings_.close();
+        const std::uintmax_t size = cutAt > 0 ? cutAt : std::filesystem::file_size(file_) / 2;
+        ASSERT_LT(size, std::filesystem::file_size(file_));
+        std::filesystem::resize_file(file_, size);
 
-    EXPECT_TRUE(settings_.open(file_));
-    EXPECT_EQ(settings_.getInt("key0", -1), -1);
-    EXPECT_TRUE(Files::instance().exists(file_ + ".damaged"));
+        EXPECT_TRUE(settings_.open(file_)) << keys;
+        EXPECT_EQ(settings_.getInt("key1", -1), -1) << keys;
+        settings_.close();
+        EXPECT_EQ(Files::instance().read(file_ + ".damaged").value_or("").size(), size) << keys;
+        std::filesystem::remove(file_ + ".damaged");
+        std::filesystem::remove(file_);
+    }
+}
+
+/// Progress that a game saved before.
+void saveHearts(const std::string& file, int hearts) {
+    Settings earlier;
+    earlier.open(file);
+    earlier.setInt("hearts", hearts);
+    earlier.close();
+}
+
+/// Takes away the right to write into a folder while it lives. Root would keep that right, so a process of root's acts
+/// as another user meanwhile.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(std::string folder) : folder_(std::move(folder)) {
+        using std::filesystem::perms;
+        std::filesystem::permissions(folder_, perms::owner_read | perms::owner_exec | perms::group_read |
+                                                  perms::group_exec | perms::others_read | perms::others_exec);
+        if (isRoot_) {
+            EXPECT_EQ(seteuid(kNobody), 0) << "cannot act as another user";
+        }
+    }
+    ~ReadOnlyFolder() {
+        if (isRoot_) {
+            EXPECT_EQ(seteuid(0), 0);
+        }
+        std::filesystem::permissions(folder_, std::filesystem::perms::owner_all);
+    }
+
+private:
+    static constexpr uid_t kNobody = 65534;
+
+    std::string folder_;
+    bool isRoot_ = geteuid() == 0;
+};
+
+TEST_F(SettingsTest, ProgressThatCannotBeWrittenIsStillReadAndPlayedOn) {
+    const auto makeView = [this] {
+        sqlite3* earlier = nullptr;
+        sqlite3_open(file_.c_str(), &earlier);
+        sqlite3_exec(earlier,
+                     "CREATE TABLE store (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+                     "INSERT INTO store VALUES ('hearts', '42'); CREATE VIEW settings AS SELECT key, value FROM store",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(earlier);
+    };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a folder that cannot be written", [this] { saveHearts(file_, 42); }},
+        {"a table that cannot be written", makeView},
+    };
+    for (const auto& [what, prepare] : cases) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove(file_);
+        log_.clear();
+        prepare();
+        const bool isFolder = what == cases[0].first;
+        std::optional<ReadOnlyFolder> readOnly;
+        if (isFolder) readOnly.emplace(saved_.path());
+
+        EXPECT_FALSE(settings_.open(file_));
+        EXPECT_EQ(settings_.getInt("hearts"), 42);
+        settings_.setInt("hearts", 43);
+        step();
+        EXPECT_EQ(settings_.getInt("hearts"), 43);
+        settings_.close();
+        readOnly.reset();
+        EXPECT_EQ(countLogged("cannot be saved"), 1);
+        EXPECT_EQ(readSaved("hearts"), 42);
+    }
+}
+
+TEST_F(SettingsTest, AFileLockedAtTheStartIsReadOnceItIsFree) {
+    saveHearts(file_, 42);
+    sqlite3* rival = nullptr;
+    sqlite3_open(file_.c_str(), &rival);
+    ASSERT_EQ(sqlite3_exec(rival, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    EXPECT_FALSE(settings_.open(file_));
+    EXPECT_EQ(settings_.getInt("hearts", -1), -1);
+    sqlite3_exec(rival, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(rival);
+
+    wait(2);
+    EXPECT_EQ(settings_.getInt("hearts"), 42);
+    settings_.setInt("level", 2);
+    step();
+    EXPECT_EQ(readSaved("level"), 2);
+    EXPECT_EQ(countLogged("is locked"), 1);
+    EXPECT_EQ(countLogged("cannot be saved"), 0);
+}
+
+TEST_F(SettingsTest, ASecondCopyOfTheGameReadsTheProgressButSavesNothing) {
+    settings_.open(file_);
+    settings_.setInt("hearts", 42);
+    step();
+    {
+        Settings second;
+        EXPECT_FALSE(second.open(file_));
+        EXPECT_EQ(second.getInt("hearts"), 42);
+        second.setInt("hearts", 7);
+        second.setInt("level", 3);
+        second.close();
+    }
+    EXPECT_EQ(countLogged("Another copy of the game"), 1);
+    settings_.setInt("hearts", 43);
+    step();
+    settings_.close();
+    EXPECT_EQ(readSaved("hearts"), 43);
+    EXPECT_EQ(readSaved("level"), -1);
 }
 
 TEST_F(SettingsTest, AnUnwritablePlaceIsReportedAndPlayGoesOn) {

@@ -23,7 +23,7 @@ namespace pellora {
 namespace {
 
 constexpr int kUsualKills = 5;
-/// So that a short run gets to buy things.
+/// Each life's hearts to spend, so that kills fall on purchases in every life and not only in the first.
 constexpr int kPocketMoney = 30;
 constexpr int kMostFrames = 5000;
 constexpr int kMostFramesAfterASave = 90;
@@ -54,10 +54,9 @@ public:
             options.seed = life_;
             options.dataDir = dataDir;
             Player player(options);
-            if (life_ == 0) prepareProgress();
             last_ = Progress::read();
-            Settings::instance().flush();
             report(true);
+            giveHearts();
             isPlaying_ = true;
             player.setAfterFrame([this] { onFrameEnded(); });
             for (enterHall(player);;) keepShopForARound(player);
@@ -68,9 +67,13 @@ public:
     }
 
 private:
-    static void prepareProgress() {
-        Settings::instance().setBool(P101::kFirstDessertKey, false);
-        gameManager().setHeartNum(kPocketMoney);
+    /// A save of its own, made before any kill is aimed.
+    void giveHearts() {
+        if (life_ == 0) Settings::instance().setBool(P101::kFirstDessertKey, false);
+        gameManager().addHeartNum(kPocketMoney);
+        last_ = Progress::read();
+        Settings::instance().flush();
+        report(true);
     }
 
     /// Listens to the statements of every database that this process opens from now on.
@@ -170,6 +173,7 @@ TEST(KillTest, TheGameStartsAgainWithEverySaveWholeOrNotMade) {
     Progress beingSaved;
     int cutSaves = 0;
     int purchases = 0;
+    int cutPurchases = 0;
 
     // One life more, to see what the last kill has left.
     for (int life = 0; life <= kills && !HasFailure(); ++life) {
@@ -186,12 +190,15 @@ TEST(KillTest, TheGameStartsAgainWithEverySaveWholeOrNotMade) {
             beingSaved = progress;
             if (isSaved) saved = progress;
         }
-        cutSaves += !reports.back().isSaved;
+
+        const Report& last = reports.back();
+        cutSaves += !last.isSaved;
+        cutPurchases += !last.isSaved && last.progress.purchases > saved.purchases;
     }
     EXPECT_GT(purchases, 0);
-    std::cout << kills << " kills, " << cutSaves << " in the frame of a save; " << purchases << " purchases begun; "
-              << saved.openRecipes.count() << " recipes, house " << saved.level << " and " << saved.levelPoints
-              << " points in the end\n";
+    std::cout << kills << " kills, " << cutSaves << " in the frame of a save; " << purchases << " purchases under way, "
+              << cutPurchases << " of them killed; " << saved.openRecipes.count() << " recipes, house " << saved.level
+              << " and " << saved.levelPoints << " points in the end\n";
 }
 
 }

@@ -51,6 +51,22 @@ TEST_F(TablesTest, ColumnsConvertLeniently) {
     }
 }
 
+TEST_F(TablesTest, AFieldThatIsNoNumberIsLoggedOnceWithItsFileAndRow) {
+    writeTable("t", "<R Key='cake' Price='three' Scale='big' Count='7'/><R Key='pie' Price=''/>");
+    XmlTable table;
+    table.parse("configXml/t.xml");
+    const XmlTableAttributes& cake = *table.queryAttribute("cake");
+    for (int read = 0; read < 2; ++read) {
+        EXPECT_EQ(cake.convertToInt("Price"), 0);
+        EXPECT_EQ(cake.convertToFloat("Scale"), 0);
+        EXPECT_EQ(cake.convertToInt("Count"), 7);
+        EXPECT_EQ(table.queryAttribute("pie")->convertToInt("Price"), 0);
+    }
+    EXPECT_EQ(countLogged("configXml/t.xml, row cake, field Price: \"three\" is no number"), 1);
+    EXPECT_EQ(countLogged("configXml/t.xml, row cake, field Scale"), 1);
+    EXPECT_EQ(countLogged("row pie"), 0);
+}
+
 TEST_F(TablesTest, ATableReloadsWhenTheLanguageChangesAndOnlyThen) {
     for (const std::string suffix : {"", "_Chinese", "_French", "_Korean"}) {
         writeTable("MessageTemplate" + suffix, "<R Key='hi' Text='hi" + suffix + "'/>");
