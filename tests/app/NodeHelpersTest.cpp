@@ -10,8 +10,8 @@
 #include "engine/render/Image.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Pixels.h"
-#include "tests/support/SkeletonFixture.h"
 #include "tests/support/RecordingBridge.h"
+#include "tests/support/SkeletonFixture.h"
 
 namespace pellora {
 namespace {
@@ -146,8 +146,8 @@ TEST_F(HintFingerTest, TheFingerTapsAndRestsTwoSecondsEachAfterItsFades) {
     EXPECT_EQ(finger->getPosition(), Vec2(140, 60));
     // A round of 4.6 s: shown 2 s, fading out 0.3 s, away 2 s, fading in 0.3 s.
     float now = 0;
-    for (const auto& [at, opacity] : {std::pair{1.0f, 255}, {3.0f, 0}, {4.2f, 0}, {5.0f, 255}, {6.45f, 255},
-                                      {7.0f, 0}, {8.8f, 0}, {9.5f, 255}}) {
+    for (const auto& [at, opacity] :
+         {std::pair{1.0f, 255}, {3.0f, 0}, {4.2f, 0}, {5.0f, 255}, {6.45f, 255}, {7.0f, 0}, {8.8f, 0}, {9.5f, 255}}) {
         wait(at - now);
         now = at;
         EXPECT_NEAR(finger->getOpacity(), opacity, 3) << "at " << at << " s";
