@@ -40,10 +40,8 @@ HallModel::HallModel(ModelName name, QoLayerJson* hall) : name_(name), hall_(hal
     addModel();
     addBubble();
 
-    setOnTouchAble([this](Node*, QoTouchEvent&) {
-        return record().state == State::Ordering && QoUtils::canClick("model", kTapPauseMilliseconds);
-    });
-    setOnClick([this](Node*, QoTouchEvent&) { onModelClick(); });
+    setOnTouchAble([this](Node* node, QoTouchEvent& event) { return onModelTouchAble(node, event); });
+    setOnClick([this](Node* node, QoTouchEvent& event) { onModelClick(node, event); });
     noClickMoveEffect();
     setTouchSwallowsTouches(false);
 
@@ -68,7 +66,7 @@ void HallModel::addBubble() {
     bubble_->setToughtContent(Common::getRecipeIcon(record().gameNumber, record().recipeNo));
     addChild(bubble_);
     model_->bindNodeToBone(bubble_, "bubble1");
-    bubble_->setOnPromptTouchAble([this](Node*, QoTouchEvent&) { onModelClick(); });
+    bubble_->setOnPromptTouchAble([this](Node* node, QoTouchEvent& event) { onModelClick(node, event); });
 }
 
 void HallModel::takeStartingPlace() {
@@ -79,9 +77,7 @@ void HallModel::takeStartingPlace() {
         moveWithEndFunc(
             getPoints({"path_start", "path_welcome"}), [this] { playWelcome(); }, false);
     } else if (state != State::Leaving) {
-        model_->setModelDirection(ModelDirection::Right);
-        model_->playAnimation("aniIdle");
-        bubble_->showDirect();
+        sit(false);
     }
     // Last, since a served customer begins its thanks as it enters the scene.
     place->getParent()->addChild(this);
@@ -116,7 +112,7 @@ void HallModel::moveWithEndFunc(const std::vector<Vec2>& points, Callback arrive
     for (std::size_t i = 1; i < points.size(); ++i) {
         const Vec2 leg = points[i] - points[i - 1];
         steps.push_back(act::call([this, leg] {
-            if (leg.x != 0) model_->setModelDirection(leg.x > 0 ? ModelDirection::Right : ModelDirection::Left);
+            if (leg.x != 0) changeDirection(leg.x > 0 ? Direction::Mirrored : Direction::DrawnWay);
         }));
         steps.push_back(act::moveTo(glm::length(leg) / kWalkSpeed, points[i]));
     }
@@ -124,6 +120,12 @@ void HallModel::moveWithEndFunc(const std::vector<Vec2>& points, Callback arrive
     if (idleAtEnd) steps.push_back(act::call([this] { model_->playAnimation("aniIdle"); }));
     steps.push_back(act::call(std::move(arrived)));
     runAction(act::sequence(steps), kWalkTag);
+}
+
+void HallModel::changeDirection(Direction direction) {
+    if (direction == direction_) return;
+    direction_ = direction;
+    model_->setModelDirection(direction == Direction::Mirrored ? ModelDirection::Right : ModelDirection::Left);
 }
 
 void HallModel::playWelcome() {
@@ -139,11 +141,17 @@ void HallModel::sayHello() {
     model_->say("hello");
 }
 
-void HallModel::sit() {
+void HallModel::sit(bool animated) {
     const Node* seat = getSeatNode();
-    NubaUtils::layerChange(this, seat->getParent());
+    // One that is built seated joins the seat's parent only once it is ready.
+    if (getParent()) NubaUtils::layerChange(this, seat->getParent());
     standAt(seat);
-    model_->setModelDirection(ModelDirection::Right);
+    changeDirection(Direction::Mirrored);
+    if (!animated) {
+        bubble_->showDirect();
+        model_->playAnimation("aniIdle");
+        return;
+    }
 
     const float size = getScale();
     runAction(act::sequence({act::scaleTo(kBounceSeconds, size * 0.9f), act::scaleTo(kBounceSeconds, size * 1.1f),
@@ -163,7 +171,7 @@ void HallModel::order() {
 void HallModel::onSkeletonComplete(int track) {
     const std::string completed = model_->getPlayingAnimationName(track);
     if (completed == "aniHello") {
-        sit();
+        sit(true);
     } else if (completed == "aniIdle") {
         model_->playAnimation(Random::shared().between(1, 100) <= kIdleAgainPercent ? "aniIdle" : "aniSpecial");
     } else if (completed == "aniSpecial") {
@@ -171,7 +179,11 @@ void HallModel::onSkeletonComplete(int track) {
     }
 }
 
-void HallModel::onModelClick() {
+bool HallModel::onModelTouchAble(Node* /*node*/, QoTouchEvent& /*event*/) {
+    return record().state == State::Ordering && QoUtils::canClick("model", kTapPauseMilliseconds);
+}
+
+void HallModel::onModelClick(Node* /*node*/, QoTouchEvent& /*event*/) {
     if (record().state == State::Ordering) postEvent(kModelClickEvent, static_cast<std::intptr_t>(name_));
 }
 

@@ -23,6 +23,9 @@ inline constexpr char kNubaHelloEvent[] = "nubaHelloNotifi";
 
 class HallModel : public QoLayer {
 public:
+    /// Which way the dressed model faces.
+    enum class Direction { DrawnWay, Mirrored };
+
     /// The customer adds itself to the layout. Its record must exist.
     static HallModel* create(ModelName name, QoLayerJson* hall);
     HallModel(ModelName name, QoLayerJson* hall);
@@ -33,6 +36,7 @@ public:
 
     /// From the first point through the others. With fewer than two, nothing happens.
     void moveWithEndFunc(const std::vector<Vec2>& points, Callback arrived, bool idleAtEnd);
+    void changeDirection(Direction direction);
     void leave();
 
     void onEnterTransitionDidFinish() override;
@@ -51,16 +55,20 @@ private:
 
     void playWelcome();
     void sayHello();
-    void sit();
+    /// Animated, it bounces into the seat and then orders; otherwise it is simply there, ordering.
+    void sit(bool animated);
     void order();
     void playThanks();
     void onSkeletonComplete(int track);
-    void onModelClick();
+    /// Only a seated customer may be tapped, and only one customer in half a second.
+    bool onModelTouchAble(Node* node, QoTouchEvent& event);
+    void onModelClick(Node* node, QoTouchEvent& event);
 
     ModelName name_;
     QoLayerJson* hall_;
     ModelBase* model_ = nullptr;
     ThoughtBubble* bubble_ = nullptr;
+    Direction direction_ = Direction::DrawnWay;
 };
 
 }

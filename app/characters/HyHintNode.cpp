@@ -131,8 +131,9 @@ void HyHintNode::playClickHandTipsAni(Vec2 position, const std::string& animatio
     finger_->setPosition(position + kFingerOffset);
     finger_->setVisible(true);
     fadeInTapping();
-    finger_->runAction(
-        act::forever(act::sequence({act::after(kFingerPause, fadeOut), act::after(kFingerPause, fadeInTapping)})));
+    // Each wait starts when the fade before it has ended: 4.6 s a round.
+    finger_->runAction(act::forever(act::sequence({act::after(kFingerPause, fadeOut), act::delay(kFingerFade),
+                                                   act::after(kFingerPause, fadeInTapping), act::delay(kFingerFade)})));
 }
 
 void HyHintNode::stopClickHandTipsAni() {

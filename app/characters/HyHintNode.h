@@ -20,49 +20,51 @@ public:
     /// The usual set-up: a hint node with the common hand, on top of `module`.
     static HyHintNode* addTo(Node* module, Callback gameTips = {});
     HyHintNode() { scheduleUpdate(); }
+    void update(float dt) override;
 
-    void initHand(const std::string& file);
-    void initClickHand();
-    void setGamTip(Callback tip) { gameTips_ = std::move(tip); }
+    // Every operation is virtual, so that a module may hint in its own way.
 
     // ---- Idle time
 
-    /// `step` and `key` are the module's own labels for what it is waiting for.
-    void enabled(std::string step, bool startNow, std::string key = "null");
+    virtual void setIsTips(bool on) { countsIdleTime_ = on; }
     /// Also takes hand and finger away.
-    void disabled();
-    void setIsTips(bool on) { countsIdleTime_ = on; }
+    virtual void disabled();
+    /// `step` and `key` are the module's own labels for what it is waiting for.
+    virtual void enabled(std::string step, bool startNow, std::string key = "null");
     /// For when the player acts.
-    void resetUnHandleTime();
+    virtual void resetUnHandleTime();
     /// The tip comes on the next frame.
-    void startTips();
-    void update(float dt) override;
+    virtual void startTips();
+    virtual void setGamTip(Callback tip) { gameTips_ = std::move(tip); }
+    virtual bool equal(std::string_view step) const { return tipStep_ == step; }
 
-    bool equal(std::string_view step) const { return tipStep_ == step; }
-    const std::string& getTipStep() const { return tipStep_; }
-    void setTipStep(std::string step) { tipStep_ = std::move(step); }
-    const std::string& getTipKey() const { return tipKey_; }
-    void setTipKey(std::string key) { tipKey_ = std::move(key); }
+    virtual void initHand(const std::string& file);
+    virtual void initClickHand();
 
     // ---- The hand
 
-    void playHandleTipsAni(Vec2 from, Vec2 to, bool repeat, float delay = 0);
-    /// To and fro, without end.
-    void playHandleTipsAniEx(Vec2 from, Vec2 to);
-    void playHandleBezierAni(const std::string& file, int ignored, float segmentDuration, bool closed);
-    void stopHandleTips();
     /// Only a hint that repeats or waits to start counts.
-    bool isPlayingAction() const;
+    virtual bool isPlayingAction() const;
+    virtual void playHandleTipsAni(Vec2 from, Vec2 to, bool repeat, float delay = 0);
+    /// To and fro, without end.
+    virtual void playHandleTipsAniEx(Vec2 from, Vec2 to);
+    virtual void playHandleBezierAni(const std::string& file, int ignored, float segmentDuration, bool closed);
+    virtual void stopHandleTips();
 
     // ---- The finger
 
-    void playClickHandTipsAni(Vec2 position, const std::string& animation);
-    void stopClickHandTipsAni();
+    virtual void playClickHandTipsAni(Vec2 position, const std::string& animation);
+    virtual void stopClickHandTipsAni();
+
+    virtual const std::string& getTipStep() const { return tipStep_; }
+    virtual void setTipStep(std::string step) { tipStep_ = std::move(step); }
+    virtual const std::string& getTipKey() const { return tipKey_; }
+    virtual void setTipKey(std::string key) { tipKey_ = std::move(key); }
 
     /// Lets sprites fall to their saved positions, with a bounce. Answers when `finished` comes, or -1 on meeting
     /// a node that is no sprite.
-    float dropGoods(const std::vector<Node*>& nodes, const Callback& started, const Callback& landed, Callback finished,
-                    float delay);
+    virtual float dropGoods(const std::vector<Node*>& nodes, const Callback& started, const Callback& landed,
+                            Callback finished, float delay);
 
 private:
     static constexpr float kIdleSeconds = 3;

@@ -60,9 +60,15 @@ Nuba::Nuba(bool idleMode) : idleMode_(idleMode) {
     layout_->setAnchorPoint({0.5f, 0.5f});
     addChild(layout_, kLayoutZ);
 
+    loadNuba();
+    setFilePathMap();
+    setClothFloder();
+    if (idleMode_) schedule(kIdleTimer, kIdleTickSeconds, [this](float) { onPlayIdleAni(); });
+}
+
+void Nuba::loadNuba() {
     skeleton_ = layout_->getSubSkeleton("nuba");
     skeleton_->setSkin("front");
-    if (idleMode_) schedule(kIdleTimer, kIdleTickSeconds, [this](float) { onPlayIdleAni(); });
 }
 
 QoSkeletonAnimation* Nuba::getNubaSk() const {

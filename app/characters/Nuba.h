@@ -33,16 +33,23 @@ public:
     static Nuba* create(int number);
     explicit Nuba(bool idleMode);
 
+    /// Takes the layout's skeleton as the character.
+    void loadNuba();
     QoSkeletonAnimation* getNubaSk() const;
 
     // ---- The wardrobe
 
+    /// The pictures of every item of each type.
+    void setFilePathMap();
+    /// The folder of each type's pictures.
+    void setClothFloder();
     static int getItemSelect(const std::string& type);
     static void setItemSelect(const std::string& type, int number);
-    static std::vector<std::string> getFilesListFromVector(const std::string& type);
+    /// Empty for what is no type.
+    std::vector<std::string> getFilesListFromVector(const std::string& type) const;
     static std::string getSlotName(const std::string& file);
     /// Slot to picture, for one item; -1 stands for the selected one.
-    static std::map<std::string, std::string> getSlotPathMultiple(const std::string& type, int number);
+    std::map<std::string, std::string> getSlotPathMultiple(const std::string& type, int number) const;
 
     /// Puts on the selected items.
     void loadClothes();
@@ -77,6 +84,8 @@ private:
     void playFromSetupPose(const std::string& animation);
 
     RefPtr<QoLayerJson> layout_;
+    std::map<std::string, std::string> clothFolders_;
+    std::map<std::string, std::vector<std::string>> filePaths_;
     RefPtr<QoSkeletonAnimation> skeleton_;
     RefPtr<ThoughtBubble> thoughtBubble_;
     bool idleMode_;

@@ -41,12 +41,22 @@ void Nuba::setItemSelect(const std::string& type, int number) {
     Settings::instance().setInt(selectionKey(type), number);
 }
 
-std::vector<std::string> Nuba::getFilesListFromVector(const std::string& type) {
-    std::vector<std::string> files;
-    for (int number = 1; number <= kItemsPerType; ++number) {
-        for (const std::string& slot : slotsOf(type, number)) files.push_back(fileOf(type, number, slot));
+void Nuba::setFilePathMap() {
+    for (const std::string type : kItemTypes) {
+        std::vector<std::string>& files = filePaths_[type];
+        for (int number = 1; number <= kItemsPerType; ++number) {
+            for (const std::string& slot : slotsOf(type, number)) files.push_back(fileOf(type, number, slot));
+        }
     }
-    return files;
+}
+
+void Nuba::setClothFloder() {
+    for (const char* type : kItemTypes) clothFolders_[type] = format("game/p031_costume/%s/image/", type);
+}
+
+std::vector<std::string> Nuba::getFilesListFromVector(const std::string& type) const {
+    const auto files = filePaths_.find(type);
+    return files == filePaths_.end() ? std::vector<std::string>{} : files->second;
 }
 
 std::string Nuba::getSlotName(const std::string& file) {
@@ -54,13 +64,15 @@ std::string Nuba::getSlotName(const std::string& file) {
     return file.substr(start, file.rfind('.') - start);
 }
 
-std::map<std::string, std::string> Nuba::getSlotPathMultiple(const std::string& type, int number) {
+std::map<std::string, std::string> Nuba::getSlotPathMultiple(const std::string& type, int number) const {
     if (number == kSelected) number = getItemSelect(type);
-    if (number < 1 || number > kItemsPerType) return {};
+    const auto folder = clothFolders_.find(type);
+    if (folder == clothFolders_.end()) return {};
 
+    const std::string prefix = format("%s%02d", type.c_str(), number);
     std::map<std::string, std::string> pictures;
-    for (const std::string& slot : slotsOf(type, number)) {
-        pictures[slot] = "game/p031_costume/" + type + "/image/" + fileOf(type, number, slot);
+    for (const std::string& file : getFilesListFromVector(type)) {
+        if (file.starts_with(prefix)) pictures.try_emplace(getSlotName(file), folder->second + file);
     }
     return pictures;
 }

@@ -4,11 +4,13 @@ namespace pellora {
 
 PolygonSpriteEx* PolygonSpriteEx::create(const std::string& file, const std::vector<Vec2>& outline, const Rect& rect) {
     auto* sprite = make<PolygonSpriteEx>();
-    return sprite->initWithPoly2tri(file, outline, rect) ? sprite : nullptr;
+    sprite->initWithPoly2tri(file, outline, rect);
+    return sprite;
 }
 
 bool PolygonSpriteEx::initWithPoly2tri(const std::string& file, const std::vector<Vec2>& outline, const Rect& rect) {
-    if (!initWithFile(file)) return false;
+    // A picture that does not load is logged by the cache; the sprite then keeps its place and draws nothing.
+    initWithFile(file);
     setSpriteFileName(file);
     setPolygonInfo(createPolygonInfo(outline, rect));
     setAnchorPoint(kAnchorCenter);

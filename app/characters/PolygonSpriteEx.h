@@ -9,8 +9,9 @@ namespace pellora {
 
 class PolygonSpriteEx : public PolygonSprite {
 public:
-    /// The outline is in pixels from the picture's bottom left. Null when the picture does not load.
+    /// The outline is in pixels from the picture's bottom left. Always a sprite: without its picture it draws nothing.
     static PolygonSpriteEx* create(const std::string& file, const std::vector<Vec2>& outline, const Rect& rect = {});
+    /// Always true.
     bool initWithPoly2tri(const std::string& file, const std::vector<Vec2>& outline, const Rect& rect);
     static PolygonInfo createPolygonInfo(const std::vector<Vec2>& outline, const Rect& rect);
 

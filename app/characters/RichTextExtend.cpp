@@ -62,6 +62,8 @@ RichTextExtend* RichTextExtend::setAutoLineFeed(float width) {
 
 void RichTextExtend::clear() {
     removeLines();
+    fonts_.clear();
+    addFont(defaultFont());
     addNewLine();
     printQueue_.clear();
     printing_ = false;
@@ -78,26 +80,41 @@ void RichTextExtend::renderHTML(const std::string& markup, bool typewriter) {
     clear();
     // Bare text is no XML document.
     const auto document = parseXml("<root>" + markup + "</root>");
-    if (document) renderChildren(*document->findElement(), defaultFont());
-    updateLine();
+    const XmlNode* root = document ? document->findElement() : nullptr;
+    const std::span<const XmlNode> nodes = root ? root->children : std::span<const XmlNode>{};
+    if (!typewriter) return renderNode(nodes);
 
-    if (typewriter) {
-        removeLines();
-    } else {
-        printQueue_.clear();
-    }
+    renderNodeEx(nodes);
+    removeLines();
+    fonts_.clear();
 }
 
-void RichTextExtend::renderChildren(const XmlNode& parent, const TextStyle& font) {
-    for (const XmlNode& node : parent.children) {
+void RichTextExtend::addFont(const TextStyle& font) {
+    fonts_.push_back(font);
+}
+
+void RichTextExtend::renderNode(std::span<const XmlNode> nodes) {
+    for (const XmlNode& node : nodes) {
         const std::string name = toUpper(node.name);
-        if (!node.isElement()) renderText(node.text, font);
-        if (name == "FONT") renderChildren(node, withAttributes(font, node));
+        if (!node.isElement()) renderText(node.text);
+        if (name == "FONT") {
+            addFont(withAttributes(fonts_.back(), node));
+            renderNode(node.children);
+            fonts_.pop_back();
+        }
         if (name == "BR") renderPiece({.isBreak = true});
     }
+    updateLine();
 }
 
-void RichTextExtend::renderText(std::string text, const TextStyle& font) {
+void RichTextExtend::renderNodeEx(std::span<const XmlNode> nodes) {
+    recordsPrint_ = true;
+    renderNode(nodes);
+    recordsPrint_ = false;
+}
+
+void RichTextExtend::renderText(std::string text) {
+    const TextStyle& font = fonts_.back();
     std::erase_if(text, [](char c) { return c == '\n' || c == '\r' || c == '\t'; });
     while (const auto end = findLineEnd(text, font)) {
         renderPiece({.text = text.substr(0, *end), .font = font});
@@ -120,7 +137,7 @@ std::optional<std::size_t> RichTextExtend::findLineEnd(const std::string& text, 
 }
 
 void RichTextExtend::renderPiece(const PrintInfo& piece) {
-    printQueue_.push_back(piece);
+    if (recordsPrint_) printQueue_.push_back(piece);
     if (piece.isBreak) {
         addNewLine();
     } else {

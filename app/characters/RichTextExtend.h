@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,13 @@ private:
         TextStyle font{};
     };
 
-    void renderChildren(const XmlNode& parent, const TextStyle& font);
-    void renderText(std::string text, const TextStyle& font);
+    /// The last font added is the one in use.
+    void addFont(const TextStyle& font);
+    /// Renders a node and the siblings that follow it.
+    void renderNode(std::span<const XmlNode> nodes);
+    /// The same, and notes what is to be typed.
+    void renderNodeEx(std::span<const XmlNode> nodes);
+    void renderText(std::string text);
     /// How many bytes of the text take the current line past the line-feed width; nothing when all of it fits.
     std::optional<std::size_t> findLineEnd(const std::string& text, const TextStyle& font);
     void renderPiece(const PrintInfo& piece);
@@ -49,11 +55,13 @@ private:
     void startNextRun();
     void updatePrint();
 
+    std::vector<TextStyle> fonts_;
     std::vector<RefPtr<RichText>> lines_;
     std::optional<float> lineFeedWidth_;
     /// What is still to be typed, the run in hand first.
     std::deque<PrintInfo> printQueue_;
     std::size_t typedBytes_ = 0;
+    bool recordsPrint_ = false;
     bool printing_ = false;
 };
 

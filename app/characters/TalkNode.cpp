@@ -1,5 +1,7 @@
 #include "app/characters/TalkNode.h"
 
+#include <functional>
+
 #include "ZuFramework/toolkit/QoLayerJson.h"
 #include "ZuFramework/toolkit/QoSkeletonAnimation.h"
 #include "ZuFramework/toolkit/QoSprite.h"
@@ -37,14 +39,12 @@ int countGroups(const char* prefix) {
     return count;
 }
 
-void takeTouches(QoBase& node, std::function<void(const Touch&)> onTouch) {
+void takeTouches(QoBase& node, QoBase::TouchQuestion began, QoBase::TouchQuestion moved, QoBase::TouchCallback ended) {
     node.noClickMoveEffect();
     node.setCustomizeTouchRect(Rect::of({}, View::instance().getWinSize()), false);
-    node.setOnWillMoveTo([](Node*, QoTouchEvent&) { return false; });
-    node.setOnTouchAble([onTouch = std::move(onTouch)](Node*, QoTouchEvent& event) {
-        onTouch(event.touch);
-        return true;
-    });
+    node.setOnTouchAble(std::move(began));
+    node.setOnWillMoveTo(std::move(moved));
+    node.setOnTouchEnded(std::move(ended));
 }
 
 }
@@ -84,8 +84,11 @@ void TalkNode::initNuba() {
 }
 
 void TalkNode::initEvent() {
-    takeTouches(*this, [this](const Touch& touch) { onTap(touch); });
-    takeTouches(*skeleton_, [this](const Touch&) { endApplause(); });
+    setTouchEvent(false);
+    takeTouches(*this, std::bind_front(&TalkNode::onTouchBegan, this), std::bind_front(&TalkNode::onTouchMoved, this),
+                std::bind_front(&TalkNode::onTouchEnded, this));
+    takeTouches(*skeleton_, std::bind_front(&TalkNode::onTouchNubaBegan, this),
+                std::bind_front(&TalkNode::onTouchNubaMoved, this), std::bind_front(&TalkNode::onTouchNubaEnded, this));
     skeleton_->setEnabled(false, true);
 }
 
@@ -97,30 +100,31 @@ void TalkNode::autoFitContent() {
 
 // ---- Opening and closing
 
-std::deque<TalkNode::TextContent> TalkNode::chooseLines(TalkType type, int group) {
-    const auto index = static_cast<std::size_t>(type);
-    if (index >= std::size(kKeyPrefixes)) return {};
-    const char* prefix = kKeyPrefixes[index];
+void TalkNode::setContent(const char* prefix, int group) {
     if (const int groups = countGroups(prefix); group == kRandomGroup && groups > 0) {
         group = Random::shared().between(1, groups);
     }
-
-    std::deque<TextContent> lines;
     for (int number = 1;; ++number) {
         const std::string key = format("%s:%02d:%02d", prefix, group, number);
-        if (!TalkTemplate::has(key)) return lines;
+        if (!TalkTemplate::has(key)) return;
         const TalkTemplate& row = TalkTemplate::get(key);
-        lines.push_back({row.text, row.effect, row.aniName, row.sound});
+        waitingLines_.push_back({row.text, row.effect, row.aniName, row.sound});
     }
 }
 
 void TalkNode::show(TalkType type, Node* target, Callback onClosed, int group) {
-    std::deque<TextContent> lines = chooseLines(type, group);
-    if (lines.empty()) return;
+    const auto index = static_cast<std::size_t>(type);
+    if (index >= std::size(kKeyPrefixes)) return;
+    // A talk without lines leaves the one in progress alone; one with lines replaces it.
+    std::deque<TextContent> unsaid = std::exchange(waitingLines_, {});
+    setContent(kKeyPrefixes[index], group);
+    if (waitingLines_.empty()) {
+        waitingLines_ = std::move(unsaid);
+        return;
+    }
 
     abandonTalk();
     ++talksShown_;
-    waitingLines_ = std::move(lines);
     type_ = type;
     onClosed_ = std::move(onClosed);
     updateTipsNode(target);
@@ -142,7 +146,7 @@ void TalkNode::abandonTalk() {
 }
 
 void TalkNode::dialog() {
-    takesTaps_ = false;
+    setTouchEvent(false);
     setVisible(true);
     Common::sound.play("P041:sfx_01");
     layout_->playFramesThen("nubaIn", [this] { playTalkInAni(); });
@@ -153,10 +157,14 @@ void TalkNode::hide() {
     playTalkOutAni([this] {
         layout_->playFramesThen("nubaOut", [this] {
             setVisible(false);
-            // A copy, since the callback may show another talk.
-            if (const Callback onClosed = onClosed_) onClosed();
+            onDialogCallback();
         });
     });
+}
+
+void TalkNode::onDialogCallback() {
+    // A copy, since the callback may show another talk.
+    if (const Callback onClosed = onClosed_) onClosed();
 }
 
 void TalkNode::onExit() {
@@ -172,14 +180,14 @@ void TalkNode::playTalkInAni() {
     takeNextLine();
     board_->setScaleY(prepareText());
     layout_->playFramesThen("talkIn", [this] {
-        takesTaps_ = true;
+        setTouchEvent(true);
         startTyping();
         speak();
     });
 }
 
 void TalkNode::playTalkOutAni(Callback done) {
-    takesTaps_ = false;
+    setTouchEvent(false);
     layout_->stopAllAnimation();
     layout_->playFramesThen("talkOut", std::move(done));
 }
@@ -205,12 +213,14 @@ float TalkNode::prepareText() {
 
 void TalkNode::startTyping() {
     richText_->print();
-    schedule(kTypingWatch, 0, [this](float) {
-        if (richText_->isPrint()) return;
-        unschedule(kTypingWatch);
-        layout_->loopFrames("talkWait")->setTag(kWaitClipTag);
-        layout_->getSubSprite("wait")->setVisible(true);
-    });
+    schedule(kTypingWatch, 0, [this](float dt) { updateCheckIsPrint(dt); });
+}
+
+void TalkNode::updateCheckIsPrint(float /*dt*/) {
+    if (richText_->isPrint()) return;
+    unschedule(kTypingWatch);
+    layout_->loopFrames("talkWait")->setTag(kWaitClipTag);
+    layout_->getSubSprite("wait")->setVisible(true);
 }
 
 void TalkNode::speak() {
@@ -233,21 +243,26 @@ bool TalkNode::isBoardStretching() const {
 
 // ---- Taps
 
-void TalkNode::onTap(const Touch& touch) {
-    if (!takesTaps_ || isBoardStretching()) return;
+bool TalkNode::onTouchBegan(Node* /*node*/, QoTouchEvent& event) {
+    if (!takesTaps_ || isBoardStretching()) return true;
 
     if (spotlightReady_ && isTutorial()) {
-        onSpotlightTap(touch);
+        onSpotlightTap(event.touch);
     } else if (richText_->isPrint()) {
-        richText_->renderHTML(line_.text, false);
+        showTextToEnd();
     } else if (skeleton_->getPlayingAnimationName() == "aniGiveidle" && type_ == TalkType::EveryDay &&
                !hearts_.empty()) {
-        takesTaps_ = false;
+        setTouchEvent(false);
         Common::sound.play("P041:sfx_04");
         playHeartAni();
     } else {
         playLineEffect();
     }
+    return true;
+}
+
+void TalkNode::showTextToEnd() {
+    if (!isBoardStretching()) richText_->renderHTML(line_.text, false);
 }
 
 void TalkNode::playLineEffect() {

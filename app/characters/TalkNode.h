@@ -57,7 +57,8 @@ private:
         std::string sound;
     };
 
-    static std::deque<TextContent> chooseLines(TalkType type, int group);
+    /// Adds the lines of that group (or of a random one) behind those still waiting.
+    void setContent(const char* prefix, int group);
 
     void initJson();
     void initNuba();
@@ -74,12 +75,21 @@ private:
     /// Readies the line for typing, and answers the vertical scale at which the board holds it.
     float prepareText();
     void startTyping();
+    /// Once the line is typed, waits for a tap.
+    void updateCheckIsPrint(float dt);
     void speak();
     void reset();
     bool isBoardStretching() const;
 
-    // ---- Taps
-    void onTap(const Touch& touch);
+    void onDialogCallback();
+
+    // ---- Taps. The dialog takes every touch while it shows, and acts as it begins.
+    void setTouchEvent(bool on) { takesTaps_ = on; }
+    bool onTouchBegan(Node* node, QoTouchEvent& event);
+    bool onTouchMoved(Node* /*node*/, QoTouchEvent& /*event*/) { return false; }
+    void onTouchEnded(Node* /*node*/, QoTouchEvent& /*event*/) {}
+    /// Shows the rest of the line at once.
+    void showTextToEnd();
     void onSpotlightTap(const Touch& touch);
     void playLineEffect();
 
@@ -90,7 +100,10 @@ private:
     void stopRunning();
     void playAlone(const std::string& animation, bool loop = false);
     void onAniCompleteCallback(int track);
-    void endApplause();
+    /// The character takes touches anywhere only while it claps: a tap ends the applause.
+    bool onTouchNubaBegan(Node* node, QoTouchEvent& event);
+    bool onTouchNubaMoved(Node* /*node*/, QoTouchEvent& /*event*/) { return false; }
+    void onTouchNubaEnded(Node* /*node*/, QoTouchEvent& /*event*/) {}
 
     // ---- The gift
     void createHeart();

@@ -63,14 +63,15 @@ void TalkNode::playAlone(const std::string& animation, bool loop) {
 void TalkNode::onAniCompleteCallback(int track) {
     const std::string name = skeleton_->getAnimationName(track);
     if (name == "aniClapstart") skeleton_->setEnabled(true, true);
-    if (name == "aniGivestart") takesTaps_ = true;
+    if (name == "aniGivestart") setTouchEvent(true);
     if (name == "aniClapend" || name == "aniGiveend") runBack();
 }
 
-void TalkNode::endApplause() {
+bool TalkNode::onTouchNubaBegan(Node* /*node*/, QoTouchEvent& /*event*/) {
     Common::sound.play("P041:sfx_03");
     playAlone("aniClapend");
     skeleton_->setEnabled(false, true);
+    return true;
 }
 
 void TalkNode::createHeart() {

@@ -61,7 +61,7 @@ void TalkNode::playRenderAni() {
                                              drawSpotlight();
                                              stopSpotlight();
                                              spotlightReady_ = true;
-                                             if (isTutorial()) takesTaps_ = true;
+                                             if (isTutorial()) setTouchEvent(true);
                                          })}));
 }
 

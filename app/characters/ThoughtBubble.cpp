@@ -35,18 +35,22 @@ ThoughtBubble::ThoughtBubble(QoSkeletonAnimation* skeleton, float iconScale)
 
     play(Phase::Closed);
     inner_->addChild(skeleton_);
-    skeleton_->setOnTouchAble([this](Node*, QoTouchEvent& event) {
-        return QoUtils::canClick("thoughtClick", kTapPauseMilliseconds) &&
-               NubaUtils::isClickInSkeleton(skeleton_, "clickBox", event);
-    });
-    skeleton_->setOnClick([this](Node* node, QoTouchEvent& event) {
-        if (promptCallback_) promptCallback_(node, event);
-    });
+    skeleton_->setOnTouchAble([this](Node* node, QoTouchEvent& event) { return onThoughtTouchable(node, event); });
+    skeleton_->setOnClick([this](Node* node, QoTouchEvent& event) { onThoughtClick(node, event); });
     skeleton_->setCompleteListener([this](int, int) { onSkeletonCompleted(); });
 
     inner_->addChild(icon_, skeleton_->getLocalZOrder() + 1);
     skeleton_->bindNodeToBone(icon_, "icon", {}, false, 0, true, iconScale);
     setVisible(false);
+}
+
+bool ThoughtBubble::onThoughtTouchable(Node* /*node*/, QoTouchEvent& event) {
+    return QoUtils::canClick("thoughtClick", kTapPauseMilliseconds) &&
+           NubaUtils::isClickInSkeleton(skeleton_, "clickBox", event);
+}
+
+void ThoughtBubble::onThoughtClick(Node* node, QoTouchEvent& event) {
+    if (promptCallback_) promptCallback_(node, event);
 }
 
 void ThoughtBubble::setToughtContent(const std::string& picture) {

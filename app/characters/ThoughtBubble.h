@@ -44,6 +44,9 @@ private:
     Phase getPhase() const;
     void play(Phase phase);
     void reveal(Phase phase);
+    /// Only inside the cloud's click box, and only one tap in half a second.
+    bool onThoughtTouchable(Node* node, QoTouchEvent& event);
+    void onThoughtClick(Node* node, QoTouchEvent& event);
     void onSkeletonCompleted();
 
     Direction bubbleDirection_ = Direction::Drawn;

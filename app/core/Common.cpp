@@ -62,11 +62,12 @@ void Common::loadCommonEffect() {
     for (const SoundTemplate* row : SoundTemplate::Lis("Common")) sound.preloadOne(row->key);
 }
 
+std::map<GameNumber, std::string> Common::s_gameNamesMap;
+
 std::string Common::getGameName(GameNumber number) {
-    for (const auto& [each, name] : kGameNames) {
-        if (each == number) return std::string(name);
-    }
-    return QoUtils::stringAddInt("P", toInt(number), 3);
+    if (s_gameNamesMap.empty()) s_gameNamesMap.insert(std::begin(kGameNames), std::end(kGameNames));
+    const auto named = s_gameNamesMap.find(number);
+    return named == s_gameNamesMap.end() ? QoUtils::stringAddInt("P", toInt(number), 3) : named->second;
 }
 
 GameNumber Common::getGameNumber(const std::string& name) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,8 @@ public:
     /// A number without a name gives "P" and three digits.
     static std::string getGameName(GameNumber number);
     static GameNumber getGameNumber(const std::string& name);
+    /// The scenes' names, filled by the first call of `getGameName`.
+    static std::map<GameNumber, std::string> s_gameNamesMap;
 
     /// Wider than the design: the game then stands between two white bars.
     static bool isWideScreenDevice();

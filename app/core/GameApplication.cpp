@@ -55,11 +55,28 @@ GameApplicationTimer::~GameApplicationTimer() {
     Scheduler::instance().unscheduleAll(this);
 }
 
-void GameApplicationTimer::schedule(const char* key) {
-    Scheduler::instance().scheduleOnce(this, key, kSessionTimerDelay, onSessionTimer);
+void GameApplicationTimer::sessionStart() {
+    schedule("onSessionStartTimer", &GameApplicationTimer::onSessionStartTimer);
 }
 
-void GameApplicationTimer::onSessionTimer() {
+void GameApplicationTimer::sessionResume() {
+    schedule("onSessionResumeTimer", &GameApplicationTimer::onSessionResumeTimer);
+}
+
+void GameApplicationTimer::schedule(const char* key, void (GameApplicationTimer::*target)(float)) {
+    Scheduler::instance().scheduleOnce(this, key, kSessionTimerDelay,
+                                       [this, target] { (this->*target)(kSessionTimerDelay); });
+}
+
+void GameApplicationTimer::onSessionStartTimer(float /*dt*/) {
+    refreshMoreGames();
+}
+
+void GameApplicationTimer::onSessionResumeTimer(float /*dt*/) {
+    refreshMoreGames();
+}
+
+void GameApplicationTimer::refreshMoreGames() {
     if (Common::isStoreOneOf({"Huawei_InTouch", "review"})) return;
     QoUtils::updateMoreGameData("", true, Common::getStoreConstant("THIS_APP_ID"));
     QoUtils::checkRatingOnStartup("", "", Common::getStoreConstant("THIS_APP_STORE_URL"), false);

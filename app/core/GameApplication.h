@@ -13,12 +13,15 @@ class GameApplicationTimer {
 public:
     ~GameApplicationTimer();
 
-    void sessionStart() { schedule("onSessionStartTimer"); }
-    void sessionResume() { schedule("onSessionResumeTimer"); }
+    void sessionStart();
+    void sessionResume();
+    // The scheduler's targets, 2 s after each. The seconds are not used.
+    void onSessionStartTimer(float dt);
+    void onSessionResumeTimer(float dt);
 
 private:
-    void schedule(const char* key);
-    static void onSessionTimer();
+    void schedule(const char* key, void (GameApplicationTimer::*target)(float));
+    static void refreshMoreGames();
 };
 
 class GameApplication final : public Application {

@@ -27,8 +27,6 @@ constexpr float kClipPollInterval = 0.02f;
 constexpr float kLongestAdWait = 6;
 constexpr int kDessertsBetweenInterstitials = 3;
 
-WeakPtr<Loading> shownScreen;
-
 bool canGoTo(GameNumber number) {
     return !Loading::isLoading() && PLoader::getLoader(number);
 }
@@ -40,9 +38,9 @@ void dropTouches(Node& node) {
 
 }
 
-bool Loading::isLoading() {
-    return shownScreen && shownScreen->isRunning();
-}
+bool Loading::s_isLoading = false;
+int Loading::s_loadingType = Loading::kDirectChange;
+bool Loading::s_videoAdsPlaying = false;
 
 Loading* Loading::gotoScene(GameNumber number, GameNumber param) {
     if (!canGoTo(number)) return nullptr;
@@ -53,8 +51,10 @@ Loading* Loading::gotoScene(GameNumber number, GameNumber param) {
     // The screen swallows new touches, but a finger that is down already would play on beneath it.
     dropTouches(*Director::instance().getRunningScene());
 
+    s_loadingType = kOverlayLoading;
+    s_videoAdsPlaying = false;
+    s_isLoading = true;
     auto* loading = make<Loading>(number, param);
-    shownScreen = loading;
     Director::instance().getRunningScene()->addChild(loading, kZOrder, kTag);
     if (shouldDisplayVideoAds(number, param)) loading->playVideoAds(isVideoAdsBlockLoading(number));
     return loading;
@@ -64,6 +64,8 @@ void Loading::gotoGameStep(GameNumber number, GameNumber param) {
     if (!canGoTo(number)) return;
     Common::applyNewAdRule();
     Common::sound.stopAllExcept({"Common:button", "Common:button1"});
+    s_videoAdsPlaying = false;
+    s_loadingType = kDirectChange;
     Director::instance().fadeToScene(createNextScene(number, param), kFadeSeconds, kWhite);
 }
 
@@ -114,6 +116,7 @@ void Loading::onEnterTransitionDidFinish() {
 }
 
 void Loading::onExit() {
+    s_isLoading = false;
     ZuToolbar::setBackKeyEnabled(true);
     QoLayer::onExit();
 }
@@ -185,7 +188,7 @@ void Loading::createAndShowNextScene() {
     stopActionByTag(kTimeoutTag);
     stopListening(kPreloadCompleteEvent);
     nextSceneNode_ = createNextSceneNode(gameNumber_, param_);
-    if (videoAdsPlaying_) return;
+    if (s_videoAdsPlaying) return;
 
     runActionRepeatForever(kClipPollInterval, [this] {
         if (timelineEnded_) showNextScene();
@@ -194,7 +197,9 @@ void Loading::createAndShowNextScene() {
 
 void Loading::showNextScene() {
     stopAllActions();
-    getParent()->addChild(std::exchange(nextSceneNode_, nullptr), 0);
+    RefPtr<Node> next = std::exchange(nextSceneNode_, nullptr);
+    if (s_loadingType != kOverlayLoading) return;
+    getParent()->addChild(next, 0);
     gotoPhase(Phase::PhaseOut);
 }
 
@@ -209,13 +214,13 @@ bool Loading::shouldDisplayVideoAds(GameNumber number, GameNumber param) {
 }
 
 void Loading::playVideoAds(bool block) {
-    videoAdsPlaying_ = block;
+    s_videoAdsPlaying = block;
     QoUtils::showOmbrixCrossInterstitial();
     if (block) runActionDelay(kLongestAdWait, [] { postEvent(kVideoClosedEvent); });
 }
 
 void Loading::onVideoClosed() {
-    videoAdsPlaying_ = false;
+    s_videoAdsPlaying = false;
     if (nextSceneNode_) showNextScene();
 }
 

@@ -22,7 +22,7 @@ public:
     /// The first answers its loading screen, else null.
     static Loading* gotoScene(GameNumber number, GameNumber param = GameNumber::Unset);
     static void gotoGameStep(GameNumber number, GameNumber param = GameNumber::Unset);
-    static bool isLoading();
+    static bool isLoading() { return s_isLoading; }
 
     static Node* createNextSceneNode(GameNumber number, GameNumber param);
     static Scene* createNextScene(GameNumber number, GameNumber param);
@@ -33,6 +33,16 @@ public:
     void onExit() override;
 
 private:
+    // The kinds of change, for `s_loadingType`.
+    static constexpr int kDirectChange = 1;
+    static constexpr int kOverlayLoading = 3;
+
+    /// From `gotoScene` until its loading screen has gone.
+    static bool s_isLoading;
+    static int s_loadingType;
+    /// The screen waits for a video ad to close before it shows the new scene.
+    static bool s_videoAdsPlaying;
+
     static bool shouldDisplayVideoAds(GameNumber number, GameNumber param);
     static bool isVideoAdsBlockLoading(GameNumber number) { return number == GameNumber::Hall; }
     void playVideoAds(bool block);
@@ -58,7 +68,6 @@ private:
     int pendingPreloads_ = 0;
     int timeoutTicks_ = 0;
     bool timelineEnded_ = false;
-    bool videoAdsPlaying_ = false;
 };
 
 }

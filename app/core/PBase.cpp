@@ -92,9 +92,10 @@ void PBase::initRecipe() {
 
 void PBase::onEnter() {
     Stage::onEnter();
-    listen(kShowNextEvent, [this](const CustomEvent&) { showNextButton(); });
-    listen(kNextTouchableEvent, [this](const CustomEvent& event) { nextButtonTouchable_ = event.userData != 0; });
-    listen(kChangeBackgroundEvent, [this](const CustomEvent&) { changeBg(); });
+    nextStepListener_ = {kShowNextEvent, [this](const CustomEvent&) { showNextButton(); }};
+    nextTouchableListener_ = {kNextTouchableEvent,
+                              [this](const CustomEvent& event) { nextButtonTouchable_ = event.userData != 0; }};
+    changeEventListener_ = {kChangeBackgroundEvent, [this](const CustomEvent&) { changeBg(); }};
 }
 
 void PBase::onEnterTransitionDidFinish() {
@@ -109,6 +110,9 @@ void PBase::onEnterTransitionDidFinish() {
 }
 
 void PBase::onExit() {
+    nextStepListener_ = {};
+    nextTouchableListener_ = {};
+    changeEventListener_ = {};
     Stage::onExit();
     QoUtils::hideAds();
 }

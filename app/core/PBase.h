@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/core/Stage.h"
+#include "engine/core/Events.h"
 
 namespace pellora {
 
@@ -120,6 +121,10 @@ private:
     bool adBannerShown_ = false;
     bool nextButtonTouchable_ = true;
     bool bgChanged_ = false;
+    // The steps' calls, heard while the scene is in the running scene.
+    Subscription nextStepListener_;
+    Subscription nextTouchableListener_;
+    Subscription changeEventListener_;
 };
 
 }

@@ -1,25 +1,20 @@
 #include "app/core/PLoader.h"
 
-#include <map>
-
 namespace pellora {
-namespace {
 
-std::map<GameNumber, PLoader>& loaderMap() {
-    static std::map<GameNumber, PLoader> loaders;
+std::map<GameNumber, const PLoader*>& PLoader::s_loaderMap() {
+    static std::map<GameNumber, const PLoader*> loaders;
     return loaders;
-}
-
 }
 
 PLoader::PLoader(GameNumber number, CreateScene create, AsyncLoadScene preload)
     : number_(number), create_(create), preload_(preload) {
-    loaderMap().try_emplace(number, *this);
+    s_loaderMap().try_emplace(number, this);
 }
 
 const PLoader* PLoader::getLoader(GameNumber number) {
-    const auto found = loaderMap().find(number);
-    return found == loaderMap().end() ? nullptr : &found->second;
+    const auto found = s_loaderMap().find(number);
+    return found == s_loaderMap().end() ? nullptr : found->second;
 }
 
 }

@@ -2,6 +2,8 @@
 //     const PLoader loader = PLoader::of<P101>(GameNumber::Hall);
 #pragma once
 
+#include <map>
+
 #include "app/core/GameNumber.h"
 
 namespace pellora {
@@ -30,6 +32,9 @@ public:
     AsyncLoadScene getAsyncLoadSceneSelector() const { return preload_; }
 
 private:
+    /// Made by the first registration: scenes register while the library loads, in no set order.
+    static std::map<GameNumber, const PLoader*>& s_loaderMap();
+
     GameNumber number_;
     CreateScene create_;
     AsyncLoadScene preload_;

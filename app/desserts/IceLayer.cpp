@@ -10,6 +10,7 @@ namespace pellora {
 namespace {
 
 constexpr char kMistName[] = "iceFog";
+constexpr int kNoFlavourTag = -1;
 constexpr float kFadeInSeconds = 0.5f;
 constexpr float kRiseSeconds = 1.5f;
 
@@ -24,15 +25,19 @@ IceLayer* IceLayer::create(int cup) {
 }
 
 void IceLayer::hideIce() {
-    for (const char* part : {"ice1", "ice2", "ice3", "jamLayer", "deco1", "deco2"})
-        layout_->getSubNode(part)->setVisible(false);
+    for (int portion = 1; portion <= kPortions; ++portion) {
+        Node* ice = layout_->getSubNode(format("ice%d", portion));
+        ice->setVisible(false);
+        ice->setTag(kNoFlavourTag);
+    }
+    for (const char* part : {"jamLayer", "deco1", "deco2"}) layout_->getSubNode(part)->setVisible(false);
 }
 
 void IceLayer::initGameInfo() {
     const MiniGameInfo& record = miniGame();
     int portion = 0;
     for (const int flavour : record.p911IceInfo) showPortion(++portion, flavour);
-    if (portion > 0) addMist();
+    if (portion > 0) addMist(kMistName);
     if (record.p902JamID != kNotChosen) showJam(record.p902JamID);
     restorePowder();
     restoreDecorations();
@@ -46,22 +51,31 @@ QoSprite* IceLayer::showPortion(int portion, int flavour) {
     return ice;
 }
 
-void IceLayer::addMist() {
+void IceLayer::addMist(std::string name) {
     if (ParticleSystem* mist = ParticleSystem::create("particles/iceEffect2.plist")) {
         mist->setPosition({0, 0});
-        layout_->getSubNode("iceparticle_pos")->addChild(mist, 0, kMistName);
+        layout_->getSubNode("iceparticle_pos")->addChild(mist, 0, std::move(name));
     }
 }
 
 void IceLayer::makeIce(int flavour) {
     if (isFull()) return;
-    if (madeFlavours_.empty()) addMist();
-    madeFlavours_.push_back(flavour);
-    playIceUpAnim(static_cast<int>(madeFlavours_.size()), flavour);
+    playIceUpAnim(++iceCount_, flavour);
+    // Unnamed, so that only a rebuilt layer's mist goes with the last bite.
+    if (iceCount_ == 1) addMist("");
+}
+
+IdList IceLayer::getMadeFlavours() const {
+    IdList flavours;
+    for (int portion = 1; portion <= iceCount_; ++portion) {
+        flavours.push_back(layout_->getSubNode(format("ice%d", portion))->getTag());
+    }
+    return flavours;
 }
 
 void IceLayer::playIceUpAnim(int portion, int flavour) {
     QoSprite* ice = showPortion(portion, flavour);
+    ice->setTag(flavour);
     ice->setOpacity(0);
     ice->setScaleY(0);
     ice->runAction(act::spawn(

@@ -15,8 +15,9 @@ public:
     /// The next portion rises in that flavour, unless the cup is full.
     void makeIce(int flavour);
     /// Counts only the portions that were made on this very layer.
-    bool isFull() override { return std::ssize(madeFlavours_) >= kPortions; }
-    const IdList& getMadeFlavours() const { return madeFlavours_; }
+    bool isFull() override { return iceCount_ >= kPortions; }
+    /// The flavours of the portions made on this layer, bottom first: each made portion carries its flavour as tag.
+    IdList getMadeFlavours() const;
 
     Node* getMakeJam() override { return layout_->getSubNode("jam"); }
     void showJam(int jamId) override;
@@ -28,9 +29,9 @@ private:
     void initGameInfo();
     QoSprite* showPortion(int portion, int flavour);
     void playIceUpAnim(int portion, int flavour);
-    void addMist();
+    void addMist(std::string name);
 
-    IdList madeFlavours_;
+    int iceCount_ = 0;
 };
 
 }

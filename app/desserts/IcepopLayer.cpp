@@ -23,6 +23,13 @@ constexpr Vec2 kMouldSlide{0, -500};
 IcepopLayer* IcepopLayer::create(int mouldNumber) {
     auto* pop = make<IcepopLayer>();
     if (!pop->setUpLiquid(GameNumber::IcePop, mouldNumber, "waveMaskLayer")) return nullptr;
+    const QoLayerJson& layout = *pop->layout_;
+    pop->stickSprite_ = layout.getSubSprite("stick");
+    pop->iceSprite_ = layout.getSubSprite("ice");
+    pop->cupASprite_ = layout.getSubSprite("cupA");
+    pop->cupBSprite_ = layout.getSubSprite("cupB");
+    pop->baseASprite_ = layout.getSubSprite("baseA");
+    pop->baseBSprite_ = layout.getSubSprite("baseB");
     pop->jamType_ = mouldNumber;
     pop->initWithGameInfo();
     return pop;
@@ -32,8 +39,8 @@ void IcepopLayer::initWithGameInfo() {
     const MiniGameInfo& record = miniGame();
     restoreLiquid();
 
-    setPartsVisible({"ice", "stick", "baseA", "baseB"}, record.p914Frozen);
-    setPartsVisible({"cupA", "cupB"}, !record.p914Frozen);
+    setSpritesVisible({iceSprite_, stickSprite_, baseASprite_, baseBSprite_}, record.p914Frozen);
+    setSpritesVisible({cupASprite_, cupBSprite_}, !record.p914Frozen);
     if (record.p914Frozen) {
         frozenIcepop();  // also stills the wave, which would otherwise roll on in the ice
         Node* holder = layout_->getSubNode("p004a");
@@ -55,6 +62,10 @@ void IcepopLayer::setPartsVisible(std::initializer_list<std::string_view> names,
     for (const std::string_view name : names) {
         if (Node* part = findPart(name)) part->setVisible(visible);
     }
+}
+
+void IcepopLayer::setSpritesVisible(std::initializer_list<QoSprite*> parts, bool visible) {
+    for (QoSprite* part : parts) part->setVisible(visible);
 }
 
 void IcepopLayer::stopFruitchipAni() {
@@ -85,7 +96,7 @@ void IcepopLayer::hideShadow() {
 }
 
 float IcepopLayer::showStick() {
-    QoSprite* stick = layout_->getSubSprite("stick");
+    QoSprite* stick = stickSprite_;
     stick->setPosition(stick->getPosition() + kStickDrop);
     stick->setOpacity(0);
     stick->setVisible(true);
@@ -94,7 +105,7 @@ float IcepopLayer::showStick() {
 }
 
 void IcepopLayer::frozenIcepop() {
-    setPartsVisible({"ice"}, true);
+    iceSprite_->setVisible(true);
     stopFruitchipAni();
     hideWaveAni();
 }
@@ -109,23 +120,23 @@ void IcepopLayer::takeoffCup() {
 
 void IcepopLayer::slideMouldOff() {
     Common::sound.play("P004:sfx_05");
-    for (const char* half : {"cupA", "cupB"}) {
-        layout_->getSubNode(half)->runAction(act::sequence(
+    for (QoSprite* half : {cupASprite_.get(), cupBSprite_.get()}) {
+        half->runAction(act::sequence(
             {act::spawn({act::moveBy(kMoveSeconds, kMouldSlide), act::fadeOut(kMoveSeconds)}), act::hide()}));
     }
 }
 
 void IcepopLayer::showIcePopBase() {
-    setPartsVisible({"baseA", "baseB"}, true);
+    setSpritesVisible({baseASprite_, baseBSprite_}, true);
     showShadow();
 }
 
 void IcepopLayer::initEat() {
-    const Node* stick = layout_->getSubNode("stick");
-    Node* behindStick =
-        makeEdible({"ice", "fruit"}, stick->getParent(), stick->getLocalZOrder() - 1, PartOrder::AsInLayout);
-    Node* beforeStick = makeEdible({"jamLayer", "powderLayer"}, stick->getParent(), frontTexture_->getLocalZOrder() + 1,
+    Node* behindStick = makeEdible({"ice", "fruit"}, stickSprite_->getParent(), stickSprite_->getLocalZOrder() - 1,
                                    PartOrder::AsInLayout);
+    frontEatClipNode_ = makeEdible({"jamLayer", "powderLayer"}, stickSprite_->getParent(),
+                                   frontTexture_->getLocalZOrder() + 1, PartOrder::AsInLayout);
+    Node* beforeStick = frontEatClipNode_;
 
     const auto moveInto = [](Node* clip, Node* part) { NubaUtils::layerChange(part, clip, part->getLocalZOrder()); };
     moveInto(behindStick, backTexture_);

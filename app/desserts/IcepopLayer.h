@@ -2,7 +2,9 @@
 // with jam and powder. All that turns over is inside the layout's "p004a".
 #pragma once
 
+#include "ZuFramework/toolkit/QoSprite.h"
 #include "app/desserts/LiquidDessert.h"
+#include "engine/scene/ClippingNode.h"
 
 namespace pellora {
 
@@ -29,7 +31,20 @@ public:
 private:
     void initWithGameInfo();
     void setPartsVisible(std::initializer_list<std::string_view> names, bool visible);
+    static void setSpritesVisible(std::initializer_list<QoSprite*> parts, bool visible);
     void slideMouldOff();
+
+    RefPtr<QoSprite> stickSprite_;
+    /// The frozen pop.
+    RefPtr<QoSprite> iceSprite_;
+    /// The mould, back and front.
+    RefPtr<QoSprite> cupASprite_;
+    RefPtr<QoSprite> cupBSprite_;
+    /// The stand under the frozen pop.
+    RefPtr<QoSprite> baseASprite_;
+    RefPtr<QoSprite> baseBSprite_;
+    /// What is bitten in front of the stick; `eatClipNode_` holds what lies behind it.
+    RefPtr<ClippingNode> frontEatClipNode_;
 };
 
 }

@@ -45,6 +45,8 @@ bool LiquidDessert::setUpLiquid(GameNumber dessert, int layoutNumber, std::strin
     chipLayer_ = layout_->getSubLayer("fruitchip");
     liquidMask_ = layout_->getSubSprite("mask");
     waveLayer_ = layout_->getSubLayer("waveMaskLayer");
+    waveMask1_ = layout_->getSubSprite("wavemask");
+    waveMask2_ = layout_->getSubSprite("wavemask2");
     droppedFruitLayer_ = layout_->getSubLayer("fruit");
 
     for (Node* part : std::initializer_list<Node*>{liquidGroup_, chipLayer_, liquidMask_, waveLayer_})
@@ -56,7 +58,7 @@ bool LiquidDessert::setUpLiquid(GameNumber dessert, int layoutNumber, std::strin
     for (int n = 1; n <= kMaxWholeFruits; ++n) layout_->getSubNode(format("fruitpos%d", n))->setVisible(false);
 
     liquidMask_->setBlendFunc(kBlendMask);
-    for (const char* tile : {"wavemask", "wavemask2"}) layout_->getSubSprite(tile)->setBlendFunc(kBlendErase);
+    for (QoSprite* tile : {waveMask1_.get(), waveMask2_.get()}) tile->setBlendFunc(kBlendErase);
 
     const Size size = liquidMask_->getContentSize();
     backTexture_ = make<RenderTexture>(static_cast<int>(size.width), static_cast<int>(size.height));
@@ -162,17 +164,17 @@ float LiquidDessert::dropFruit(QoSprite* fruit, bool save) {
 // ---- The wave and the chips
 
 void LiquidDessert::playWaveAni() {
-    waving_ = true;
+    isWaving_ = true;
     schedule(kWaveTimer, 0, [this](float) { updateWaveAni(); });
 }
 
 void LiquidDessert::hideWaveAni() {
-    waving_ = false;
+    isWaving_ = false;
     unschedule(kWaveTimer);
 }
 
 void LiquidDessert::updateWaveAni() {
-    for (Node* tile : waveLayer_->getChildren()) {
+    for (QoSprite* tile : {waveMask1_.get(), waveMask2_.get()}) {
         const float x = tile->getPositionX() + kWaveStep;
         tile->setPositionX(x >= kWaveTileWidth ? x - 2 * kWaveTileWidth : x);
     }
@@ -197,12 +199,14 @@ void LiquidDessert::playFruitchipAni() {
 
 void LiquidDessert::visit(Renderer& renderer, const Affine& parentToWorld) {
     // Until the first pour the textures are as they were made: clear.
-    if (isVisible() && juiceCount_ > 0) {
-        drawInto(*backTexture_, liquidGroup_, renderer);
-        // Cut to the container as well, or a drifting chip would pass through a narrow glass.
-        drawInto(*chipTexture_, chipLayer_, renderer);
-    }
+    if (isVisible() && juiceCount_ > 0) visitNode(renderer);
     DessertBase::visit(renderer, parentToWorld);
+}
+
+void LiquidDessert::visitNode(Renderer& renderer) {
+    drawInto(*backTexture_, liquidGroup_, renderer);
+    // Cut to the container as well, or a drifting chip would pass through a narrow glass.
+    drawInto(*chipTexture_, chipLayer_, renderer);
 }
 
 void LiquidDessert::drawInto(RenderTexture& texture, Node* contents, Renderer& renderer) {
@@ -216,7 +220,7 @@ void LiquidDessert::drawInto(RenderTexture& texture, Node* contents, Renderer& r
     texture.beginWithClear();
     draw(contents);
     draw(liquidMask_);
-    if (waving_) draw(waveLayer_);
+    if (isWaving_) draw(waveLayer_);
     texture.end();
 }
 

@@ -49,15 +49,20 @@ private:
     QoLayer* getChipLayer(int number) const;
     void scatterChips(const IdList& flavours);
     void updateWaveAni();
+    /// Draws the liquid into the render textures.
+    void visitNode(Renderer& renderer);
     void drawInto(RenderTexture& texture, Node* contents, Renderer& renderer);
 
     std::string word_;
     RefPtr<QoLayer> liquidGroup_;
     RefPtr<QoLayer> chipLayer_;
     RefPtr<QoSprite> liquidMask_;
+    /// The wavy surface: two tiles side by side, scrolled sideways.
+    RefPtr<QoSprite> waveMask1_;
+    RefPtr<QoSprite> waveMask2_;
     int juiceCount_ = 0;
     int fruitCount_ = 0;
-    bool waving_ = false;
+    bool isWaving_ = false;
 };
 
 }

@@ -1,6 +1,8 @@
 // The eat scene is built, and Nuba serves the dessert.
 #include "app/desserts/P909.h"
 
+#include <functional>
+
 #include "ZuFramework/toolkit/QoButton.h"
 #include "ZuFramework/toolkit/QoSprite.h"
 #include "app/characters/ModelBase.h"
@@ -68,18 +70,21 @@ void P909::initFurniture() {
 void P909::initDessert() {
     const GameNumber kind = miniGame().gameNumber;
     isDrink_ = kind == GameNumber::Juice;
-    dessert_ = createDessert(kind, miniGame().p901GoodsID);
-    sceneLayout_->getSubNode("dessertNode")->addChild(dessert_);
-    dessertPlace_ = sceneLayout_->getSubNode(format("%s_pos", dessertWord(kind)));
-    dessertPlace_->getParent()->setVisible(true);
+    dessertLayer_ = createDessert(kind, miniGame().p901GoodsID);
+    sceneLayout_->getSubNode("dessertNode")->addChild(dessertLayer_);
+    dessertPosNode_ = sceneLayout_->getSubNode(format("%s_pos", dessertWord(kind)));
+    dessertPosNode_->getParent()->setVisible(true);
 
-    dessert_->setOnTouchAble([this](Node*, QoTouchEvent& event) { return pickUp(event.touch.location); });
-    dessert_->setOnWillMoveTo([this](Node*, QoTouchEvent& event) {
-        carry(event);
-        return false;
-    });
-    dessert_->setOnTouchEnded([this](Node*, QoTouchEvent&) { putBack(); });
-    dessert_->noClickMoveEffect();
+    if (isDrink_) {
+        dessertLayer_->setOnTouchAble(std::bind_front(&P909::onJuiceTouchAble, this));
+        dessertLayer_->setOnWillMoveTo(std::bind_front(&P909::onJuiceWillMoveTo, this));
+        dessertLayer_->setOnTouchEnded(std::bind_front(&P909::onJuiceTouchEnd, this));
+    } else {
+        dessertLayer_->setOnTouchAble(std::bind_front(&P909::onDessertTouchAble, this));
+        dessertLayer_->setOnWillMoveTo(std::bind_front(&P909::onDessertWillMoveTo, this));
+        dessertLayer_->setOnTouchEnded(std::bind_front(&P909::onDessertTouchEnd, this));
+    }
+    dessertLayer_->noClickMoveEffect();
 }
 
 void P909::initNuba() {
@@ -110,11 +115,11 @@ void P909::initNpc() {
 
 void P909::initEffect() {
     Node* holder = sceneLayout_->getSubLayer("effect");
-    effect_ = createEatEffect(miniGame());
-    effect_->setIgnoreAnchorPointForPosition(false);
-    effect_->setAnchorPoint({0.5f, 0.5f});
-    effect_->setPosition(holder->convertToNodeSpace(winSize_.center()));
-    holder->addChild(effect_);
+    effectLayout_ = createEatEffect(miniGame());
+    effectLayout_->setIgnoreAnchorPointForPosition(false);
+    effectLayout_->setAnchorPoint({0.5f, 0.5f});
+    effectLayout_->setPosition(holder->convertToNodeSpace(winSize_.center()));
+    holder->addChild(effectLayout_);
 }
 
 void P909::initHeart() {
@@ -148,12 +153,12 @@ void P909::showNuba() {
 
 void P909::serve() {
     nuba_->getNubaSk()->playAnimation("aniDishidle", true);
-    const float scaleOnDish = dessert_->getScaleInNode(dessertPlace_).x;
-    NubaUtils::layerChange(dessert_, dessertPlace_);
-    dessert_->setScale(scaleOnDish);
+    const float scaleOnDish = dessertLayer_->getScaleInNode(dessertPosNode_).x;
+    NubaUtils::layerChange(dessertLayer_, dessertPosNode_);
+    dessertLayer_->setScale(scaleOnDish);
     Common::sound.play("P007:sfx_01");
     Action* jump = act::spawn({act::jumpTo(kServeSeconds, {0, 0}, kServeJumpHeight), act::scaleTo(kServeSeconds, 1)});
-    dessert_->runAction(act::sequence({jump, act::call([this] { onServed(); })}));
+    dessertLayer_->runAction(act::sequence({jump, act::call([this] { onServed(); })}));
 }
 
 void P909::onServed() {

@@ -48,13 +48,22 @@ private:
     void dismissNuba();
     void walkNubaTo(Vec2 place, Callback arrived);
 
-    // ---- Feeding
+    // ---- Feeding. The dessert hangs below the finger; while it is at the mouth, the customer bites or sips.
+    bool onDessertTouchAble(Node* node, QoTouchEvent& event);
+    bool onDessertWillMoveTo(Node* node, QoTouchEvent& event);
+    void onDessertTouchEnd(Node* node, QoTouchEvent& event);
+    bool onJuiceTouchAble(Node* node, QoTouchEvent& event);
+    bool onJuiceWillMoveTo(Node* node, QoTouchEvent& event);
+    void onJuiceTouchEnd(Node* node, QoTouchEvent& event);
     bool pickUp(Vec2 finger);
-    void carry(QoTouchEvent& event);
-    /// Each answers false when nothing is left to give.
+    /// `offer` answers false when nothing is left to give.
+    void carry(QoTouchEvent& event, bool (P909::*offer)());
     bool offerBite();
     bool offerSip();
-    void checkCanDrink();
+    /// Takes the empty glass from the finger.
+    void checkCanDrink(float dt);
+    /// What ends a sip, whether the finger lifts or the glass is empty.
+    void putDownGlass();
     void putBack();
     Vec2 getCarryingPosition(Vec2 finger) const;
     Vec2 getMouthInWorld() const;
@@ -68,25 +77,26 @@ private:
     void showEffect();
     void npcDance();
     void onNextButtonClick(Node* node, QoTouchEvent& event) override;
-    void endCelebration(const std::string& sound);
+    /// A tap on the screen, or on the Next button, ends the celebration.
+    void onScreenClick(Node* node, QoTouchEvent& event);
     /// Answers the seconds that it lasts.
     float cheer();
     void playHeartAni();
     void onHeartArrived(bool last);
 
-    RefPtr<DessertBase> dessert_;
-    RefPtr<Node> dessertPlace_;
+    RefPtr<DessertBase> dessertLayer_;
+    RefPtr<Node> dessertPosNode_;
     RefPtr<Nuba> nuba_;
     RefPtr<ModelBase> customer_;
     std::vector<Eye> eyes_;
     RefPtr<QoSprite> handTip_;
-    RefPtr<QoLayerJson> effect_;
+    RefPtr<QoLayerJson> effectLayout_;
     RefPtr<QoSprite> heartCounter_;
     RefPtr<Label> heartLabel_;
 
     bool isDrink_ = false;
     bool onTable_ = false;
-    bool held_ = false;
+    bool isEating_ = false;
     bool celebrating_ = false;
     Vec2 touchInCustomer_{0, 0};
     int heartsShown_ = 0;

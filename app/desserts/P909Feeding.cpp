@@ -41,35 +41,67 @@ constexpr float kHandPauseSeconds = 5;
 
 }
 
+bool P909::onDessertTouchAble(Node* /*node*/, QoTouchEvent& event) {
+    return pickUp(event.touch.location);
+}
+
+bool P909::onDessertWillMoveTo(Node* /*node*/, QoTouchEvent& event) {
+    carry(event, &P909::offerBite);
+    return false;
+}
+
+void P909::onDessertTouchEnd(Node* /*node*/, QoTouchEvent& /*event*/) {
+    putBack();
+}
+
+bool P909::onJuiceTouchAble(Node* /*node*/, QoTouchEvent& event) {
+    if (!pickUp(event.touch.location)) return false;
+    schedule(kDrinkCheck, kDrinkCheckSeconds, [this](float dt) { checkCanDrink(dt); });
+    return true;
+}
+
+bool P909::onJuiceWillMoveTo(Node* /*node*/, QoTouchEvent& event) {
+    carry(event, &P909::offerSip);
+    return false;
+}
+
+void P909::onJuiceTouchEnd(Node* /*node*/, QoTouchEvent& /*event*/) {
+    putDownGlass();
+}
+
+void P909::putDownGlass() {
+    unschedule(kDrinkCheck);
+    putBack();
+}
+
 bool P909::pickUp(Vec2 finger) {
-    if (!onTable_ || !dessert_->canEat()) return false;
+    if (!onTable_ || !dessertLayer_->canEat()) return false;
     onTable_ = false;
-    held_ = true;
-    if (isDrink_) schedule(kDrinkCheck, kDrinkCheckSeconds, [this](float) { checkCanDrink(); });
+    isEating_ = true;
 
     customer_->playAnimation(kOpenMouth);
     touchInCustomer_ = customer_->convertToNodeSpace(finger);
-    dessert_->hideShadow();
-    dessert_->runAction(act::moveTo(kPickUpSeconds, getCarryingPosition(finger)));
+    dessertLayer_->hideShadow();
+    dessertLayer_->runAction(act::moveTo(kPickUpSeconds, getCarryingPosition(finger)));
     stopHandTip();
     Common::sound.play("Common:01");
     return true;
 }
 
-void P909::carry(QoTouchEvent& event) {
+void P909::carry(QoTouchEvent& event, bool (P909::*offer)()) {
     touchInCustomer_ = customer_->convertToNodeSpace(event.touch.location);
-    if (!(isDrink_ ? offerSip() : offerBite())) {
-        dessert_->endThisTouch(event.touch);
+    if (!(this->*offer)()) {
+        dessertLayer_->endThisTouch(event.touch);
         return;
     }
-    dessert_->stopAllActions();
-    dessert_->setPosition(getCarryingPosition(event.touch.location));
+    dessertLayer_->stopAllActions();
+    dessertLayer_->setPosition(getCarryingPosition(event.touch.location));
 }
 
 bool P909::offerBite() {
-    if (!dessert_->canEat()) return false;
+    if (!dessertLayer_->canEat()) return false;
     if (customer_->getPlayingAnimationName() != kChew && checkIsInMouth()) {
-        dessert_->eat();
+        dessertLayer_->eat();
         Common::sound.play("Common:22");
         customer_->say("eat");
         customer_->playAnimation(kChew);
@@ -81,46 +113,45 @@ bool P909::offerSip() {
     const bool sipping = customer_->getPlayingAnimationName() == kSip;
     const bool atMouth = checkIsInMouth();
     if (sipping && !atMouth) {
-        dessert_->stopEat();
+        dessertLayer_->stopEat();
         customer_->playAnimation(kOpenMouth);
         return true;
     }
-    if (!dessert_->canEat()) return false;
+    if (!dessertLayer_->canEat()) return false;
     if (!sipping && atMouth) {
-        dessert_->eat();
+        dessertLayer_->eat();
         customer_->playAnimation(kSip, true);
     }
     return true;
 }
 
-void P909::checkCanDrink() {
-    if (dessert_->canEat()) return;
-    dessert_->cancelThisTouch();
-    putBack();
+void P909::checkCanDrink(float /*dt*/) {
+    if (dessertLayer_->canEat() || !isEating_) return;
+    dessertLayer_->cancelThisTouch();
+    putDownGlass();
 }
 
 void P909::putBack() {
-    if (!std::exchange(held_, false)) return;
-    unschedule(kDrinkCheck);
+    if (!std::exchange(isEating_, false)) return;
 
     const std::string playing = customer_->getPlayingAnimationName();
     if (playing == kOpenMouth || playing == kWaitOpenMouthed) customer_->playAnimation(kCloseMouth);
     if (playing == kSip) customer_->playAnimation(kSwallow);
-    dessert_->stopEat();
+    dessertLayer_->stopEat();
 
     const auto land = [this] {
         Common::sound.play("Common:17");
         playHandTip(kHandPauseSeconds);
         onTable_ = true;
-        dessert_->showShadow();
+        dessertLayer_->showShadow();
     };
     // After a very short tap it is still on its way to the finger.
-    dessert_->stopAllActions();
-    dessert_->runAction(act::sequence({act::moveTo(kPutBackSeconds, {0, 0}), act::call(land)}));
+    dessertLayer_->stopAllActions();
+    dessertLayer_->runAction(act::sequence({act::moveTo(kPutBackSeconds, {0, 0}), act::call(land)}));
 }
 
 Vec2 P909::getCarryingPosition(Vec2 finger) const {
-    return dessertPlace_->convertToNodeSpace(finger) + kBelowFinger;
+    return dessertPosNode_->convertToNodeSpace(finger) + kBelowFinger;
 }
 
 Vec2 P909::getMouthInWorld() const {
@@ -128,7 +159,7 @@ Vec2 P909::getMouthInWorld() const {
 }
 
 bool P909::checkIsInMouth() const {
-    return dessert_->getLayout()->getSubLayer("eatHitLayer")->getContentRectInWorld().contains(getMouthInWorld());
+    return dessertLayer_->getLayout()->getSubLayer("eatHitLayer")->getContentRectInWorld().contains(getMouthInWorld());
 }
 
 void P909::onCustomerAnimationComplete() {
@@ -138,17 +169,17 @@ void P909::onCustomerAnimationComplete() {
     } else if (completed == kOpenMouth) {
         customer_->playAnimation(kWaitOpenMouthed, true);
     } else if (completed == kChew || completed == kCloseMouth || completed == kSwallow) {
-        if (held_ && dessert_->canEat()) {
+        if (isEating_ && dessertLayer_->canEat()) {
             customer_->playAnimation(kOpenMouth);
             return;
         }
         customer_->playAnimation("aniIdle", true);
-        if (!dessert_->canEat()) showEffect();
+        if (!dessertLayer_->canEat()) showEffect();
     }
 }
 
 void P909::moveEye() {
-    if (!held_ || customer_->getPlayingAnimationName() != kWaitOpenMouthed) return;
+    if (!isEating_ || customer_->getPlayingAnimationName() != kWaitOpenMouthed) return;
     const float furthest = customer_->getModelName() == ModelName::Alien ? kAlienGaze : kGaze;
     for (const auto& [bone, rest] : eyes_) {
         const Vec2 toFinger = touchInCustomer_ - bone->getWorldPosition();
@@ -168,9 +199,9 @@ void P909::playHandTip(float delay) {
         sceneLayout_->addChild(handTip_, kHandTipZOrder);
     }
     stopHandTip();
-    if (!dessert_->canEat()) return;
+    if (!dessertLayer_->canEat()) return;
 
-    const Vec2 start = dessert_->getPositionInNode(sceneLayout_) + kHandAboveFoot;
+    const Vec2 start = dessertLayer_->getPositionInNode(sceneLayout_) + kHandAboveFoot;
     const Vec2 mouth = sceneLayout_->convertToNodeSpace(getMouthInWorld());
     handTip_->setOpacity(0);
     handTip_->setPosition(start);

@@ -1,4 +1,6 @@
 // The dessert is gone: the customer dances until a tap, and then gives hearts.
+#include <functional>
+
 #include "ZuFramework/services/InteractiveAnimation.h"
 #include "ZuFramework/toolkit/QoSprite.h"
 #include "ZuFramework/utils/QoUtils.h"
@@ -58,9 +60,9 @@ void P909::showEffect() {
     celebrating_ = true;
     Common::sound.stop("P101:sfx_05");
     customer_->say(isDrink_ ? "happy" : "full");
-    effect_->playFramesThen("EffectIn", [this] {
-        effect_->loopFrames("EffectIdle");
-        sceneLayout_->setOnClick([this](Node*, QoTouchEvent&) { endCelebration("Common:01"); });
+    effectLayout_->playFramesThen("EffectIn", [this] {
+        effectLayout_->loopFrames("EffectIdle");
+        sceneLayout_->setOnClick(std::bind_front(&P909::onScreenClick, this));
         sceneLayout_->noClickMoveEffect();
         sceneLayout_->setEnabled(true, true);
     });
@@ -83,15 +85,15 @@ void P909::npcDance() {
     runAction(act::after(seconds, sitDown), kDanceTag);
 }
 
-void P909::onNextButtonClick(Node* /*node*/, QoTouchEvent& /*event*/) {
-    endCelebration("Common:button1");
+void P909::onNextButtonClick(Node* node, QoTouchEvent& event) {
+    onScreenClick(node, event);
 }
 
-void P909::endCelebration(const std::string& sound) {
+void P909::onScreenClick(Node* node, QoTouchEvent& /*event*/) {
     if (!std::exchange(celebrating_, false)) return;
-    Common::sound.play(sound);
+    Common::sound.play(node == sceneLayout_ ? "Common:01" : "Common:button1");
     hideNextButton();
-    effect_->playAnimationFramesOnly("EffectOut", true)->setLastFrameCallback([this] { playHeartAni(); });
+    effectLayout_->playAnimationFramesOnly("EffectOut", true)->setLastFrameCallback([this] { playHeartAni(); });
     sceneLayout_->setEnabled(false, true);
     stopAllActionsByTag(kDanceTag);
     cheer();

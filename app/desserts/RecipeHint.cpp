@@ -1,6 +1,8 @@
 // The comings and goings of the follow board, the hint panel and the recipe button, and the verdict on a module.
 #include "app/desserts/RecipeHint.h"
 
+#include <functional>
+
 #include "ZuFramework/toolkit/QoActionTimeline.h"
 #include "ZuFramework/toolkit/QoSprite.h"
 #include "app/core/Common.h"
@@ -46,6 +48,7 @@ RecipeHint::~RecipeHint() = default;
 void RecipeHint::initSceneJson(const std::string& file) {
     mainLayout_ = createCentredLayout(file);
     addChild(mainLayout_, 0);
+    stepBoardHolder_ = mainLayout_->getSubNode("hintboardNode");
     Node* holder = mainLayout_->getSubNode("holdLayer");
     holder->setPosition(holder->getPosition() + View::instance().getVisibleOrigin());
     if (Node* retry = mainLayout_->findSubNode("retry")) retry->setVisible(false);
@@ -69,8 +72,9 @@ void RecipeHint::initSceneJson(const std::string& file) {
 }
 
 void RecipeHint::initTouches() {
-    mainLayout_->setOnTouchAble([this](Node*, QoTouchEvent&) { return onScreenTouchAble(); });
-    mainLayout_->setOnWillMoveTo([](Node*, QoTouchEvent&) { return false; });
+    mainLayout_->setOnTouchAble(std::bind_front(&RecipeHint::onScreenTouchAble, this));
+    mainLayout_->setOnWillMoveTo(std::bind_front(&RecipeHint::onScreenWillMoveTo, this));
+    mainLayout_->setOnTouchEnded(std::bind_front(&RecipeHint::onScreenTouchEnd, this));
     mainLayout_->noClickMoveEffect();
     mainLayout_->setCustomizeTouchRect(Rect::of({}, View::instance().getWinSize()), false);
 
@@ -101,15 +105,16 @@ void RecipeHint::onEnterTransitionDidFinish() {
 
 void RecipeHint::reload() {
     if (!isEntered_) return;
-    if (stepBoard_) stepBoard_->remove();
-    stepBoard_ = nullptr;
+    if (stepBoardLayout_) stepBoardLayout_->remove();
+    stepBoardLayout_ = nullptr;
     isActive_ = isReady_ = isBoardIdle_ = isButtonOut_ = true;
     isHintIn_ = isRight_ = isFinishing_ = false;
+    stepIndex_ = -1;
     initWithGameInfo();
     if (isActive_) hintIn();
 }
 
-bool RecipeHint::onScreenTouchAble() {
+bool RecipeHint::onScreenTouchAble(Node* /*node*/, QoTouchEvent& /*event*/) {
     if (isFinishing_ || !isBoardIdle_) return true;
     if (!isHintIn_) return false;
     hintOut();
@@ -203,7 +208,7 @@ void RecipeHint::playVerdict(const Callback& done) {
     Common::sound.play(isRight_ ? kRightSound : kMissSound);
     if (!isRight_ && isStrict_) miniGame().isFollowRecipe = false;
     const char* miss = isStrict_ ? "wrongIn" : "warningIn";
-    stepBoard_->play(isRight_ ? "rightIn" : miss, [this, done] {
+    stepBoardLayout_->play(isRight_ ? "rightIn" : miss, [this, done] {
         Common::sound.play(kHintOutSound);
         playBusy("hintOut", done);
     });

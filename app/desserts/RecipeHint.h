@@ -31,13 +31,21 @@ public:
     /// While the panel is in, the next touch does nothing but push it away.
     bool isHintIn() const { return isHintIn_ && !isFinishing_; }
 
+    /// The sparkle that marks a step done, started again where there is one already. Null nodes are skipped.
+    static void playParticleInNode(Node* node);
+    /// Its sparks fade out by themselves.
+    static void stopParticleInNode(Node* node);
+
     void onEnterTransitionDidFinish() override;
 
 private:
     // ---- The follow board, the hint panel and the recipe button: RecipeHint.cpp
     void initSceneJson(const std::string& file);
     void initTouches();
-    bool onScreenTouchAble();
+    bool onScreenTouchAble(Node* node, QoTouchEvent& event);
+    /// The board never moves.
+    bool onScreenWillMoveTo(Node* /*node*/, QoTouchEvent& /*event*/) { return false; }
+    void onScreenTouchEnd(Node* /*node*/, QoTouchEvent& /*event*/) {}
     void onOkClick();
     void onCancelClick();
     void onRecipeClick();
@@ -72,10 +80,16 @@ private:
     /// Right, with that step ticked; or wrong, with its tick taken away.
     void judge(const std::string& step, bool right);
     void playRightAni();
+    /// A right verdict leaves nothing running.
+    void stopRightAni() {}
     void playWrongAni();
+    void stopWrongAni();
+    /// Dims the step rows after `stepIndex_`.
+    void setStepLayerOpacity();
 
     RefPtr<QoLayerJson> mainLayout_;
-    RefPtr<StepBoard> stepBoard_;
+    RefPtr<StepBoard> stepBoardLayout_;
+    RefPtr<Node> stepBoardHolder_;
     Callback onDialogClose_;
 
     MiniGameInfo targetInfo_;
@@ -83,6 +97,8 @@ private:
     MiniGameInfo lastInfo_;
     RecipeInfo stepInfo_;
     GameNumber boardModule_ = GameNumber::None;
+    /// The step row being worked on; those after it are dimmed. -1 before the board is filled.
+    int stepIndex_ = -1;
 
     /// A recipe is followed in this module.
     bool isActive_ = true;

@@ -155,27 +155,28 @@ void RecipeHint::initWithGameInfo() {
     const auto step = record.recipeInfo.find(boardModule_);
     if (record.isFollowRecipe && step != record.recipeInfo.end()) {
         stepInfo_ = step->second;
-        stepBoard_ = StepBoard::create(stepInfo_.recipeModule, *mainLayout_->getSubNode("hintboardNode"));
+        stepBoardLayout_ = StepBoard::create(stepInfo_.recipeModule, *stepBoardHolder_);
     }
-    isActive_ = stepBoard_ != nullptr;
+    isActive_ = stepBoardLayout_ != nullptr;
     if (!isActive_) return;
 
     fillStepBoard();
     if (isTopping(boardModule_)) isStrict_ = false;
-    if (!isStrict_) stepBoard_->showFreeMark();
-    stepBoard_->setStepLayerOpacity(1);
+    if (!isStrict_) stepBoardLayout_->showFreeMark();
+    stepIndex_ = 1;
+    setStepLayerOpacity();
 }
 
 void RecipeHint::fillStepBoard() {
     const GameNumber dessert = lastInfo_.gameNumber;
     const auto show = [this](const std::string& step, const Row& row) {
-        stepBoard_->showStep(step, getPicture(row.icon), row.items);
+        stepBoardLayout_->showStep(step, getPicture(row.icon), row.items);
     };
 
     if (boardModule_ == GameNumber::ChooseCup) {
-        stepBoard_->showIcon(getItemPicture(format("cup%d_%s", toInt(dessert), stepInfo_.data.c_str())));
+        stepBoardLayout_->showIcon(getItemPicture(format("cup%d_%s", toInt(dessert), stepInfo_.data.c_str())));
     } else if (const auto icon = findChoreIcon(boardModule_)) {
-        stepBoard_->showIcon(getPicture(*icon));
+        stepBoardLayout_->showIcon(getPicture(*icon));
     } else if (const auto row = findSingleRow(boardModule_, targetInfo_, dessert)) {
         if (isSkipBoard()) return fillSkipBoard();
         if (isListBoard() || boardModule_ == GameNumber::CutFruit) show(StepBoard::getStepName(1), *row);
@@ -190,9 +191,9 @@ void RecipeHint::fillStepBoard() {
 }
 
 void RecipeHint::fillSkipBoard() {
-    stepBoard_->showIcon("game/p051_recipe/stepicon/stepicon_skip.png");
+    stepBoardLayout_->showIcon("game/p051_recipe/stepicon/stepicon_skip.png");
     playRightAni();
-    stepBoard_->setStepArrowStatus(StepBoard::kIcon, boardModule_ != GameNumber::CutFruit);
+    stepBoardLayout_->setStepArrowStatus(StepBoard::kIcon, boardModule_ != GameNumber::CutFruit);
 }
 
 }

@@ -3,6 +3,7 @@
 
 #include "ZuFramework/toolkit/QoLayerJson.h"
 #include "app/characters/NubaUtils.h"
+#include "app/characters/ParticleEffectEx.h"
 #include "app/core/GameManager.h"
 #include "app/desserts/RecipeHint.h"
 #include "app/desserts/StepBoard.h"
@@ -12,6 +13,12 @@ namespace {
 
 constexpr char kFirstStep[] = "step1";
 constexpr char kSparklePlace[] = "recipeparticleNode";
+constexpr char kStepSparkleName[] = "rightHint";
+constexpr int kStepSparkleZOrder = 9999;
+
+ParticleSystem* findStepSparkle(const Node& node) {
+    return dynamic_cast<ParticleSystem*>(node.getChildByName(kStepSparkleName));
+}
 /// What the record holds once the milk, or the ice, is in its machine.
 constexpr int kPoured = 1;
 
@@ -108,8 +115,9 @@ void RecipeHint::checkList(const IdList& previous, const IdList& chosen, const I
 
     // Nothing is wrong, but something is still missing.
     isRight_ = false;
-    stepBoard_->setGrey(false);
-    stepBoard_->setStepArrowStatus(kFirstStep, false);
+    stopWrongAni();
+    stopRightAni();
+    stepBoardLayout_->setStepArrowStatus(kFirstStep, false);
 }
 
 void RecipeHint::checkFruitChoice(const IdList& previous, const IdList& chosen) {
@@ -121,73 +129,100 @@ void RecipeHint::checkFruitChoice(const IdList& previous, const IdList& chosen) 
 
 void RecipeHint::checkFruitCutting() {
     if (isSkipBoard()) return judge(StepBoard::kIcon, true);
-    stepBoard_->setStepArrowStatus(kFirstStep, true);
+    stepBoardLayout_->setStepArrowStatus(kFirstStep, true);
     isRight_ = true;
 }
 
 void RecipeHint::checkFlavour(int bottle) {
     if (bottle != kNotChosen) return judge(StepBoard::getStepName(2), bottle == targetInfo_.p908BottleID);
-    stepBoard_->setStepArrowStatus(kFirstStep, true);
-    stepBoard_->setStepLayerOpacity(2);
+    stepBoardLayout_->setStepArrowStatus(kFirstStep, true);
+    stepIndex_ = 2;
+    setStepLayerOpacity();
 }
 
 void RecipeHint::checkBalls(const MiniGameInfo& live) {
     if (live.p910MilkID != kPoured) return;
-    if (lastInfo_.p910MilkID != kPoured) stepBoard_->setStepArrowStatus(kFirstStep, true);
+    if (lastInfo_.p910MilkID != kPoured) stepBoardLayout_->setStepArrowStatus(kFirstStep, true);
     const int lastStep = countOf(live.p910FruitList) + 1;
-    stepBoard_->setStepLayerOpacity(lastStep + 1);
+    stepIndex_ = lastStep + 1;
+    setStepLayerOpacity();
 
     const Standing balls =
         comparePortions(withoutRepeats(targetInfo_.p910FruitList), withoutRepeats(live.p910FruitList));
     if (balls.isLastWrong) playWrongAni();
-    if (balls.isLastRight) stepBoard_->setStepArrowStatus(StepBoard::getStepName(lastStep), true);
+    if (balls.isLastRight) stepBoardLayout_->setStepArrowStatus(StepBoard::getStepName(lastStep), true);
     if (balls.isComplete) playRightAni();
 }
 
 void RecipeHint::checkShavedIce(const MiniGameInfo& live) {
     if (live.p911IcePoured != kPoured) return;
-    if (lastInfo_.p911IcePoured != kPoured) stepBoard_->setStepArrowStatus(kFirstStep, true);
+    if (lastInfo_.p911IcePoured != kPoured) stepBoardLayout_->setStepArrowStatus(kFirstStep, true);
     const IdList& flavours = live.p911IceInfo;
     const int lastStep = countOf(flavours) + 1;
-    stepBoard_->setStepLayerOpacity(lastStep + 1);
+    stepIndex_ = lastStep + 1;
+    setStepLayerOpacity();
 
     if (flavours.empty()) return;
     if (haveWrongValueFromVector(targetInfo_.p911IceInfo, flavours)) return playWrongAni();
-    stepBoard_->setStepArrowStatus(StepBoard::getStepName(lastStep), true);
+    stepBoardLayout_->setStepArrowStatus(StepBoard::getStepName(lastStep), true);
     if (flavours.size() == targetInfo_.p911IceInfo.size()) playRightAni();
 }
 
 void RecipeHint::checkJuice(const MiniGameInfo& live) {
     if (haveWrongValueFromVector(targetInfo_.p912FruitIDs, live.p912FruitIDs)) return playWrongAni();
     const bool hasAllPieces = compareVector(targetInfo_.p912FruitIDs, live.p912FruitIDs);
-    if (hasAllPieces && !live.p912FruitIDs.empty()) stepBoard_->setStepArrowStatus(StepBoard::kPieces, true);
+    if (hasAllPieces && !live.p912FruitIDs.empty()) stepBoardLayout_->setStepArrowStatus(StepBoard::kPieces, true);
     const int lastStep = countOf(live.p912JuiceList);
-    stepBoard_->setStepLayerOpacity(lastStep + 1);
+    stepIndex_ = lastStep + 1;
+    setStepLayerOpacity();
 
     const Standing layers = comparePortions(targetInfo_.p912JuiceList, live.p912JuiceList);
     if (layers.isLastWrong) playWrongAni();
-    if (layers.isLastRight) stepBoard_->setStepArrowStatus(StepBoard::getStepName(lastStep), true);
+    if (layers.isLastRight) stepBoardLayout_->setStepArrowStatus(StepBoard::getStepName(lastStep), true);
     if (layers.isComplete && hasAllPieces) playRightAni();
 }
 
 void RecipeHint::judge(const std::string& step, bool right) {
     right ? playRightAni() : playWrongAni();
-    stepBoard_->setStepArrowStatus(step, right);
+    stepBoardLayout_->setStepArrowStatus(step, right);
 }
 
 void RecipeHint::playRightAni() {
     isRight_ = true;
-    stepBoard_->setGrey(false);
+    stopWrongAni();
     NubaUtils::playParticleInNode(mainLayout_->getSubNode(kSparklePlace), "particles/righthint1.plist");
     buttonShake();
 }
 
 void RecipeHint::playWrongAni() {
-    if (stepBoard_->isGrey()) return;
+    if (stepBoardLayout_->isGrey()) return;
+    stopRightAni();
     isRight_ = false;
-    stepBoard_->setGrey(true);
+    stepBoardLayout_->setGrey(true);
     NubaUtils::playParticle(mainLayout_->getSubNode(kSparklePlace), "particles/wronghint.plist");
     buttonShake();
+}
+
+void RecipeHint::stopWrongAni() {
+    stepBoardLayout_->setGrey(false);
+}
+
+void RecipeHint::setStepLayerOpacity() {
+    stepBoardLayout_->setStepLayerOpacity(stepIndex_);
+}
+
+void RecipeHint::playParticleInNode(Node* node) {
+    if (!node) return;
+    if (ParticleSystem* sparkle = findStepSparkle(*node)) return sparkle->resetSystem();
+    ParticleSystem* sparkle = ParticleEffectEx::create("particles/righthint2.plist");
+    if (!sparkle) return;
+    sparkle->setPosition(node->getAnchorPointInPoints());
+    sparkle->setPositionType(ParticleSystem::PositionType::Grouped);
+    node->addChild(sparkle, kStepSparkleZOrder, kStepSparkleName);
+}
+
+void RecipeHint::stopParticleInNode(Node* node) {
+    if (ParticleSystem* sparkle = node ? findStepSparkle(*node) : nullptr) sparkle->stopSystem();
 }
 
 }

@@ -2,7 +2,7 @@
 
 #include "ZuFramework/toolkit/QoLayerJson.h"
 #include "ZuFramework/toolkit/QoSprite.h"
-#include "app/characters/ParticleEffectEx.h"
+#include "app/desserts/RecipeHint.h"
 #include "engine/core/Text.h"
 
 namespace pellora {
@@ -12,9 +12,6 @@ constexpr int kMaxSteps = 5;
 constexpr int kMaxItems = 3;
 constexpr std::uint8_t kDimmed = 60;
 constexpr Color kMissColor{127, 127, 127};
-
-constexpr char kSparkleName[] = "rightHint";
-constexpr int kSparkleZOrder = 9999;
 
 QoSprite* findSprite(const Node* parent, std::string_view name) {
     return dynamic_cast<QoSprite*>(parent->getChildByName(name));
@@ -34,21 +31,8 @@ void showItems(const Node* holder, const StepBoard::Pictures& items) {
     }
 }
 
-void addSparkle(Node* node) {
-    ParticleSystem* sparkle = ParticleEffectEx::create("particles/righthint2.plist");
-    if (!sparkle) return;
-    sparkle->setPosition(node->getAnchorPointInPoints());
-    sparkle->setPositionType(ParticleSystem::PositionType::Grouped);
-    node->addChild(sparkle, kSparkleZOrder, kSparkleName);
-}
-
 void setSparkling(Node* node, bool sparkling) {
-    if (!node) return;
-    if (auto* sparkle = dynamic_cast<ParticleSystem*>(node->getChildByName(kSparkleName))) {
-        sparkling ? sparkle->resetSystem() : sparkle->stopSystem();
-    } else if (sparkling) {
-        addSparkle(node);
-    }
+    sparkling ? RecipeHint::playParticleInNode(node) : RecipeHint::stopParticleInNode(node);
 }
 
 }

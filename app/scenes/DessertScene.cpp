@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ZuFramework/toolkit/QoButton.h"
+#include "app/characters/HyHintNode.h"
 #include "app/core/GameManager.h"
 #include "app/core/Preload.h"
 #include "app/core/StepBase.h"
@@ -53,12 +54,16 @@ void DessertScene::preloadChosenCup(GameNumber dessert) {
 }
 
 void DessertScene::init() {
-    PBase::init();
-    initSceneJson(setup_.layout);
-    initNextButton();
+    initStage();
     initDessert();
     initRecipe();
     gotoNextStep();
+}
+
+void DessertScene::initStage() {
+    PBase::init();
+    initSceneJson(setup_.layout);
+    initNextButton();
 }
 
 void DessertScene::initDessert() {
@@ -71,8 +76,6 @@ void DessertScene::initDessert() {
 void DessertScene::onEnterTransitionDidFinish() {
     PBase::onEnterTransitionDidFinish();
     playBgIdleAni();
-    if (setup_.hosting == Hosting::InLayout && sceneLayout_->hasAnimation("milkIn"))
-        sceneLayout_->playAnimation("milkIn", false, true);
 }
 
 void DessertScene::gotoNextStep() {
@@ -114,6 +117,31 @@ void DessertScene::gotoNextStart() {
     step->lockInput();
     recipeCheckCurrentStep();
     finishCurrentStep(whileOnStage([this, step] { step->stepFinishStart(whileOnStage([this] { gotoNextScene(); })); }));
+}
+
+void HintedDessertScene::init() {
+    initStage();
+    initHyData();
+    initData();
+    initDessert();
+    initRecipe();
+    gotoNextStep();
+    initEvent();
+    initKeyBoard();
+}
+
+void HintedDessertScene::initHyData() {
+    hintNode_ = HyHintNode::addTo(this, whileOnStage([this] { gameTips(); }));
+}
+
+void HintedDessertScene::onEnterTransitionDidFinish() {
+    DessertScene::onEnterTransitionDidFinish();
+    loadStep(1);
+}
+
+void HintedDessertScene::loadStep(int step) {
+    // Not every kitchen has something to set going.
+    if (step == 1 && sceneLayout_->hasAnimation("milkIn")) sceneLayout_->playAnimation("milkIn", false, true);
 }
 
 }

@@ -1,5 +1,6 @@
 // The scene in which a dessert is made. It shows the dessert and hosts the steps of its modules one after another:
-// builds each, ends it on Next or when it reports itself finished, and goes on. The six scenes differ only in a table.
+// builds each, ends it on Next or when it reports itself finished, and goes on. The six scenes differ in a table, and
+// those whose steps play inside their layout also keep a hint node and a few hooks for their steps.
 #pragma once
 
 #include <vector>
@@ -9,6 +10,7 @@
 namespace pellora {
 
 class DessertBase;
+class HyHintNode;
 class StepBase;
 
 class DessertScene : public PBase {
@@ -26,9 +28,10 @@ protected:
         OverLayout,
     };
 
+    using StepFactory = StepBase* (*)(QoLayerJson* subLayout, DessertBase* dessert);
     struct Step {
         GameNumber module;
-        StepBase* (*create)(QoLayerJson* subLayout, DessertBase* dessert);
+        StepFactory create;
         /// The nested layout of the scene's layout on which the step plays.
         const char* subLayout = nullptr;
         /// It is hidden until its step comes.
@@ -39,6 +42,13 @@ protected:
         bool dessertStays = false;
         bool afterBgChange = false;
         int zOrder = 140;
+
+        /// The same row, with a scene's own operation for building its step.
+        Step builtBy(StepFactory factory) const {
+            Step row = *this;
+            row.create = factory;
+            return row;
+        }
     };
     struct Setup {
         GameNumber dessert;
@@ -69,16 +79,50 @@ protected:
     static void preloadChosenCup(GameNumber dessert);
 
     void init() override;
+    /// The scene's own frame: the base, the layout and the Next and retry buttons.
+    void initStage();
+    /// Makes the dessert layer and puts it in place.
+    virtual void initDessert();
     void onNextButtonClick(Node* node, QoTouchEvent& event) override;
 
 private:
-    void initDessert();
     void buildStep(const Step& row);
 
     Setup setup_;
     RefPtr<DessertBase> dessert_;
     /// Null from the moment that its ending begins.
     RefPtr<StepBase> currentStep_;
+};
+
+/// A dessert scene whose steps play inside its layout, each at its own z order. Its hooks are for steps to build on;
+/// here they do nothing but keep the step counter.
+class HintedDessertScene : public DessertScene {
+public:
+    void onEnterTransitionDidFinish() override;
+
+    virtual void onFinishedGame() {}
+    virtual void initHyData();
+    virtual void initData() { setGameStep(0); }
+    virtual void initEvent() {}
+    virtual void initKeyBoard() {}
+    /// Step 1 sets the kitchen going; the others have nothing to start.
+    virtual void loadStep(int step);
+    virtual void setGameStep(int step) { gameStep_ = step; }
+    virtual bool onTouchBegan(Node* /*node*/, QoTouchEvent& /*event*/, int /*index*/) { return true; }
+    virtual bool onTouchMoved(Node* /*node*/, QoTouchEvent& /*event*/, int /*index*/) { return false; }
+    virtual void onTouchEnded(Node* /*node*/, QoTouchEvent& /*event*/, int /*index*/) {}
+    /// The hint node's tip. Its tips are never switched on in these scenes, so it shows nothing.
+    virtual void gameTips() {}
+
+protected:
+    using DessertScene::DessertScene;
+
+    void init() override;
+
+    RefPtr<HyHintNode> hintNode_;
+
+private:
+    int gameStep_ = 0;
 };
 
 }

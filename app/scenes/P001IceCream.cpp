@@ -9,7 +9,7 @@ namespace {
 
 constexpr char kLayoutFile[] = "game/json/p001_icecream.json";
 
-class P001 : public DessertScene {
+class P001 : public HintedDessertScene {
 public:
     static Node* createSceneNode(GameNumber param) { return build<P001>(param); }
 
@@ -19,7 +19,7 @@ public:
         P910::asyncLoadSceneResource();
     }
 
-    P001() : DessertScene({GameNumber::IceCream, kLayoutFile, Hosting::InLayout, getSteps()}) {}
+    P001() : HintedDessertScene({GameNumber::IceCream, kLayoutFile, Hosting::InLayout, getSteps()}) {}
 
 private:
     static std::vector<Step> getSteps() {

@@ -9,7 +9,7 @@ namespace {
 
 constexpr char kLayoutFile[] = "game/json/p002_ice.json";
 
-class P002 : public DessertScene {
+class P002 : public HintedDessertScene {
 public:
     static Node* createSceneNode(GameNumber param) { return build<P002>(param); }
 
@@ -19,7 +19,7 @@ public:
         preloadSkeleton(P911::kSyrupSkeleton);
     }
 
-    P002() : DessertScene({GameNumber::ShavedIce, kLayoutFile, Hosting::InLayout, getSteps()}) {}
+    P002() : HintedDessertScene({GameNumber::ShavedIce, kLayoutFile, Hosting::InLayout, getSteps()}) {}
 
 private:
     static std::vector<Step> getSteps() {

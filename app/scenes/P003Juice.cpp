@@ -2,6 +2,7 @@
 #include "app/core/PLoader.h"
 #include "app/core/Preload.h"
 #include "app/scenes/DessertScene.h"
+#include "app/steps/P905Decoration.h"
 #include "app/steps/P912Juicer.h"
 
 namespace pellora {
@@ -16,14 +17,24 @@ public:
 
     P003() : DessertScene({GameNumber::Juice, kLayoutFile, Hosting::OverLayout, getSteps()}) {}
 
+protected:
+    void initDessert() override { initCup(); }
+    /// The juice starts as an empty glass.
+    void initCup() { DessertScene::initDessert(); }
+
 private:
     static std::vector<Step> getSteps() {
         using enum GameNumber;
         return {
-            {.module = Juicer, .create = stepOf<P912>, .subLayout = "step_p912_juicemachine", .showsSubLayout = true},
-            decorationStep(),
+            {.module = Juicer, .create = stepMakeJuice, .subLayout = "step_p912_juicemachine", .showsSubLayout = true},
+            decorationStep().builtBy(stepDeco),
         };
     }
+
+    static StepBase* stepMakeJuice(QoLayerJson* subLayout, DessertBase* dessert) {
+        return P912::create(subLayout, dessert);
+    }
+    static StepBase* stepDeco(QoLayerJson* subLayout, DessertBase* dessert) { return P905::create(subLayout, dessert); }
 };
 
 const PLoader loader = PLoader::of<P003>(GameNumber::Juice);

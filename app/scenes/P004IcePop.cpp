@@ -2,6 +2,7 @@
 #include "app/core/PLoader.h"
 #include "app/core/Preload.h"
 #include "app/scenes/DessertScene.h"
+#include "app/steps/P902JamMachine.h"
 #include "app/steps/P904Powder.h"
 #include "app/steps/P912Juicer.h"
 #include "app/steps/P914Freezer.h"
@@ -18,23 +19,43 @@ public:
 
     P004() : DessertScene({GameNumber::IcePop, kLayoutFile, Hosting::OverLayout, getSteps()}) {}
 
+protected:
+    void initDessert() override { initCup(); }
+    /// The ice pop starts as an empty mould.
+    void initCup() { DessertScene::initDessert(); }
+
 private:
     static std::vector<Step> getSteps() {
         using enum GameNumber;
         return {
-            {.module = PopJuicer, .create = stepOf<P913>, .subLayout = "step_p913_popmachine", .showsSubLayout = true},
+            {.module = PopJuicer, .create = stepMakeJuice, .subLayout = "step_p913_popmachine", .showsSubLayout = true},
             {.module = Freeze,
-             .create = stepOf<P914>,
+             .create = stepFrozen,
              .subLayout = "step_p914_frozen",
              .showsSubLayout = true,
              .endsByItself = true},
-            jamStep(),
+            jamStep().builtBy(stepJam),
             {.module = Powder,
-             .create = stepOf<P904>,
+             .create = stepPowder,
              .subLayout = "step_p904_powder",
              .showsSubLayout = true,
              .afterBgChange = true},
         };
+    }
+
+    static StepBase* stepMakeJuice(QoLayerJson* subLayout, DessertBase* dessert) {
+        return P913::create(subLayout, dessert);
+    }
+    static StepBase* stepFrozen(QoLayerJson* subLayout, DessertBase* dessert) {
+        return P914::create(subLayout, dessert);
+    }
+    /// The jam machine brings its own layout, so the kitchen's stand-in for it goes.
+    static StepBase* stepJam(QoLayerJson* kitchenMachine, DessertBase* dessert) {
+        if (kitchenMachine) kitchenMachine->setVisible(false);
+        return P902::createNode(dessert);
+    }
+    static StepBase* stepPowder(QoLayerJson* subLayout, DessertBase* dessert) {
+        return P904::create(subLayout, dessert);
     }
 };
 

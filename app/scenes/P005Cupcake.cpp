@@ -9,7 +9,7 @@ namespace {
 
 constexpr char kLayoutFile[] = "game/json/p005_cupcake.json";
 
-class P005 : public DessertScene {
+class P005 : public HintedDessertScene {
 public:
     static Node* createSceneNode(GameNumber param) { return build<P005>(param); }
 
@@ -19,7 +19,7 @@ public:
         P916::asyncLoadSceneResource();
     }
 
-    P005() : DessertScene({GameNumber::Cupcake, kLayoutFile, Hosting::InLayout, getSteps()}) {}
+    P005() : HintedDessertScene({GameNumber::Cupcake, kLayoutFile, Hosting::InLayout, getSteps()}) {}
 
 private:
     static std::vector<Step> getSteps() {

@@ -26,12 +26,26 @@ private:
         constexpr bool kShow = true;
         constexpr bool kEndsByItself = true;
         return {
-            {RollingPin, stepOf<P917>, "step_p917_rollingpin", kShow, kEndsByItself},
-            {DonutShape, stepOf<P924>, "step_p924_donutshape", kShow, kEndsByItself},
-            {Fry, stepOf<P923>, "step_p923_frydonut", kShow, kEndsByItself},
-            {DonutCream, stepOf<P918>, "step_p918_donutcream", kShow},
-            {DonutPowder, stepOf<P921>, "step_p921_donutpowder", kShow},
+            {RollingPin, stepRolling, "step_p917_rollingpin", kShow, kEndsByItself},
+            {DonutShape, stepShape, "step_p924_donutshape", kShow, kEndsByItself},
+            {Fry, stepFry, "step_p923_frydonut", kShow, kEndsByItself},
+            {DonutCream, stepCream, "step_p918_donutcream", kShow},
+            {DonutPowder, stepPowder, "step_p921_donutpowder", kShow},
         };
+    }
+
+    static StepBase* stepRolling(QoLayerJson* subLayout, DessertBase* dessert) {
+        return P917::create(subLayout, dessert);
+    }
+    static StepBase* stepCream(QoLayerJson* subLayout, DessertBase* dessert) {
+        return P918::create(subLayout, dessert);
+    }
+    static StepBase* stepPowder(QoLayerJson* subLayout, DessertBase* dessert) {
+        return P921::create(subLayout, dessert);
+    }
+    static StepBase* stepFry(QoLayerJson* subLayout, DessertBase* dessert) { return P923::create(subLayout, dessert); }
+    static StepBase* stepShape(QoLayerJson* subLayout, DessertBase* dessert) {
+        return P924::create(subLayout, dessert);
     }
 };
 

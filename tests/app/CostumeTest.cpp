@@ -25,12 +25,12 @@ class NubaTest : public GameTest {};
 
 TEST_F(NubaTest, EveryPictureOfTheWardrobeExistsAndFindsItsSlot) {
     Node& scene = startEmptyScene();
-    EXPECT_EQ(Nuba::getFilesListFromVector("cloth").size(), 48u);
+    EXPECT_EQ(Nuba::create(1)->getFilesListFromVector("cloth").size(), 48u);
     for (int number = 1; number <= Nuba::kItemsPerType; ++number) {
         Nuba* nuba = Nuba::create(number);
         scene.addChild(nuba);
         for (const char* type : Nuba::kItemTypes) {
-            for (const auto& [slot, file] : Nuba::getSlotPathMultiple(type, number)) {
+            for (const auto& [slot, file] : nuba->getSlotPathMultiple(type, number)) {
                 EXPECT_TRUE(shows(*nuba, slot.c_str())) << file;
             }
             EXPECT_EQ(Nuba::getItemSelect(type), 1);

@@ -9,7 +9,9 @@
 #include "engine/core/Clock.h"
 #include "engine/render/Image.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Pixels.h"
 #include "tests/support/RecordingBridge.h"
+#include "tests/support/SkeletonFixture.h"
 
 namespace pellora {
 namespace {
@@ -46,8 +48,24 @@ TEST_F(NodeHelpersTest, APixelTestReadsThePictureTheRightWayUpToItsEdges) {
 
 TEST_F(NodeHelpersTest, UnreadableFilesGiveNullAndAddNothing) {
     EXPECT_EQ(NubaUtils::playParticleInNode(&scene(), "particles/none.plist"), nullptr);
-    EXPECT_EQ(PolygonSpriteEx::create("none.png", {{0, 0}, {1, 0}, {0, 1}}), nullptr);
     EXPECT_EQ(scene().getChildrenCount(), 0u);
+}
+
+TEST_F(NodeHelpersTest, APolygonSpriteIsCentredOnItsTriangleAndMadeEvenWithoutItsPicture) {
+    const std::vector<Vec2> lowerLeftHalf{{0, 0}, {8, 0}, {0, 8}};
+    writePicture("red.png", 8, 8, kRedPixel);
+    PolygonSpriteEx* red = add(PolygonSpriteEx::create("red.png", lowerLeftHalf));
+    red->setPosition({100, 100});
+    for (int i = 0; i < 2; ++i) {
+        PolygonSpriteEx* missing = add(PolygonSpriteEx::create("none.png", lowerLeftHalf));
+        ASSERT_NE(missing, nullptr);
+        EXPECT_EQ(missing->getSpriteFileName(), "none.png");
+        missing->setPosition({200, 100});
+    }
+    EXPECT_THAT(pixelAt({97, 97}), IsNear(kRedPixel));
+    EXPECT_THAT(pixelAt({103, 103}), IsNear(kBlackPixel));
+    EXPECT_THAT(pixelAt({200, 100}), IsNear(kBlackPixel));
+    EXPECT_EQ(countLogged("none.png"), 1);
 }
 
 TEST_F(NodeHelpersTest, ThePlayCountIsReportedEverySecondDay) {
@@ -108,6 +126,32 @@ TEST_F(NodeHelpersTest, TheHintComesAfterThreeIdleSecondsAndNotOnceDisabled) {
     wait(10);
     EXPECT_EQ(tips, 2);
     EXPECT_FALSE(hint->isPlayingAction());
+}
+
+class HintFingerTest : public SkeletonFixture {
+protected:
+    HintFingerTest() {
+        assets_.write("game/skeleton/finger/finger.json", kJson);
+        assets_.write("game/skeleton/finger/finger.atlas", kAtlas);
+        writePicture("game/skeleton/finger/body.png", 40, 60, kRedPixel);
+        writePicture("game/skeleton/finger/hats.png", 20, 10, kBluePixel);
+    }
+};
+
+TEST_F(HintFingerTest, TheFingerTapsAndRestsTwoSecondsEachAfterItsFades) {
+    auto* hint = add(make<HyHintNode>());
+    hint->initClickHand();
+    hint->playClickHandTipsAni({100, 100}, "raise");
+    const Node* finger = hint->getChildren().front();
+    EXPECT_EQ(finger->getPosition(), Vec2(140, 60));
+    // A round of 4.6 s: shown 2 s, fading out 0.3 s, away 2 s, fading in 0.3 s.
+    float now = 0;
+    for (const auto& [at, opacity] :
+         {std::pair{1.0f, 255}, {3.0f, 0}, {4.2f, 0}, {5.0f, 255}, {6.45f, 255}, {7.0f, 0}, {8.8f, 0}, {9.5f, 255}}) {
+        wait(at - now);
+        now = at;
+        EXPECT_NEAR(finger->getOpacity(), opacity, 3) << "at " << at << " s";
+    }
 }
 
 }

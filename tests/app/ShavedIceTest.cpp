@@ -110,5 +110,29 @@ TEST_F(ShavedIceTest, IsRebuiltFromTheRecordAndItsMistGoesWithTheLastBite) {
     EXPECT_EQ(Thing("iceFog").find(), nullptr);
 }
 
+TEST_F(ShavedIceTest, PortionsMadeHereRiseWithTheirFlavourAsTagUnderOneUnnamedMist) {
+    const auto tagsOf = [](const IceLayer* ice) {
+        IdList tags;
+        for (const char* part : {"ice1", "ice2", "ice3"}) tags.push_back(ice->getLayout()->getSubNode(part)->getTag());
+        return tags;
+    };
+    startEmptyScene();
+    miniGame().p911IceInfo = {3, 5};
+    EXPECT_THAT(tagsOf(IceLayer::create(2)), ElementsAre(-1, -1, -1));
+
+    miniGame().p911IceInfo.clear();
+    IceLayer* ice = IceLayer::create(2);
+    Node* mists = ice->getLayout()->getSubNode("iceparticle_pos");
+    EXPECT_EQ(mists->getChildrenCount(), 0u);
+    for (const int flavour : {8, 1}) ice->makeIce(flavour);
+    EXPECT_FALSE(ice->isFull());
+    for (const int flavour : {4, 6}) ice->makeIce(flavour);
+    EXPECT_TRUE(ice->isFull());
+    EXPECT_THAT(tagsOf(ice), ElementsAre(8, 1, 4));
+    EXPECT_THAT(ice->getMadeFlavours(), ElementsAre(8, 1, 4));
+    ASSERT_EQ(mists->getChildrenCount(), 1u);
+    EXPECT_EQ(mists->getChildren().front()->getName(), "");
+}
+
 }
 }
