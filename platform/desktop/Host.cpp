@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include <cmath>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/render/GlContext.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/WarmUp.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
@@ -28,6 +30,10 @@ constexpr const char* kLaunchPicture = "launch.png";
 constexpr int kLargestHeapBlock = 32 << 20;
 constexpr int kMostFreeMemory = 128 << 20;
 constexpr const char* kSettingsFile = "settings.db";
+
+// Width by height.
+constexpr float kNarrowestShape = 5.f / 4;
+constexpr float kWidestShape = 2.4f;  // a 3440 x 1440 monitor
 
 // How long to sleep when no frame was drawn.
 constexpr int kNapMilliseconds = 1;
@@ -61,7 +67,7 @@ SDL_Window* openWindow(const Application& application, const Options& options) {
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();  // or an input method would take the keys
     SDL_Window* window = GlContext::instance().getWindow();
-    View::instance().open(measure(window).pixels);
+    openView(measure(window).pixels);
     return window;
 }
 
@@ -129,6 +135,18 @@ void keepFreedMemory() {
     mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
     mallopt(M_TRIM_THRESHOLD, kMostFreeMemory);
     mallopt(M_ARENA_MAX, 1);  // what one thread frees must serve the others
+}
+
+Size fitPicture(Size windowPixels) {
+    const auto [width, height] = windowPixels;
+    if (width < height * kNarrowestShape) return {width, std::floor(width / kNarrowestShape)};
+    if (width > height * kWidestShape) return {std::floor(height * kWidestShape), height};
+    return windowPixels;
+}
+
+void openView(Size windowPixels) {
+    View::instance().open(windowPixels, fitPicture(windowPixels));
+    Renderer::instance().setBorderColor(kBorderColor);
 }
 
 void openSavedProgress(const std::string& dataDir) {
