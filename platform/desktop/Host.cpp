@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Files.h"
@@ -82,6 +83,19 @@ void showLaunchPicture() {
     first->addChild(picture);
 }
 
+/// Nothing when the game is to start, or else the exit status, after the usage.
+std::optional<int> readCommandLine(std::span<const std::string> arguments, Options& options) {
+    try {
+        options = parseOptions(arguments);
+    } catch (const BadCommandLine& wrong) {
+        std::cerr << "pellora: " << wrong.what() << '\n' << kUsage;
+        return kBadCommandLine;
+    }
+    if (!options.help) return std::nullopt;
+    std::cout << kUsage;
+    return EXIT_SUCCESS;
+}
+
 void play(Application& application, SDL_Window* window) {
     Director& director = Director::instance();
     WindowEvents events(application);
@@ -105,19 +119,16 @@ void shutDown() {
 }
 
 int runHost(Application& application, std::span<const std::string> arguments, const std::string& assetFolder) {
-    const auto options = parseOptions(arguments);
-    if (!options || options->help) {
-        (options ? std::cout : std::cerr) << kUsage;
-        return options ? EXIT_SUCCESS : kBadCommandLine;
-    }
+    Options options;
+    if (const auto status = readCommandLine(arguments, options)) return *status;
 
     keepFreedMemory();
-    const DesktopBridge bridge({.dataDir = options->dataDir, .debugButtons = PELLORA_DEBUG_APP});
+    const DesktopBridge bridge({.dataDir = options.dataDir, .debugButtons = PELLORA_DEBUG_APP});
     int status = EXIT_SUCCESS;
     try {
         openAssets(assetFolder);
-        SDL_Window* window = openWindow(application, *options);
-        openSavedProgress(options->dataDir);
+        SDL_Window* window = openWindow(application, options);
+        openSavedProgress(options.dataDir);
         AudioEngine::instance().openDevice();
         if (!application.applicationDidFinishLaunching()) throw std::runtime_error("the game could not start");
         warmUpRenderer();

@@ -189,11 +189,20 @@ protected:
     NotingGame game_;
 };
 
-TEST_F(HostDeathTest, BadCommandLinesPrintTheUsage) {
-    const std::vector<std::string> commandLines[] = {{"--fly"},           {"--size"},          {"--size", "800"},
-                                                     {"--size", "0x600"}, {"--size", "8x6.5"}, {"--data-dir"}};
-    for (const auto& arguments : commandLines) {
-        EXPECT_EXIT(exit(run(game_, arguments)), ExitedWithCode(2), "^usage: pellora") << arguments.back();
+TEST_F(HostDeathTest, BadCommandLinesSayWhatIsWrongAboveTheUsage) {
+    const std::pair<std::vector<std::string>, const char*> commandLines[] = {
+        {{"--fly"}, "unknown option --fly"},
+        {{"--size"}, "--size needs a value"},
+        {{"--data-dir", ""}, "--data-dir needs a value"},
+        {{"--size", "800"}, "--size 800: give the width and height in pixels, as in 1024x768"},
+        {{"--size", "8x6.5"}, "--size 8x6.5: give the width and height in pixels, as in 1024x768"},
+        {{"--size", "0x600"}, "--size 0x600: each side must be from 200 to 8192"},
+        {{"--size", "800x199"}, "--size 800x199: each side must be from 200 to 8192"},
+        {{"--size", "16384x1"}, "--size 16384x1: each side must be from 200 to 8192"},
+        {{"--size", "99999999999x600"}, "--size 99999999999x600: each side must be from 200 to 8192"},
+    };
+    for (const auto& [arguments, why] : commandLines) {
+        EXPECT_EXIT(exit(run(game_, arguments)), ExitedWithCode(2), format("^pellora: %s\nusage: pellora", why)) << why;
     }
 }
 
