@@ -24,6 +24,8 @@ public:
 
     /// Clears the screen and fits world space to the view's viewport.
     void beginFrame(const View& view);
+    /// For the frame's border, wherever the viewport leaves one. Black unless set.
+    void setBorderColor(Color color) { borderColor_ = color; }
     void endFrame();
     /// The last frame, top row first. In a window, call it before the frame is shown.
     Image* readScreen();
@@ -67,6 +69,7 @@ private:
     /// Pixels of the target, from its bottom left.
     struct PixelBox {
         int x, y, width, height;
+        bool operator==(const PixelBox&) const = default;
     };
     /// A target with the clipping that is in force on it.
     struct Pass {
@@ -92,6 +95,7 @@ private:
     ~Renderer();
 
     static PixelBox toPixels(const Rect& area);
+    void clearScreen();
     Rect getVisibleArea() const;
     Affine getWorldToClip() const;
     bool hidesWhatIsBehind(const Material& material, const Quad& quad, const Rect& bounds) const;
@@ -108,6 +112,7 @@ private:
     std::vector<Pass> passes_;
     RefPtr<RenderTarget> offscreen_;
     PixelBox screen_{};
+    Color borderColor_ = kBlack;
 
     Batch batch_;
     std::vector<Vertex> vertices_;

@@ -54,7 +54,19 @@ void Renderer::beginFrame(const View& view) {
     passes_.assign(1, pass);
     drawCalls_ = 0;
     applyPass();
-    clear({0, 0, 0, kOpaque});
+    clearScreen();
+}
+
+void Renderer::clearScreen() {
+    constexpr Rgba kPictureColor{0, 0, 0, kOpaque};
+    if (toPixels(passes_.back().viewport) == screen_) {
+        clear(kPictureColor);
+        return;
+    }
+    clear(Rgba::premultiplied(borderColor_, kOpaque));
+    pushScissor(passes_.back().world);
+    clear(kPictureColor);
+    popScissor();
 }
 
 void Renderer::endFrame() {

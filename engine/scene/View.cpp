@@ -11,18 +11,23 @@ View& View::instance() {
 }
 
 void View::open(Size framePixels) {
-    frame_ = winSize_ = framePixels;
-    visible_ = Rect::of({}, framePixels);
+    open(framePixels, framePixels);
+}
+
+void View::open(Size framePixels, Size picturePixels) {
+    frame_ = framePixels;
+    picture_ = winSize_ = picturePixels;
+    visible_ = Rect::of({}, picturePixels);
 }
 
 void View::setDesignResolution(Size design, ResolutionPolicy policy) {
     if (policy == ResolutionPolicy::FixedHeight) {
-        winSize_ = {std::ceil(frame_.width * design.height / frame_.height), design.height};
+        winSize_ = {std::ceil(picture_.width * design.height / picture_.height), design.height};
         visible_ = Rect::of({}, winSize_);
         return;
     }
-    const float scale = std::max(frame_.width / design.width, frame_.height / design.height);
-    const Size shown{frame_.width / scale, frame_.height / scale};
+    const float scale = std::max(picture_.width / design.width, picture_.height / design.height);
+    const Size shown{picture_.width / scale, picture_.height / scale};
     winSize_ = design;
     visible_ = Rect::of(design.center() - shown.center(), shown);
 }

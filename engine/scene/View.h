@@ -18,6 +18,9 @@ public:
 
     /// Starts afresh with a frame of that many pixels, one point a pixel.
     void open(Size framePixels);
+    /// The game is given only the picture, in the middle of the frame; the rest of the frame is a border.
+    void open(Size framePixels, Size picturePixels);
+    /// Fits the design size to the picture.
     void setDesignResolution(Size design, ResolutionPolicy policy);
     /// Scenes have read their geometry, so the visible area stays, and is fitted into the new frame.
     void resize(Size framePixels);
@@ -31,13 +34,15 @@ public:
     /// Pixels a point, alike on both axes.
     float getScale() const;
     Affine getPointsToPixels() const;
-    /// The pixels that show the visible area: the whole frame, until it is resized to another shape.
+    /// The pixels that show the visible area: the picture, which a resize to another shape fits into the new frame.
     Rect getViewport() const { return getPointsToPixels().apply(visible_); }
     /// For a pointer's position, which windows count from the top left.
     Vec2 convertFromWindow(Vec2 pixel) const;
 
 private:
     Size frame_;
+    /// What the policies fit, as it was at the start.
+    Size picture_;
     Size winSize_;
     Rect visible_;
 };

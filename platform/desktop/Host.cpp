@@ -3,16 +3,19 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/render/GlContext.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/WarmUp.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
@@ -29,6 +32,10 @@ constexpr const char* kLaunchPicture = "launch.png";
 constexpr int kLargestHeapBlock = 32 << 20;
 constexpr int kMostFreeMemory = 128 << 20;
 constexpr const char* kSettingsFile = "settings.db";
+
+// Width by height.
+constexpr float kNarrowestShape = 5.f / 4;
+constexpr float kWidestShape = 2.4f;  // a 3440 x 1440 monitor
 
 // How long to sleep when no frame was drawn.
 constexpr int kNapMilliseconds = 1;
@@ -72,7 +79,7 @@ SDL_Window* openWindow(const Application& application, const Options& options) {
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();  // or an input method would take the keys
     SDL_Window* window = GlContext::instance().getWindow();
-    View::instance().open(measure(window).pixels);
+    openView(measure(window).pixels);
     return window;
 }
 
@@ -85,6 +92,19 @@ void showLaunchPicture() {
     first->addChild(make<ColorLayer>(kWhite));
     picture->setPosition(View::instance().getWinSize().center());
     first->addChild(picture);
+}
+
+/// Nothing when the game is to start, or else the exit status, after the usage.
+std::optional<int> readCommandLine(std::span<const std::string> arguments, Options& options) {
+    try {
+        options = parseOptions(arguments);
+    } catch (const BadCommandLine& wrong) {
+        std::cerr << "pellora: " << wrong.what() << '\n' << kUsage;
+        return kBadCommandLine;
+    }
+    if (!options.help) return std::nullopt;
+    std::cout << kUsage;
+    return EXIT_SUCCESS;
 }
 
 void play(Application& application, SDL_Window* window) {
@@ -110,19 +130,16 @@ void shutDown() {
 }
 
 int runHost(Application& application, std::span<const std::string> arguments, const std::string& assetFolder) {
-    const auto options = parseOptions(arguments);
-    if (!options || options->help) {
-        (options ? std::cout : std::cerr) << kUsage;
-        return options ? EXIT_SUCCESS : kBadCommandLine;
-    }
+    Options options;
+    if (const auto status = readCommandLine(arguments, options)) return *status;
 
     keepFreedMemory();
-    const DesktopBridge bridge({.dataDir = options->dataDir, .debugButtons = PELLORA_DEBUG_APP});
+    const DesktopBridge bridge({.dataDir = options.dataDir, .debugButtons = PELLORA_DEBUG_APP});
     int status = EXIT_SUCCESS;
     try {
         openAssets(assetFolder);
-        SDL_Window* window = openWindow(application, *options);
-        openSavedProgress(options->dataDir);
+        SDL_Window* window = openWindow(application, options);
+        openSavedProgress(options.dataDir);
         AudioEngine::instance().openDevice();
         if (!application.applicationDidFinishLaunching()) throw std::runtime_error("the game could not start");
         warmUpRenderer();
@@ -140,6 +157,18 @@ void keepFreedMemory() {
     mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
     mallopt(M_TRIM_THRESHOLD, kMostFreeMemory);
     mallopt(M_ARENA_MAX, 1);  // what one thread frees must serve the others
+}
+
+Size fitPicture(Size windowPixels) {
+    const auto [width, height] = windowPixels;
+    if (width < height * kNarrowestShape) return {width, std::floor(width / kNarrowestShape)};
+    if (width > height * kWidestShape) return {std::floor(height * kWidestShape), height};
+    return windowPixels;
+}
+
+void openView(Size windowPixels) {
+    View::instance().open(windowPixels, fitPicture(windowPixels));
+    Renderer::instance().setBorderColor(kBorderColor);
 }
 
 void openSavedProgress(const std::string& dataDir) {

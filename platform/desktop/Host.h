@@ -5,6 +5,9 @@
 #include <span>
 #include <string>
 
+#include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
+
 namespace pellora {
 
 class Application;
@@ -15,6 +18,14 @@ int runHost(Application& application, std::span<const std::string> arguments, co
 /// Lets a scene's pictures reuse the memory of the last scene's: pages fresh from the system cost more than decoding
 /// into them does. Call it before any thread starts.
 void keepFreedMemory();
+
+/// The game is made for shapes from 5:4 to 2.4:1: its picture is the largest of them that the window holds, in whole
+/// pixels. The rest of the window is a border.
+Size fitPicture(Size windowPixels);
+
+/// Gives the game that picture of the window, and fills the border with a quiet colour.
+void openView(Size windowPixels);
+inline constexpr Color kBorderColor{70, 62, 68};
 
 /// In `dataDir`, or the user's own data folder when that is empty.
 void openSavedProgress(const std::string& dataDir);

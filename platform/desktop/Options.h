@@ -1,8 +1,8 @@
 // The command line of the program `pellora`.
 #pragma once
 
-#include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -20,10 +20,19 @@ struct Options {
     std::string dataDir;
 };
 
-/// From the arguments after the program's name. Nothing for an unknown option, or a missing or malformed value.
-std::optional<Options> parseOptions(std::span<const std::string> arguments);
+/// What is wrong with a command line, naming the option and the value: "--size 800: ...".
+struct BadCommandLine : std::invalid_argument {
+    using std::invalid_argument::invalid_argument;
+};
 
-/// "1024x768". Nothing unless both sides are whole numbers that a window can have.
-std::optional<Size> parseWindowSize(std::string_view text);
+/// From the arguments after the program's name. Throws BadCommandLine for an unknown option, or a missing or bad
+/// value.
+Options parseOptions(std::span<const std::string> arguments);
+
+/// The value of `--size`, "1024x768", with sides from 200 to 8192 pixels. Throws BadCommandLine.
+Size parseWindowSize(std::string_view text);
+
+/// The value that follows the option at `at`, which it moves past. Throws BadCommandLine when there is none.
+const std::string& takeValue(std::span<const std::string> arguments, size_t& at);
 
 }

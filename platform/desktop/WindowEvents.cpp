@@ -1,5 +1,7 @@
 #include "platform/desktop/WindowEvents.h"
 
+#include <glm/common.hpp>
+
 #include "engine/core/Settings.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Application.h"
@@ -11,29 +13,8 @@ namespace {
 /// Touch screens number their fingers from 0 up.
 constexpr Input::Finger kMouseFinger = -1;
 
-/// `fraction` counts from the window's top left.
-Vec2 toWorld(Vec2 fraction, const WindowMetrics& window) {
-    return View::instance().convertFromWindow(fraction * window.pixels.toVec2());
-}
-
-Vec2 mouseToWorld(int x, int y, const WindowMetrics& window) {
-    return toWorld(Vec2(x, y) / window.units.toVec2(), window);
-}
-
-// Both mouse handlers skip the events that SDL makes up from touches, which arrive as fingers too.
-void handleButton(const SDL_MouseButtonEvent& event, const WindowMetrics& window) {
-    if (event.button != SDL_BUTTON_LEFT || event.which == SDL_TOUCH_MOUSEID) return;
-    const Vec2 location = mouseToWorld(event.x, event.y, window);
-    if (event.type == SDL_MOUSEBUTTONDOWN) {
-        Input::instance().press(kMouseFinger, location);
-    } else {
-        Input::instance().lift(kMouseFinger, location);
-    }
-}
-
-void handleMotion(const SDL_MouseMotionEvent& event, const WindowMetrics& window) {
-    if (!(event.state & SDL_BUTTON_LMASK) || event.which == SDL_TOUCH_MOUSEID) return;
-    Input::instance().move(kMouseFinger, mouseToWorld(event.x, event.y, window));
+Vec2 mouseToPixel(int x, int y, const WindowMetrics& window) {
+    return Vec2(x, y) / window.units.toVec2() * window.pixels.toVec2();
 }
 
 /// A touch pad's fingers move the pointer; they are not on the picture.
@@ -44,14 +25,12 @@ bool isTouchPad(SDL_TouchID device) {
     return false;
 }
 
-void handleFinger(const SDL_TouchFingerEvent& event, const WindowMetrics& window) {
-    if (isTouchPad(event.touchId) || event.touchId == SDL_MOUSE_TOUCHID) return;
-    const Vec2 location = toWorld({event.x, event.y}, window);
-    switch (event.type) {
-        case SDL_FINGERDOWN: Input::instance().press(event.fingerId, location); break;
-        case SDL_FINGERMOTION: Input::instance().move(event.fingerId, location); break;
-        default: Input::instance().lift(event.fingerId, location); break;
-    }
+/// As the renderer draws it, to whole pixels.
+bool isOnPicture(Vec2 pixel) {
+    const View& view = View::instance();
+    const Rect viewport = view.getViewport();
+    const Rect drawn = Rect::between(glm::round(viewport.origin()), glm::round(Vec2{viewport.right(), viewport.top()}));
+    return drawn.contains({pixel.x, view.getFrameSize().height - pixel.y});
 }
 
 void handleKeyRelease(SDL_Keycode key) {
@@ -59,6 +38,46 @@ void handleKeyRelease(SDL_Keycode key) {
     if (key == SDLK_APPLICATION || key == SDLK_MENU) Input::instance().releaseKey(KeyCode::Menu);
 }
 
+}
+
+// Both mouse handlers skip the events that SDL makes up from touches, which arrive as fingers too.
+void WindowEvents::handleButton(const SDL_MouseButtonEvent& event, const WindowMetrics& window) {
+    if (event.button != SDL_BUTTON_LEFT || event.which == SDL_TOUCH_MOUSEID) return;
+    pass(kMouseFinger, event.type == SDL_MOUSEBUTTONDOWN ? Phase::Press : Phase::Lift,
+         mouseToPixel(event.x, event.y, window));
+}
+
+void WindowEvents::handleMotion(const SDL_MouseMotionEvent& event, const WindowMetrics& window) {
+    if (!(event.state & SDL_BUTTON_LMASK) || event.which == SDL_TOUCH_MOUSEID) return;
+    pass(kMouseFinger, Phase::Move, mouseToPixel(event.x, event.y, window));
+}
+
+void WindowEvents::handleFinger(const SDL_TouchFingerEvent& event, const WindowMetrics& window) {
+    if (isTouchPad(event.touchId) || event.touchId == SDL_MOUSE_TOUCHID) return;
+    const Phase phase = event.type == SDL_FINGERDOWN     ? Phase::Press
+                        : event.type == SDL_FINGERMOTION ? Phase::Move
+                                                         : Phase::Lift;
+    pass(event.fingerId, phase, Vec2{event.x, event.y} * window.pixels.toVec2());
+}
+
+// Once down on the picture, a finger is followed wherever it goes, and its end always arrives.
+void WindowEvents::pass(Input::Finger finger, Phase phase, Vec2 pixel) {
+    if (phase == Phase::Press) {
+        if (!isOnPicture(pixel)) {
+            fingersOnBorder_.insert(finger);
+            return;
+        }
+        fingersOnBorder_.erase(finger);
+    } else if (fingersOnBorder_.contains(finger)) {
+        if (phase == Phase::Lift) fingersOnBorder_.erase(finger);
+        return;
+    }
+    const Vec2 location = View::instance().convertFromWindow(pixel);
+    switch (phase) {
+        case Phase::Press: Input::instance().press(finger, location); break;
+        case Phase::Move: Input::instance().move(finger, location); break;
+        case Phase::Lift: Input::instance().lift(finger, location); break;
+    }
 }
 
 void WindowEvents::handle(const SDL_Event& event, const WindowMetrics& window) {

@@ -11,7 +11,7 @@ namespace {
 
 RunOptions optionsFromEnvironment() {
     RunOptions options;
-    if (const char* size = std::getenv("PELLORA_SIZE")) options.size = parseWindowSize(size).value();
+    if (const char* size = std::getenv("PELLORA_SIZE")) options.size = parseWindowSize(size);
     if (const char* folder = std::getenv("PELLORA_SHOTS")) {
         options.shotsDir = std::string(folder) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
     }

@@ -71,7 +71,7 @@ void GameRun::open() {
     bridge_ = std::make_unique<DesktopBridge>(DesktopBridge::Options{options_.dataDir, DEBUG_APP, noteMessage});
     Files::instance().setAssetRoot(findAssetFolder());
     openSavedProgress(options_.dataDir);
-    View::instance().open(options_.size);
+    openView(options_.size);
     if (options_.stats || options_.drawEvery > 0) FrameStats::openDevices();
 }
 

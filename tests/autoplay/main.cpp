@@ -2,7 +2,6 @@
 // the benchmark.
 #include <charconv>
 #include <iostream>
-#include <optional>
 #include <span>
 
 #include "engine/core/Text.h"
@@ -19,31 +18,44 @@ constexpr char kAutoplayUsage[] =
     "       autoplay desserts [--rounds N] [--draw-every N] ...\n"
     "       autoplay --list\n";
 
-bool parseNumber(const std::string& text, int& number) {
+/// A whole number, above 0 unless `anyNumber`.
+int parseNumber(const std::string& name, const std::string& text, bool anyNumber = false) {
+    int number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc() && end == text.data() + text.size();
+    if (error != std::errc() || end != text.data() + text.size() || (!anyNumber && number <= 0)) {
+        throw BadCommandLine(name + " " + text + (anyNumber ? ": not a whole number" : ": not a count above 0"));
+    }
+    return number;
 }
 
-bool setOption(RunOptions& options, const std::string& name, const std::string& value) {
-    if (name == "--seed") return parseNumber(value, options.seed);
-    if (name == "--minutes") return parseNumber(value, options.minutes) && options.minutes > 0;
-    if (name == "--rounds") return parseNumber(value, options.rounds) && options.rounds > 0;
-    if (name == "--draw-every") return parseNumber(value, options.drawEvery) && options.drawEvery > 0;
-    if (name == "--data-dir") return !(options.dataDir = value).empty();
-    if (name == "--shots") return !(options.shotsDir = value).empty();
-    const std::optional<Size> size = name == "--size" ? parseWindowSize(value) : std::nullopt;
-    if (size) options.size = *size;
-    return size.has_value();
+void setOption(RunOptions& options, const std::string& name, const std::string& value) {
+    if (name == "--seed") {
+        options.seed = parseNumber(name, value, true);
+    } else if (name == "--minutes") {
+        options.minutes = parseNumber(name, value);
+    } else if (name == "--rounds") {
+        options.rounds = parseNumber(name, value);
+    } else if (name == "--draw-every") {
+        options.drawEvery = parseNumber(name, value);
+    } else if (name == "--data-dir") {
+        options.dataDir = value;
+    } else if (name == "--shots") {
+        options.shotsDir = value;
+    } else if (name == "--size") {
+        options.size = parseWindowSize(value);
+    } else {
+        throw BadCommandLine("unknown option " + name);
+    }
 }
 
-std::optional<RunOptions> parseRunOptions(std::span<const std::string> arguments) {
+RunOptions parseRunOptions(std::span<const std::string> arguments) {
     RunOptions options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& name = arguments[i];
-        if (name == "--stats") {
+        if (arguments[i] == "--stats") {
             options.stats = true;
-        } else if (++i == arguments.size() || !setOption(options, name, arguments[i])) {
-            return std::nullopt;
+        } else {
+            const std::string& name = arguments[i];
+            setOption(options, name, takeValue(arguments, i));
         }
     }
     return options;
@@ -67,11 +79,14 @@ int run(const std::vector<std::string>& arguments) {
             std::cout << format("%-10s %s\n", name.c_str(), scenario.summary);
         return EXIT_SUCCESS;
     }
-    if (!arguments.empty() && Scenario::all().contains(arguments[0])) {
-        if (const auto options = parseRunOptions(std::span(arguments).subspan(1))) return play(arguments[0], *options);
+    try {
+        if (arguments.empty()) throw BadCommandLine("name a scenario");
+        if (!Scenario::all().contains(arguments[0])) throw BadCommandLine("there is no scenario " + arguments[0]);
+        return play(arguments[0], parseRunOptions(std::span(arguments).subspan(1)));
+    } catch (const BadCommandLine& wrong) {
+        std::cerr << "autoplay: " << wrong.what() << '\n' << kAutoplayUsage;
+        return kBadCommandLine;
     }
-    std::cerr << kAutoplayUsage;
-    return kBadCommandLine;
 }
 
 }

@@ -102,6 +102,22 @@ TEST_F(WindowEventsTest, MouseAndFingersAreSeparateTouchesOnAHighDpiDisplay) {
                             "lift 0 at 50,90", "lift 2 at 210,20", "cancel 1 at 120,50"));
 }
 
+TEST_F(WindowEventsTest, FingersThatComeDownOnTheBorderTouchNothingToTheirEnd) {
+    window_ = {{400, 400}, {800, 800}};
+    openView(window_.pixels);  // a picture of 800 by 640, with a border of 80 above and below
+    View::instance().setDesignResolution({200, 160}, ResolutionPolicy::NoBorder);
+    click(SDL_MOUSEBUTTONDOWN, 100, 20);
+    click(SDL_MOUSEBUTTONUP, 100, 100);
+    touch(SDL_FINGERDOWN, 70, 0.5f, 0.95f);
+    touch(SDL_FINGERMOTION, 70, 0.5f, 0.5f);
+    touch(SDL_FINGERUP, 70, 0.5f, 0.5f);
+    touch(SDL_FINGERDOWN, 71, 0.25f, 0.25f);
+    touch(SDL_FINGERMOTION, 71, 0.25f, 0.025f);
+    touch(SDL_FINGERUP, 71, 0.25f, 0.025f);
+    step();
+    EXPECT_THAT(game_.heard, ElementsAre("press 0 at 50,130", "move 0 at 50,175", "lift 0 at 50,175"));
+}
+
 TEST_F(WindowEventsTest, OnlyAMinimisedWindowComesBackToTheForeground) {
     for (const auto what : {SDL_WINDOWEVENT_MAXIMIZED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_MINIMIZED,
                             SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MAXIMIZED, SDL_WINDOWEVENT_RESTORED}) {
@@ -127,6 +143,17 @@ TEST_F(SavedProgressTest, AnEmptyHomeCountsAsUnset) {
     EXPECT_FALSE(std::filesystem::exists("/.local/share/Pellora"));
     EXPECT_FALSE(std::filesystem::exists("/Pellora"));
     EXPECT_EQ(countLogged("progress will not be saved"), 2);
+}
+
+TEST(PictureTest, TheGameGetsTheLargestShapeItIsMadeForInTheWindow) {
+    const std::pair<Size, Size> windowsAndPictures[] = {
+        {{1363, 768}, {1363, 768}},   {{1280, 1024}, {1280, 1024}}, {{3440, 1440}, {3440, 1440}},
+        {{1000, 1000}, {1000, 800}},  {{1024, 1366}, {1024, 819}},  {{200, 8192}, {200, 160}},
+        {{3840, 1080}, {2592, 1080}}, {{5120, 1440}, {3456, 1440}},
+    };
+    for (const auto& [window, picture] : windowsAndPictures) {
+        EXPECT_EQ(fitPicture(window), picture) << window.width << "x" << window.height;
+    }
 }
 
 /// An X server without a screen, which is this process's display while it lives.
@@ -183,11 +210,20 @@ protected:
     NotingGame game_;
 };
 
-TEST_F(HostDeathTest, BadCommandLinesPrintTheUsage) {
-    const std::vector<std::string> commandLines[] = {{"--fly"},           {"--size"},          {"--size", "800"},
-                                                     {"--size", "0x600"}, {"--size", "8x6.5"}, {"--data-dir"}};
-    for (const auto& arguments : commandLines) {
-        EXPECT_EXIT(exit(run(game_, arguments)), ExitedWithCode(2), "^usage: pellora") << arguments.back();
+TEST_F(HostDeathTest, BadCommandLinesSayWhatIsWrongAboveTheUsage) {
+    const std::pair<std::vector<std::string>, const char*> commandLines[] = {
+        {{"--fly"}, "unknown option --fly"},
+        {{"--size"}, "--size needs a value"},
+        {{"--data-dir", ""}, "--data-dir needs a value"},
+        {{"--size", "800"}, "--size 800: give the width and height in pixels, as in 1024x768"},
+        {{"--size", "8x6.5"}, "--size 8x6.5: give the width and height in pixels, as in 1024x768"},
+        {{"--size", "0x600"}, "--size 0x600: each side must be from 200 to 8192"},
+        {{"--size", "800x199"}, "--size 800x199: each side must be from 200 to 8192"},
+        {{"--size", "16384x1"}, "--size 16384x1: each side must be from 200 to 8192"},
+        {{"--size", "99999999999x600"}, "--size 99999999999x600: each side must be from 200 to 8192"},
+    };
+    for (const auto& [arguments, why] : commandLines) {
+        EXPECT_EXIT(exit(run(game_, arguments)), ExitedWithCode(2), format("^pellora: %s\nusage: pellora", why)) << why;
     }
 }
 
@@ -205,12 +241,13 @@ void HostDeathTest::playInAWindow() {
     const VirtualDisplay display;
     const TempFolder data;
     Rgba centre;
+    Rgba border;
     // Each command waits until the game has answered the one before.
     const std::pair<const char*, std::function<bool()>> script[] = {
         {"windowfocus %1 mousemove --window %1 100 40 mousedown 1 mousemove --window %1 200 40 mouseup 1",
          [&] { return game_.heard.size() >= 3; }},
         {"windowmove %1 0 0 windowsize %1 400 400", [] { return View::instance().getFrameSize().height == 400; }},
-        {"mousemove 100 280 click 1 key Menu Escape", [&] { return game_.heard.size() >= 7; }},
+        {"mousemove 100 50 click 1 mousemove 100 280 click 1 key Menu Escape", [&] { return game_.heard.size() >= 7; }},
     };
     size_t started = 0;
     game_.onLaunch = [&] {
@@ -225,7 +262,9 @@ void HostDeathTest::playInAWindow() {
                 return;
             }
             Director::instance().drawScene();
-            centre = Renderer::instance().readScreen()->getPixel(200, 200);
+            const Image* screen = Renderer::instance().readScreen();
+            centre = screen->getPixel(200, 200);
+            border = screen->getPixel(200, 50);
             Settings::instance().setInt("hearts", 5);
             raise(SIGTERM);
         });
@@ -235,6 +274,7 @@ void HostDeathTest::playInAWindow() {
     EXPECT_THAT(game_.heard, ElementsAre("press 0 at 50,80", "move 0 at 100,80", "lift 0 at 100,80", "press 0 at 50,10",
                                          "lift 0 at 50,10", "menu", "back"));
     EXPECT_EQ(centre, kRedPixel);
+    EXPECT_EQ(border, Rgba::premultiplied(kBorderColor, kOpaque)) << "above the picture, which keeps its shape";
     Settings saved;
     saved.open(data.path("new/settings.db"));
     EXPECT_EQ(saved.getInt("hearts"), 5);

@@ -172,5 +172,18 @@ TEST(ViewTest, PoliciesShapeTheVisibleAreaAndAResizeKeepsIt) {
     EXPECT_EQ(view.getWinSize(), (Size{1707, 768}));
 }
 
+TEST(ViewTest, PoliciesFitThePictureInTheMiddleOfTheFrame) {
+    View view;
+    view.open({1024, 1024}, {1024, 768});
+    view.setDesignResolution({1363, 768}, ResolutionPolicy::NoBorder);
+    EXPECT_EQ(view.getVisibleRect(), (Rect{169.5f, 0, 1024, 768}));
+    EXPECT_EQ(view.getViewport(), (Rect{0, 128, 1024, 768}));
+    EXPECT_EQ(view.convertFromWindow({0, 128}), (Vec2{169.5f, 768}));
+
+    view.open({3000, 1000}, {2400, 1000});
+    view.setDesignResolution({1363, 768}, ResolutionPolicy::FixedHeight);
+    EXPECT_EQ(view.getWinSize(), (Size{1844, 768}));
+}
+
 }
 }
