@@ -33,7 +33,7 @@ constexpr float kLeapHeight = 70;
 constexpr float kSecondsBetweenLeaps = 0.15f;
 // The pieces sink through the head into the jar and lie on its floor, a fruit on the one before, until blended.
 constexpr float kSinkSeconds = 0.3f;
-constexpr float kPiecesApart = 24;
+constexpr float kPiecesApart = 16;
 constexpr float kFruitDepth = 34;
 
 constexpr int kButtonRestMilliseconds = 500;
