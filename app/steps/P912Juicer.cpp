@@ -31,6 +31,10 @@ constexpr float kMoveSeconds = 0.5f;
 constexpr Vec2 kLeapIntoJuicer{-100, -150};
 constexpr float kLeapHeight = 70;
 constexpr float kSecondsBetweenLeaps = 0.15f;
+// The pieces sink through the head into the jar and lie on its floor, a fruit on the one before, until blended.
+constexpr float kSinkSeconds = 0.3f;
+constexpr float kPiecesApart = 16;
+constexpr float kFruitDepth = 34;
 
 constexpr int kButtonRestMilliseconds = 500;
 constexpr int kFingerZOrder = 999;
@@ -284,12 +288,18 @@ bool P912::canDropToMachine() const {
 float P912::dropFruitToMachine(QoSprite* piece) {
     const int count = Random::shared().between(5, 8);
     Common::sound.play("P003:sfx_02");
+    const Vec2 floor = getPart("jarFloor")->getPosition();
+    const float height = kFruitDepth * static_cast<float>(juicerContents_.size());
     for (int i = 0; i < count; ++i) {
         QoSprite* copy = copyPiece(piece, getPart("juicemachine"), 0);
         copy->setVisible(false);
-        copy->runAction(act::sequence(
-            {act::delay(kSecondsBetweenLeaps * static_cast<float>(i)), act::show(),
-             act::ease(act::jumpBy(kMoveSeconds, kLeapIntoJuicer, kLeapHeight), easing::kSineOut), act::removeSelf()}));
+        const float across = kPiecesApart * (static_cast<float>(i) - static_cast<float>(count - 1) / 2);
+        const Vec2 place = floor + Vec2{across, height};
+        copy->runAction(
+            act::sequence({act::delay(kSecondsBetweenLeaps * static_cast<float>(i)), act::show(),
+                           act::ease(act::jumpBy(kMoveSeconds, kLeapIntoJuicer, kLeapHeight), easing::kSineOut),
+                           act::moveTo(kSinkSeconds, place)}));
+        piecesInJar_.emplace_back(copy);
     }
     juicerContents_.push_back(piece->getTag());
     return kMoveSeconds + kSecondsBetweenLeaps * static_cast<float>(count);
@@ -381,6 +391,7 @@ void P912::onJuiceBtnClick() {
 void P912::pourJuice() {
     Common::sound.stop(kShakeSound);
     getPart("juicerswater")->setColor(DessertBase::getJuiceMixColor(juicerContents_));
+    for (const auto& each : std::exchange(piecesInJar_, {})) each->removeFromParent();
     playOwnSound(kPourSound);
     playFramesThen("waterOut", [this] {
         Common::sound.stop(kPourSound);

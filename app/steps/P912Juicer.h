@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <vector>
 
 #include "app/core/MiniGameInfo.h"
 #include "app/core/StepBase.h"
@@ -83,6 +84,8 @@ private:
     /// The props that the idle hint pulses, the next one first.
     std::deque<RefPtr<QoSprite>> hintList_;
     IdList juicerContents_;
+    /// Their pieces, which lie in the jar until they are blended.
+    std::vector<RefPtr<QoSprite>> piecesInJar_;
     RefPtr<QoSkeletonAnimation> finger_;
     /// While it stands in the step's layout.
     RefPtr<QoSprite> cupBack_;

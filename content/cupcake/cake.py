@@ -1,5 +1,5 @@
 """The cupcake itself: batter, cake and cream in each of the cups."""
-from desserts.parts import bite_masks, eat_hit
+from desserts.parts import bite_masks, eat_hit, shoulder
 from kit import *
 from stir.ingredients import batter_colour
 from toppings.decorations import deco_box, deco_layer, decorated
@@ -58,7 +58,8 @@ def _layout(number):
            sprite("cupB", front),
            layer("creamLayer", (0, _CREAM_FOOT), sprite("cream", CREAMS[1])),
            powder_layer, layer("deco"),
-           sprite("powdermask", CREAMS[1], (0, _CREAM_FOOT), hidden=True), powder_hit, deco_box(), eat_hit(),
+           sprite("powdermask", CREAMS[1], (0, _CREAM_FOOT), hidden=True), powder_hit, deco_box(),
+           eat_hit(shoulder(_CREAM_AREA)),
            bite_masks(_CREAM_FOOT + 300, RIM - 60),
            clip("liquidUp", move("cakeliquid", {0: (0, -70), .6: (0, -70), 1: (0, -48), 2.3: 0}, "linear"),
                 scale("cakeliquid", {0: .7, .6: .7, 2.3: 1})),

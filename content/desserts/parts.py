@@ -19,6 +19,14 @@ def bite_masks(top, bottom, bites=4):
     return layer("eatmaskLayer", [bite(number) for number in range(1, bites + 1)])
 
 
-def eat_hit(width=380, height=500):
-    """The area by which the dessert is picked up and fed to the customer."""
-    return zone("eatHitLayer", (0, height / 2), (width, height))
+def shoulder(shape):
+    """The point of the shape's outline that lies furthest up and to the left, in its drawing (y down), up counting
+    twice: on a round top it lies a tenth of the radius below the top."""
+    return min((point for outline in shape.outlines for point in outline), key=lambda point: point[0] + 2 * point[1])
+
+
+def eat_hit(point, size=(140, 100)):
+    """The area that the customer's mouth must reach, around a point of the dessert's drawing: the upper left of what is
+    eaten, or the end of a straw. Beside it the dessert comes up from her right and below her eyes."""
+    x, y = point
+    return zone("eatHitLayer", (x + 30, -y + 10), size)

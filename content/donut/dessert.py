@@ -2,11 +2,11 @@
 import itertools
 
 from cups.choices import cup_choices
-from desserts.parts import bite_masks, eat_hit
+from desserts.parts import bite_masks, eat_hit, shoulder
 from kit import *
 from toppings.powder import powder_parts
 
-from .shapes import RADIUS, SHAPES, cutter, foot_of, fried, icing, top_of
+from .shapes import RADIUS, SHAPES, body, cutter, foot_of, fried, icing, top_of
 
 _CANVAS = (2 * RADIUS + 8, 2 * RADIUS + 8)
 FRIED = family("game/step_fry/donut/dount%d_%d.png", fried, itertools.product(SHAPES, FRUITS), canvas=_CANVAS)
@@ -31,7 +31,7 @@ def _layout(shape):
            powder_parts(top_of(shape).at(0, -foot)),
            sprite("paperB", _paper_front()),
            bite_masks(foot + RADIUS, -10),
-           eat_hit(380, 400))
+           eat_hit(shoulder(body(shape).at(0, -foot))))
 
 
 def _standing_cutter(shape):

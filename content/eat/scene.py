@@ -2,6 +2,7 @@
 from customers.cast import RIGS
 from hall.furniture import FLOOR_DEPTH, SEAT_HEIGHT, STYLES, TABLE_HEIGHT, TIMBER, chair, fence, floor, table
 from hall.seaside import palm, seaside, seaside_idle
+from icepop.moulds import STAND
 from kit import *
 
 FLOOR_TOP = 175
@@ -22,8 +23,11 @@ def doily(colour):
                                                               shine=False, line=3)
 
 
-def place_setting(name, colour, size=.72, lift=0):
-    return layer("", TABLE_TOP, sprite("", doily(colour)), layer(f"{name}_pos", (0, lift - 6), scale=size), hidden=True)
+def place_setting(name, colour, size=.72, lift=0, stand=None):
+    """A `stand` stays on the table under the dessert, which is lifted off it to be eaten."""
+    at = (0, lift - 6)
+    return layer("", TABLE_TOP, sprite("", doily(colour)), stand and sprite("", stand, at, scale=size),
+                 layer(f"{name}_pos", at, scale=size), hidden=True)
 
 
 def tray():
@@ -57,7 +61,7 @@ layout("game/json/step_p909_eat.json",
        layer("service", layer("nuba_pos", NUBA_AT, scale=NUBA_SCALE),
              sprite("dish", tray(), (1500, 190), layer("dessertNode", (0, 18), scale=.42))),
        layer("settings", place_setting("icecream", PINK), place_setting("ice", SKY), place_setting("juice", LEMON),
-             place_setting("icepop", MINT), place_setting("cupcake", LILAC), place_setting("donut", APRICOT)),
+             place_setting("icepop", MINT, stand=STAND), place_setting("cupcake", LILAC), place_setting("donut", APRICOT)),
        layer("flynode", (SEAT[0] + 170, SEAT[1] + 330)),
        sprite("heart", picture("game/step_eat/hearts.png", heart_counter(), centred=True), (WIDTH - 210, HEIGHT - 70),
               counter("num", "10", (100, 2), font="fonts/num.fnt", scale=.85), hidden=True),

@@ -1,7 +1,7 @@
 """The heap of crushed ice with its jam and mist, drawn about the middle of the cup's opening, and the six layouts."""
 import functools
 
-from desserts.parts import bite_masks, eat_hit
+from desserts.parts import bite_masks, eat_hit, shoulder
 from kit import *
 from toppings.decorations import deco_box, deco_layer, decorated
 from toppings.powder import powder_parts, sprinkled
@@ -92,7 +92,7 @@ def _dessert_layout(number):
            deco_layer(*_deco_feet(rim)),
            sprite("cupFront", front),
            layer("iceparticle_pos", (0, rim)),
-           bite_masks(rim - heap.box.top + 20, rim - 45), eat_hit(), deco_box())
+           bite_masks(rim - heap.box.top + 20, rim - 45), eat_hit(shoulder(in_sight.at(0, -rim))), deco_box())
 
 
 for _number in CUPS:

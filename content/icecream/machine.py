@@ -70,10 +70,14 @@ def _machine():
                        sprite("milkLevel", filling, (_TANK_X, _TANK_FOOT + 4)),
                        [glass_of_pieces(f"glass{n}", (x, _HEAD_TOP), (80, 84), _PIECES, .6) for n, x in _GLASSES.items()],
                        sprite("", _head()), sprite("face", _FACES["smile"])),
-                 sprite("arrow", turn_arrow(156, 48, 84), _PIVOT),
-                 sprite("icemachS", _crank(), _PIVOT, turn=_CRANK_REST),
                  layer("icemachX", (0, 462)), layer("icecream_pos", (0, _TRAY), scale=.58),
                  [pouring_places(n, x, _GLASS_RIM) for n, x in _GLASSES.items()])
+
+
+def _crank_layer():
+    """The crank and its hint, which turn out over the fridge: they come and go with the machine."""
+    return layer("crank", _FOOT, sprite("arrow", turn_arrow(156, 48, 84), _PIVOT),
+                 sprite("icemachS", _crank(), _PIVOT, turn=_CRANK_REST))
 
 
 def _milk():
@@ -88,9 +92,9 @@ def _milk():
 _FACES = family("game/icecream/face-%s.png", _face, ("smile", "yum", "laugh"))
 
 layout("game/json/step_p910_icecreammachine.json",
-       _machine(), zone("collider", (460, 480), (580, 720)), _milk(), fridge(), fruit_hint(BOWLS[1]),
-       clip("icemachineIn", slide_in("icemachine", _AWAY, time=.7)),
-       clip("icemachineOut", slide_out("icemachine", _AWAY, time=.55)),
+       _machine(), zone("collider", (460, 480), (580, 720)), _milk(), fridge(), _crank_layer(), fruit_hint(BOWLS[1]),
+       clip("icemachineIn", slide_in(["icemachine", "crank"], _AWAY, time=.7)),
+       clip("icemachineOut", slide_out(["icemachine", "crank"], _AWAY, time=.55)),
        clip("milkIn", slide_in("milkLayer", _MILK_AWAY)),
        clip("milkAni", scale("milkAni", {0: (1, 0), .2: 1, .7: (.8, 1), 1.3: 1, 1.5: (0, 1)}),
             scale("milkLevel", {0: (1, 0), .2: (1, 0), 1.4: 1}),

@@ -1,7 +1,7 @@
 """The ice cream itself: balls in three stripes, jam for each cup, and the six layouts that put them together."""
 import functools
 
-from desserts.parts import bite_masks, eat_hit
+from desserts.parts import bite_masks, eat_hit, shoulder
 from kit import *
 from toppings.decorations import deco_box, deco_layer
 from toppings.powder import powder_parts
@@ -60,12 +60,15 @@ def surface(cup):
 _STRIPES = family("game/icecream/ball%d%s.png", _stripe, [(n, letter) for n in FRUITS for letter in _STRIPE_STARTS])
 
 
+# Bands of a ball's face and dome, where a piece stays when let go: (low, high, width) in fractions of the ball's width,
+# up from its middle. Each is as wide as the dome at its low edge, and the last reaches over the top of the dome, so
+# that a piece stays wherever it lands on the ball and no piece is left in the air beside it.
+_FRUIT_BANDS = ((-.21, .05, .89), (.05, .15, .85), (.15, .23, .79), (.23, .29, .69), (.29, .34, .53), (.34, .39, .36))
+
+
 def _fruit_zones(ball):
-    """Where a piece stays when let go: on the ball's face and on the crown of its dome, which is narrower, so that
-    no piece is left in the air beside the dome. Heights are fractions of the ball's width, up from its middle."""
-    face, crown = (-.21, .14, .84), (.14, .3, .56)
     return [zone("", (ball.x, ball.y + (low + high) / 2 * ball.width), (width * ball.width, (high - low) * ball.width))
-            for low, high, width in (face, crown)]
+            for low, high, width in _FRUIT_BANDS]
 
 
 def _declare(number, cup):
@@ -80,7 +83,8 @@ def _declare(number, cup):
                                      for letter in _STRIPE_STARTS]) for n, each in cup.stacked]),
            layer("jamLayer", sprite("jam", jams[1])),
            layer("fruitLayer", [_fruit_zones(each) for each in cup.balls]),
-           powder, deco_layer(*cup.deco_feet), sprite("cupB", cup.front), powder_areas, deco_box(), eat_hit(),
+           powder, deco_layer(*cup.deco_feet), sprite("cupB", cup.front), powder_areas, deco_box(),
+           eat_hit(shoulder(union(scoop_shape(each.width).at(each.x, -each.y) for each in cup.balls))),
            bite_masks(top, -10, 5) if number == 1 else bite_masks(top, cup.rim - 45, 4))
 
 

@@ -5,7 +5,7 @@ A pop is drawn upright, with the origin where its stick goes in. It is made upsi
 from typing import NamedTuple
 
 from cups.choices import CUPS, cup_choices
-from desserts.parts import bite_masks, eat_hit
+from desserts.parts import bite_masks, eat_hit, shoulder
 from juice.liquid import Vessel, liquid_contents, liquid_masks
 from kit import *
 from toppings.powder import powder_parts
@@ -123,6 +123,9 @@ def stand_hole():
     return ellipse(0, -60, 32, 10).solid(darker(LILAC, .6), shine=False)
 
 
+STAND = picture("game/icepop/stand.png", group(ground_shadow(0, -2, 250), stand()))
+
+
 def mould(number):
     """Upright and with a stick, so that the child sees which pop it makes."""
     pop = POPS[number]
@@ -134,13 +137,13 @@ cup_choices("icepop", mould, "D")
 
 def _layout(number, pop):
     heel = (0, _HEEL)
-    _, powder_mask, powder_hit = powder_parts(pop.shape.at(0, _HEEL - _PIVOT))
-    # Bites take the ice from behind the "stick", so that is only the handle. The rest of it belongs to the stand.
-    stand_back = group(stand_hole(), _wood().at(0, _HEEL - _PIVOT))
+    frozen = pop.shape.at(0, _HEEL - _PIVOT)
+    _, powder_mask, powder_hit = powder_parts(frozen)
+    # Bites take the ice from behind the "stick", so that is only the handle; the rest of it is "baseB", which stands
+    # behind the pop. The stand is the frozen pop's shadow, which goes when the pop is lifted and leaves only the stick.
     layout(f"game/json/dessert/icepop{number:02}.json",
            sprite("shadow", ground_shadow(0, -2, 270)),
-           sprite("shadow_turn", ground_shadow(0, -2, 250), hidden=True),
-           sprite("baseB", stand_back, hidden=True),
+           sprite("baseB", _wood().at(0, _HEEL - _PIVOT), hidden=True),
            layer("p004a", (0, _PIVOT),
                  sprite("cupB", in_mould(pop.mould_back())),
                  liquid_contents("icepop", number, pop.vessel, PIECE_PLACES[number]),
@@ -152,8 +155,8 @@ def _layout(number, pop):
                  layer("eatmaskLayer", bite_masks(_LENGTH - _HEEL, -_HEEL - 12).children, turn=180),
                  sprite("cupA", pop.cradle() + in_mould(pop.mould_front()))),
            layer("p004b", (0, _PIVOT), turn=180),
-           sprite("baseA", stand(), hidden=True),
-           powder_mask, powder_hit, eat_hit(300, 460))
+           sprite("shadow_turn", STAND, sprite("baseA", None), hidden=True),
+           powder_mask, powder_hit, eat_hit(shoulder(frozen)))
 
 
 for _each in POPS.items():

@@ -32,6 +32,21 @@ class Glass(NamedTuple):
     def deco_feet(self):
         return (-self.mouth * .3, _RIM - 80, -18), (self.mouth - 14, _RIM - 12, 12)
 
+    @property
+    def straw_tip(self):
+        """It leans out over the left of the opening, so that the customer sips from it with the glass below her."""
+        return -self.mouth * .45 - 60, -_RIM - 75
+
+    def straw(self):
+        x, _ = self.straw_tip
+        shape = path(f"M{x + 60} -60V{-_RIM - 40}Q{x + 60} {-_RIM - 75} {x + 25} {-_RIM - 75}H{x}")
+        colour = SKY if self.colour == PINK else PINK
+        return shape.tube(colour, 16, 3.5) + shape.stroke(WHITE, 16, .9, dash=(1, 32))
+
+    def straw_top(self):
+        """What shows above the opening, in front of the decorations, which stand in the glass."""
+        return self.straw().clipped(rect(-400, -700, 800, 700 - _RIM - _TILT))
+
     def back(self):
         opening = ellipse(0, -_RIM, self.mouth, _TILT)
         return group(self.body.flat(pale(self.colour, .82), .72),
@@ -107,8 +122,10 @@ for _number, _glass in GLASSES.items():
     layout(f"game/json/dessert/juice{_number:02}.json",
            sprite("shadow", ground_shadow(0, -2, 250)),
            sprite("cupB", _glass.back()),
+           sprite("straw", _glass.straw()),
            liquid_contents("juice", _number, _glass.vessel, PIECE_PLACES[_number]),
            deco_layer(*_glass.deco_feet),
+           sprite("", _glass.straw_top()),
            liquid_masks("juice", _number, _glass.vessel),
            sprite("cupA", _glass.front()),
-           deco_box(), eat_hit(300, 460))
+           deco_box(), eat_hit(_glass.straw_tip, (110, 100)))

@@ -97,6 +97,7 @@ def _machine():
                   layer("juicerswater",
                         sprite("tankJuice", _tank().at(0, -_TANK_FLOOR).flat(WHITE), tank, hidden=True),
                         sprite("stream", _stream(_MACHINE[1] + spout[1] - _STREAM_END), spout, hidden=True)),
+                  layer("jarFloor", (0, -_TANK_FLOOR + 34)),
                   sprite("blades", _blades(), tank), sprite("whirl", _whirl(), tank, hidden=True),
                   sprite("base", _base(_BODY_COLOUR)), sprite("head", _head(_HEAD_COLOUR)),
                   sprite("face", _FACES["smile"], (0, 386)),
@@ -192,7 +193,7 @@ _BOWL_NODES = [_bowl(number) for number in _BOWLS]
 
 def juicer_step(file):
     drinks = {"milk": (milk_bottle(90, 208), FLAVOURS[MILK]), "cola": (cola_bottle(), FLAVOURS[COLA])}
-    # The game throws the pieces 100 to the left and 150 down, where the head hides them.
+    # The game throws the pieces 100 to the left and 150 down, where the head hides them, and lets them sink into the jar.
     above_mouth = (_MACHINE[0] + 100, _MACHINE[1] - _MOUTH + 96)
     return layout(file,
                   layer("props", sprite("shelf", shelf(250), _SHELF),

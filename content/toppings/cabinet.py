@@ -58,15 +58,17 @@ def cabinet(colour, rows, contents, *in_front, first_space=0, name="shelfB"):
                  sprite("", _frame(colour)), in_front)
 
 
-def bottle_cabinet(colour, bottles, *in_front, children=lambda: (), first_space=0):
-    """Holds "bottle1" ... with their "shadow1" ..., from centred pictures. A row of fruit bowls rolls past as it comes."""
+def bottle_cabinet(colour, bottles, *in_front, children=lambda: (), first_space=0, bowls=True):
+    """Holds "bottle1" ... with their "shadow1" ..., from centred pictures. With `bowls`, a row of fruit bowls rolls
+    past as it comes; without, eight bottles fill it and it stands still."""
     def standing(index, picture_of_bottle):
         x, y = place_of(index)
         return [sprite(f"shadow{index + 1}", ground_shadow(0, 0, 92), (x, y + 3)),
                 sprite(f"bottle{index + 1}", picture_of_bottle, (x, y + picture_of_bottle.size[1] / 2 - 2), children())]
 
-    bowls = [sprite("", fruit_bowl(flavour, pale(colour, .2), 100), place_of(index)) for index, flavour in ((8, 1), (9, 3))]
-    return cabinet(colour, 5, [[standing(*each) for each in enumerate(bottles)], bowls], *in_front, first_space=first_space)
+    row = [sprite("", fruit_bowl(flavour, pale(colour, .2), 100), place_of(index)) for index, flavour in ((8, 1), (9, 3))]
+    return cabinet(colour, 5 if bowls else 4, [[standing(*each) for each in enumerate(bottles)], bowls and row], *in_front,
+                   first_space=first_space)
 
 
 def cabinet_in(name="shelfIn", *also):

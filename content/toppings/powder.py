@@ -92,16 +92,17 @@ def _hint():
                                     2.65: 0}))
 
 
-def powder_step(file, dessert_place, *scenery, first_space=0):
+def powder_step(file, dessert_place, *scenery, first_space=0, bowls=True):
     x, y = screen_place_of(0)
     hint = layer("hint", (x, y + 55), sprite("hintBottle", SHAKERS[1], opacity=.75), sprite("", hand()))
     return layout(file, scenery, layer("icecream_pos", dessert_place),
                   bottle_cabinet(PINK, SHAKERS.values(), hint, children=lambda: layer("powderpoint", (0, _OPENING)),
-                                 first_space=first_space),
+                                 first_space=first_space, bowls=bowls),
                   cabinet_in(), cabinet_out(), _hint())
 
 
-POWDER_STEP = powder_step("game/json/step_p904_powder.json", DESSERT_PLACE)
+# Its shelf cannot be scrolled, so it shows only the shakers, all of them at once.
+POWDER_STEP = powder_step("game/json/step_p904_powder.json", DESSERT_PLACE, bowls=False)
 
 sound("P001:sfx_12", sfx.slide())
 sound("P001:sfx_14", sfx.sprinkle(), loop=True)

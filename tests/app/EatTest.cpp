@@ -1,3 +1,7 @@
+#include <gmock/gmock.h>
+
+#include <limits>
+
 #include "ZuFramework/toolkit/QoSprite.h"
 #include "ZuFramework/utils/QoUtils.h"
 #include "app/characters/ModelBase.h"
@@ -65,6 +69,34 @@ TEST_P(EatEachTest, TheDessertKeepsItsFootInPlaceWhenItIsScaled) {
     EXPECT_LT(glm::distance(dessert().convertToWorldSpace({0, 0}), foot), 0.01f);
 }
 
+/// The top of what the dessert shows, decorations aside, in world space.
+float topOfDessert(const Node& node) {
+    float top = -std::numeric_limits<float>::infinity();
+    for (const auto& child : node.getChildren()) {
+        if (!child->isVisible() || child->getName().starts_with("deco") || child->getName().starts_with("eatmask"))
+            continue;
+        const auto* sprite = dynamic_cast<const QoSprite*>(child.get());
+        if (sprite && !sprite->getSpriteFileName().empty()) top = std::max(top, sprite->getContentRectInWorld().top());
+        top = std::max(top, topOfDessert(*child));
+    }
+    return top;
+}
+
+TEST_P(EatEachTest, TheFirstBiteLeavesTheEyesAboveTheDessert) {
+    serve(GetParam());
+    pickUpDessert(player_);
+    player_.slideTo(lookAtMouth());
+    player_.shot("first-bite");
+
+    EXPECT_THAT(customer().getPlayingAnimationName(), testing::AnyOf("aniEat2", "aniDrink2"));
+    const float top = topOfDessert(*dessert().getLayout());
+    for (int number = 1; number <= 3; ++number) {
+        const std::string eye = format("yanzhu%d", number);
+        if (!customer().findBone(eye)) continue;
+        EXPECT_GT(customer().getBoneWorldPosition(eye).y, top) << eye;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Desserts, EatEachTest,
                          ::testing::Values(GameNumber::IceCream, GameNumber::ShavedIce, GameNumber::Juice,
                                            GameNumber::IcePop, GameNumber::Cupcake, GameNumber::Donut),
@@ -104,6 +136,18 @@ TEST_F(EatTest, TheDessertCannotBeTakenFromNubaAndAQuickTapLeavesItInPlace) {
     EXPECT_NEAR(glm::length(dessert().getPosition()), 0, 0.01f);
     EXPECT_EQ(customer().getPlayingAnimationName(), "aniIdle");
     player_.waitUntilSeen("handTip");
+}
+
+TEST_F(EatTest, ThePopLeavesItsStandOnTheTableWhileItIsHeld) {
+    serve(GameNumber::IcePop);
+    const Node* stand = dessert().getLayout()->getSubNode("baseA");
+    pickUpDessert(player_);
+    player_.slideTo(player_.getFinger() + Vec2{0, 100});
+    EXPECT_FALSE(QoUtils::isVisibleInParent(stand));
+
+    player_.lift();
+    player_.wait(0.5f);
+    EXPECT_TRUE(QoUtils::isVisibleInParent(stand));
 }
 
 TEST_F(EatTest, TheEyesFollowTheFinger) {

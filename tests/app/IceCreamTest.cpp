@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "ZuFramework/toolkit/QoSprite.h"
 #include "app/core/Common.h"
 #include "app/core/StepBase.h"
 #include "app/desserts/IcecreamLayer.h"
+#include "engine/input/Input.h"
 #include "tests/app/GameTest.h"
 #include "tests/autoplay/modules/Machines.h"
 #include "tests/autoplay/modules/Toppings.h"
@@ -18,6 +21,7 @@ using testing::IsEmpty;
 constexpr int kCone = 1;
 constexpr int kTub = 2;
 constexpr int kThreeBallDish = 3;
+constexpr int kCups = 6;
 constexpr Vec2 kBesideEverything{840, 40};
 
 MiniGameInfo iceCreamIn(int cup, std::vector<IdList> balls = {}) {
@@ -170,6 +174,15 @@ TEST_F(IceCreamTest, TheBowlHintsOfTheJamAndTheMachineCarryTheirOwnTags) {
     EXPECT_EQ(hintTags(), std::pair(true, false));
 }
 
+TEST_F(IceCreamTest, TheCrankAndItsHintTurnInFrontOfTheFridge) {
+    startAtTheFridge(kCone);
+    // Touches go first to what is drawn in front.
+    const std::vector<Node*> order = Input::instance().getTouchOrder();
+    const auto turn = [&](const char* name) { return std::ranges::find(order, &player_.look(name)) - order.begin(); };
+    EXPECT_LT(turn("icemachS"), turn("bowl01"));
+    EXPECT_GT(player_.look("arrow").getParent()->getLocalZOrder(), player_.look("fridge").getLocalZOrder());
+}
+
 TEST_F(IceCreamTest, NextBeforeTheButtonLeavesNoJamAndTheButtonDead) {
     start(GameNumber::Jam, iceCreamIn(kTub, {{1, 1, 1}}));
     EXPECT_FALSE(Player::canTouch("jammachine/button"));
@@ -201,6 +214,27 @@ TEST_F(IceCreamTest, FruitStaysOnlyOnTheIceCreamAndOnlyTheLastTwentyPieces) {
     player_.wait(0.5f);
     EXPECT_EQ(layer->getChildrenCount(), areas + 20);
     EXPECT_THAT(miniGame().p903FruitIDs, testing::Each(7));
+}
+
+TEST_F(IceCreamTest, APieceStaysWhereverItIsLetGoOnTheTopOfABall) {
+    // In a ball's picture, from its top left and in parts of its size: just under the top of its dome, and its
+    // shoulders.
+    constexpr Vec2 kOnTheDome[] = {{0.5f, 0.05f}, {0.22f, 0.2f}, {0.78f, 0.2f}};
+    const std::vector<IdList> fullCup{{1}, {2}, {3}, {4}};
+    for (int cup = 1; cup <= kCups; ++cup) {
+        start(GameNumber::FruitTopping, iceCreamIn(cup, fullCup));
+        const std::size_t balls = lookAtDessertPart("icecream")->getChildrenCount();
+        for (std::size_t ball = 0; ball < balls; ++ball) {
+            for (const Vec2& part : kOnTheDome) {
+                // Afresh each time, so that no piece lands on one let go before.
+                start(GameNumber::FruitTopping, iceCreamIn(cup, fullCup));
+                const Rect box = player_.boundsOf(lookAtDessertPart("icecream")->getChildren()[ball].get());
+                putFruit(player_, 3, {box.x + part.x * box.width, box.y + (1 - part.y) * box.height});
+                EXPECT_EQ(miniGame().p903FruitInfo.size(), 1u)
+                    << "cup " << cup << ", ball " << ball << " at " << part.x << ", " << part.y;
+            }
+        }
+    }
 }
 
 TEST_F(IceCreamTest, TheLayerIsRebuiltFromTheRecord) {

@@ -1,7 +1,11 @@
 #include "tests/autoplay/modules/Juicer.h"
 
+#include <algorithm>
+
+#include "ZuFramework/toolkit/QoSprite.h"
 #include "app/core/Common.h"
 #include "app/steps/P912Juicer.h"
+#include "engine/core/Text.h"
 #include "tests/app/GameTest.h"
 
 namespace pellora {
@@ -97,6 +101,31 @@ TEST_F(JuicerTest, ThePressThatSlidesOnTheButtonStillJuices) {
     player_.lift();
     player_.wait(4);
     EXPECT_EQ(miniGame().p912JuiceList, (std::vector<IdList>{{4}}));
+}
+
+TEST_F(JuicerTest, TheFruitLiesInTheJarUntilItIsBlended) {
+    startWith({1, 3});
+    waitForModule(player_);
+    const Node& machine = player_.look("juicemachine");
+    const Rect jar = player_.boundsOf("tankJuice");
+    const auto piecesInJar = [&](int fruit) {
+        return std::ranges::count_if(machine.getChildren(), [&](const RefPtr<Node>& child) {
+            const auto* piece = dynamic_cast<const QoSprite*>(child.get());
+            return piece && piece->isVisible() &&
+                   piece->getSpriteFileName() == format("game/fruit/fruit%d.png", fruit) &&
+                   jar.contains(piece->convertToWorldSpace(piece->getAnchorPointInPoints()));
+        });
+    };
+
+    putInJuicer(player_, 1);
+    putInJuicer(player_, 3);
+    player_.wait(2);
+    EXPECT_GE(piecesInJar(1), 5);
+    EXPECT_GE(piecesInJar(3), 5);
+
+    player_.tap("juicerbutton");
+    player_.wait(3);
+    EXPECT_EQ(piecesInJar(1) + piecesInJar(3), 0);
 }
 
 using FreezerTest = GameTest;

@@ -2,10 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "ZuFramework/toolkit/QoScrollLayer.h"
 #include "app/characters/NubaUtils.h"
 #include "app/core/Common.h"
 #include "app/steps/P904Powder.h"
 #include "app/steps/kit/Props.h"
+#include "engine/core/Text.h"
 #include "tests/app/GameTest.h"
 
 namespace pellora {
@@ -53,6 +55,27 @@ TEST_F(ToppingsTest, GrainsStayOnTheFoodAndTheirShakersAreRecordedInOrder) {
         EXPECT_TRUE(NubaUtils::isClickSpriteHaveColor(lookAtDessertPart("powdermask"),
                                                       layer->convertToWorldSpace({grain.x, grain.y})));
     }
+}
+
+TEST_F(ToppingsTest, EveryShakerIsInFullSightWhileTheShelfComesIn) {
+    startModule(GameNumber::Powder, plan_);
+    const Node* shelfNode = player_.look("bottle1").getParent();
+    while (!dynamic_cast<const QoScrollLayer*>(shelfNode)) shelfNode = shelfNode->getParent();
+    const auto& shelf = *dynamic_cast<const QoScrollLayer*>(shelfNode);
+    int looks = 0;
+    for (float seconds = 0; seconds < 4; seconds += 0.1f) {
+        player_.wait(0.1f);
+        const Rect& window = shelf.getScrollRect();
+        const Vec2 low = shelf.getParent()->convertToWorldSpace({window.x, window.y});
+        const Vec2 high = shelf.getParent()->convertToWorldSpace({window.right(), window.top()});
+        if (high.x > Player::getPlayArea().right()) continue;
+        ++looks;
+        for (int bottle = 1; bottle <= 8; ++bottle) {
+            const Rect seen = player_.boundsOf(format("bottle%d", bottle));
+            EXPECT_TRUE(seen.y >= low.y && seen.top() <= high.y) << "bottle " << bottle << " after " << seconds << " s";
+        }
+    }
+    EXPECT_GT(looks, 10);
 }
 
 TEST_F(ToppingsTest, TheOldestGrainsMakeRoomButTheirShakerStaysUsed) {

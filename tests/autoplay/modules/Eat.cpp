@@ -10,8 +10,12 @@
 namespace pellora {
 
 Vec2 lookAtMouth() {
-    constexpr Vec2 kFingerFromMouth{90, -110};
-    return Player::lookFor<ModelBase>()->getBoneWorldPosition("mouth") + kFingerFromMouth;
+    // A held dessert hangs this far below the finger, in the units of the place that it is served in.
+    constexpr Vec2 kFingerAboveDessert{0, 40};
+    const DessertBase* dessert = Player::lookFor<DessertBase>();
+    const Vec2 finger = dessert->getParent()->convertToWorldSpace(dessert->getPosition() + kFingerAboveDessert);
+    const Vec2 eatingPlace = dessert->getLayout()->getSubLayer("eatHitLayer")->getContentRectInWorld().center();
+    return Player::lookFor<ModelBase>()->getBoneWorldPosition("mouth") + finger - eatingPlace;
 }
 
 void pickUpDessert(Player& player) {
