@@ -27,6 +27,7 @@ class ParticleSystem;
 class RenderTexture;
 class Scene;
 class Texture;
+class TransitionScene;
 
 /// A point that a path passes through, with the handles of the segments that arrive there and leave from there.
 struct BezierNode {
@@ -378,6 +379,7 @@ public:
 
     /// Fades through black when `seconds` is not 0.
     static void showScene(Scene* scene, float seconds = 0);
+    static void showScene(TransitionScene* transition);
 
     /// Defined by the toolkit, whose nodes have a centre of their own. The effect is named after its file.
     static ParticleSystem* playParticle(const std::string& file, Node* parent, int z, bool autoRemove, bool centred,
