@@ -19,6 +19,7 @@ CreamPainting::CreamPainting(Node* place, const std::string& creamPicture)
     eraser->setPenEraserMode(true);
     eraser->setPenSize(kPenSize);
     mask_->setPen(eraser);
+    mask_->getRender()->getTexture()->setAntiAliasTexParameters();
     mask_->getCanvasSprite()->setBlendFunc(kBlendErase);
     changeCream(creamPicture);
 }
@@ -29,6 +30,7 @@ RenderTexture* CreamPainting::addSheet(int zOffset) const {
     const Size size = place_->getContentSize();
     auto* sheet = make<RenderTexture>(static_cast<int>(size.width), static_cast<int>(size.height));
     sheet->setPosition(place_->getPosition());
+    sheet->getTexture()->setAntiAliasTexParameters();
     place_->getParent()->addChild(sheet, place_->getLocalZOrder() + zOffset);
     return sheet;
 }
