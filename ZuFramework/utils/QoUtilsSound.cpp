@@ -49,8 +49,8 @@ void QoUtils::stopBackgroundMusic() {
 }
 
 void QoUtils::applyMusicVolume() {
-    if (s_bgMusicIsPlaying)
-        audio().setVolume(s_bgMusicEffectId, getIsBGMusicMute() ? 0 : s_bgMusicVolume, kIgnoreMaster);
+    if (!s_bgMusicIsPlaying) return;
+    audio().setVolume(s_bgMusicEffectId, getIsBGMusicMute() ? 0 : s_bgMusicVolume, kIgnoreMaster);
 }
 
 bool QoUtils::isMusic(int id) {

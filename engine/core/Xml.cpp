@@ -58,13 +58,14 @@ std::vector<std::size_t> findTopElementEnds(std::string_view text) {
         } else {
             const std::size_t end = skipTag(text, at);
             if (end == std::string_view::npos) break;
+            const bool declaration = rest.starts_with("<!");
             if (rest.starts_with("</")) {
                 --depth;
-            } else if (!rest.starts_with("<!") && text[end - 2] != '/') {
+            } else if (!declaration && text[end - 2] != '/') {
                 ++depth;
             }
-            if (depth == 0 && !rest.starts_with("<!")) ends.push_back(end);
             if (depth < 0) break;
+            if (depth == 0 && !declaration) ends.push_back(end);
             at = end;
         }
         if (at == std::string_view::npos) break;
