@@ -15,6 +15,8 @@ constexpr char kTickKey[] = "tick";
 constexpr float kTickInterval = 0.1f;
 
 void start(ConParam& record) {
+    std::erase_if(record.earlierIds, [](int id) { return !QoUtils::isEffectPlayingOrPaused(id); });
+    if (QoUtils::isEffectPlayingOrPaused(record.audioId)) record.earlierIds.push_back(record.audioId);
     record.audioId = QoUtils::playEffect(record.effectKey, record.loop, record.volume);
     record.state = record.duration > 0 ? State::Timed : State::Free;
 }
@@ -55,6 +57,7 @@ int ZuAudioControllerT<T>::play(const std::string& key, float duration, float de
     preload(key, *row);
     ConParam& record = getFreeConParam(key);
     record = {.audioId = record.audioId,
+              .earlierIds = std::move(record.earlierIds),
               .duration = duration,
               .delay = delay,
               .effectKey = QoUtils::getEffectKeyByFileName(getSoundFilePath(key, row)),
@@ -90,6 +93,7 @@ template <class T>
 void ZuAudioControllerT<T>::stop(const std::string& key) {
     if (ConParam* record = findRecord(key)) {
         markStopped(*record);
+        for (const int id : std::exchange(record->earlierIds, {})) QoUtils::stopEffect(id);
         QoUtils::stopEffect(record->audioId);
     }
 }
@@ -116,6 +120,7 @@ void ZuAudioControllerT<T>::stopAllExcept(const Keys& keys) {
     for (auto& [key, record] : records_) {
         if (isListed(keys, key)) {
             keptIds.push_back(record.audioId);
+            keptIds.insert(keptIds.end(), record.earlierIds.begin(), record.earlierIds.end());
         } else {
             markStopped(record);
         }

@@ -11,11 +11,13 @@ namespace pellora {
 
 inline constexpr int kNoSound = -1;
 
-/// The play record of one key. It knows only the key's latest effect.
+/// The play record of one key: its latest effect, and the earlier ones that may still sound.
 struct ConParam {
     enum class State { Unplayed, Delayed, Timed, Free };
 
     int audioId = kNoSound;
+    /// Kept so that stopping the key silences a loop that a later play overtook.
+    std::vector<int> earlierIds;
     /// Both count down, in seconds.
     float duration = 0;
     float delay = 0;

@@ -2,6 +2,8 @@
 
 #include <box2d/b2_world.h>
 
+#include "ZuFramework/toolkit/QoSpriteShader.h"
+#include "engine/render/Program.h"
 #include "engine/render/Renderer.h"
 
 namespace pellora {
@@ -11,6 +13,9 @@ constexpr int kCircleCorners = 16;
 constexpr float kAxisLength = 0.4f;
 constexpr float kParticleSizePerRadius = 8;
 constexpr float kParticleAlpha = 0.35f;
+constexpr char kProgramName[] = "debugDraw";
+// The colour of each corner, which holds the shape's colour already premultiplied.
+constexpr char kFlatSource[] = "void main() { gl_FragColor = v_color; }";
 
 Rgba opaque(const b2Color& color) {
     return Rgba::fromFractions(color.r, color.g, color.b, 1);
@@ -25,12 +30,19 @@ std::array<b2Vec2, kCircleCorners> circleOutline(b2Vec2 centre, float radius) {
 
 }
 
-GLESDebugDraw::GLESDebugDraw(float pointsPerMetre) : pointsPerMetre_(pointsPerMetre), shapes_(make<DrawNode>()) {}
+GLESDebugDraw::GLESDebugDraw(float pointsPerMetre) : pointsPerMetre_(pointsPerMetre), shapes_(make<DrawNode>()) {
+    initShader();
+}
 
-void GLESDebugDraw::draw(b2World* world, Renderer& renderer, const Affine& toWorld) {
+void GLESDebugDraw::initShader() {
+    program_ = make<ProgramState>(QoSpriteShader::addShader(kProgramName, kFlatSource));
+    shapes_->setProgramState(program_);
+}
+
+void GLESDebugDraw::onDebugDraw(b2World* world, Renderer& renderer, const Affine& toWorld) {
     world->DebugDraw();
     shapes_->draw(renderer, toWorld);
-    renderer.drawQuads({.blend = kBlendAdditive}, particles_, toWorld);
+    renderer.drawQuads({.blend = kBlendAdditive, .program = program_}, particles_, toWorld);
     shapes_->clear();
     particles_.clear();
 }

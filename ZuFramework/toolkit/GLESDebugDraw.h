@@ -17,9 +17,12 @@ class GLESDebugDraw : public b2Draw {
 public:
     explicit GLESDebugDraw(float pointsPerMetre = 1);
 
+    /// Takes the flat program that every shape is drawn through, from the framework's cache of programs.
+    void initShader();
     /// Draws the world, and whatever was added since the last call. Things are drawn in the order of the calls, so a
-    /// scene calls this at the end of its `visit`.
-    void draw(b2World* world, Renderer& renderer, const Affine& toWorld);
+    /// scene calls this at the end of its `visit`. The engine draws at once, so this is the debug drawing itself.
+    void draw(b2World* world, Renderer& renderer, const Affine& toWorld) { onDebugDraw(world, renderer, toWorld); }
+    void onDebugDraw(b2World* world, Renderer& renderer, const Affine& toWorld);
 
     void DrawPolygon(const b2Vec2* vertices, int32 count, const b2Color& color) override;
     void DrawSolidPolygon(const b2Vec2* vertices, int32 count, const b2Color& color) override;
@@ -43,6 +46,7 @@ private:
 
     float pointsPerMetre_;
     RefPtr<DrawNode> shapes_;
+    RefPtr<ProgramState> program_;
     std::vector<Quad> particles_;
 };
 

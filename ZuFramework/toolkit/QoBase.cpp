@@ -52,27 +52,27 @@ Node* QoBase::getProtectedNode() {
 }
 
 void QoBase::setOnClick(TouchCallback callback) {
-    callbacks_.click = std::move(callback);
+    callbacks_.onClick = std::move(callback);
     updateClickAble();
 }
 
 void QoBase::setOnDoubleClick(TouchCallback callback) {
-    callbacks_.doubleClick = std::move(callback);
+    callbacks_.onDoubleClick = std::move(callback);
     updateClickAble();
 }
 
 void QoBase::setOnWillMoveTo(TouchQuestion callback) {
-    callbacks_.willMoveTo = std::move(callback);
+    callbacks_.onWillMoveTo = std::move(callback);
     updateMoveAble();
 }
 
 void QoBase::setOnMoving(TouchCallback callback) {
-    callbacks_.moving = std::move(callback);
+    callbacks_.onMoving = std::move(callback);
     updateMoveAble();
 }
 
 void QoBase::setOnMoveEnded(TouchCallback callback) {
-    callbacks_.moveEnded = std::move(callback);
+    callbacks_.onMoveEnded = std::move(callback);
     updateMoveAble();
 }
 
@@ -83,47 +83,47 @@ void QoBase::clearCallbacks() {
 }
 
 void QoBase::updateClickAble() {
-    setClickAble(callbacks_.click || callbacks_.doubleClick);
+    setClickAble(callbacks_.onClick || callbacks_.onDoubleClick);
 }
 
 void QoBase::updateMoveAble() {
-    setMoveAble(callbacks_.willMoveTo || callbacks_.moving || callbacks_.moveEnded);
+    setMoveAble(callbacks_.onWillMoveTo || callbacks_.onMoving || callbacks_.onMoveEnded);
 }
 
 bool QoBase::doEventTouchAble(Node* node, QoTouchEvent& event) {
-    return ask(callbacks_.touchAble, node, event);
+    return ask(callbacks_.onTouchAble, node, event);
 }
 
 bool QoBase::doEventWillMoveTo(Node* node, QoTouchEvent& event) {
-    return ask(callbacks_.willMoveTo, node, event);
+    return ask(callbacks_.onWillMoveTo, node, event);
 }
 
 void QoBase::doEventMoving(Node* node, QoTouchEvent& event) {
-    tell(callbacks_.moving, node, event);
+    tell(callbacks_.onMoving, node, event);
 }
 
 void QoBase::doEventTouchCancelled(Node* node, QoTouchEvent& event) {
-    tell(callbacks_.touchCancelled, node, event);
+    tell(callbacks_.onTouchCancelled, node, event);
 }
 
 void QoBase::doEventClick(Node* node, QoTouchEvent& event) {
-    tell(callbacks_.click, node, event);
+    tell(callbacks_.onClick, node, event);
 }
 
 void QoBase::doEventDblClick(Node* node, QoTouchEvent& event) {
-    tell(callbacks_.doubleClick, node, event);
+    tell(callbacks_.onDoubleClick, node, event);
 }
 
 void QoBase::doEventMoveEnded(Node* node, QoTouchEvent& event) {
-    tell(callbacks_.moveEnded, node, event);
+    tell(callbacks_.onMoveEnded, node, event);
 }
 
 void QoBase::doEventTouchEnded(Node* node, QoTouchEvent& event) {
-    tell(callbacks_.touchEnded, node, event);
+    tell(callbacks_.onTouchEnded, node, event);
 }
 
 void QoBase::doEventSelected(Node* node, bool selected) {
-    if (const SelectedCallback callback = callbacks_.selected) callback(node, selected);
+    if (const SelectedCallback callback = callbacks_.onSelected) callback(node, selected);
 }
 
 void QoBase::setClickAble(bool on) {

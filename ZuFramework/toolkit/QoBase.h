@@ -63,18 +63,18 @@ public:
     // ---- Callbacks, in the order they come during a touch. An empty one clears; an unset question answers true.
     // Setting a click callback makes the node clickable, a will-move, moving or move-ended callback movable.
 
-    void setOnTouchAble(TouchQuestion callback) { callbacks_.touchAble = std::move(callback); }
+    void setOnTouchAble(TouchQuestion callback) { callbacks_.onTouchAble = std::move(callback); }
     void setOnWillMoveTo(TouchQuestion callback);
     void setOnMoving(TouchCallback callback);
-    void setOnTouchCancelled(TouchCallback callback) { callbacks_.touchCancelled = std::move(callback); }
+    void setOnTouchCancelled(TouchCallback callback) { callbacks_.onTouchCancelled = std::move(callback); }
     void setOnClick(TouchCallback callback);
     void setOnDoubleClick(TouchCallback callback);
     void setOnMoveEnded(TouchCallback callback);
-    void setOnTouchEnded(TouchCallback callback) { callbacks_.touchEnded = std::move(callback); }
-    void setOnSelected(SelectedCallback callback) { callbacks_.selected = std::move(callback); }
+    void setOnTouchEnded(TouchCallback callback) { callbacks_.onTouchEnded = std::move(callback); }
+    void setOnSelected(SelectedCallback callback) { callbacks_.onSelected = std::move(callback); }
     // Drops all nine, which leaves the node neither clickable nor movable.
     void clearCallbacks();
-    bool hasOnClick() const { return callbacks_.click != nullptr; }
+    bool hasOnClick() const { return callbacks_.onClick != nullptr; }
     // Runs the click callback and nothing else, as for a tap on the node's position.
     void performClick();
 
@@ -99,12 +99,12 @@ public:
     int getTouchPriority() const { return touchPriority_; }
 
     void setCustomizeTouchRect(const Rect& rect, bool inNodeSpace);
-    void cancelCustomizeTouchRect() { touchArea_.enabled = false; }
-    const Rect& getCustomizeTouchRect() const { return touchArea_.rect; }
+    void cancelCustomizeTouchRect() { touchArea_.customizeTouchRectEnabled = false; }
+    const Rect& getCustomizeTouchRect() const { return touchArea_.customizeTouchRect; }
     // A hole in the fixed rectangle, in the same space.
     void setCustomizeHollowTouchRect(const Rect& rect);
-    void cancelCustomizeHollowTouchRect() { touchArea_.holeEnabled = false; }
-    const Rect& getCustomizeHollowTouchRect() const { return touchArea_.hole; }
+    void cancelCustomizeHollowTouchRect() { touchArea_.customizeHollowTouchRectEnabled = false; }
+    const Rect& getCustomizeHollowTouchRect() const { return touchArea_.customizeHollowTouchRect; }
 
     // The hit test. A carrier with a shape of its own overrides containsWorldPoint.
     virtual bool containsWorldPoint(Vec2 world) const;
@@ -164,18 +164,18 @@ public:
     void setEffect(bool on);
     QoBase* noClickMoveEffect();
     QoBase* defaultClickMoveEffect();
-    void setClickEffect(bool on) { effect_.onClick = on; }
-    bool getClickEffect() const { return effect_.onClick; }
-    void setMoveEffect(bool on) { effect_.onMove = on; }
-    bool getMoveEffect() const { return effect_.onMove; }
-    void setEffectOpacityEnabled(bool on) { effect_.opacityEnabled = on; }
-    bool getEffectOpacityEnabled() const { return effect_.opacityEnabled; }
-    void setEffectOpacity(std::uint8_t opacity) { effect_.opacity = opacity; }
-    std::uint8_t getEffectOpacity() const { return effect_.opacity; }
-    void setEffectColorEnabled(bool on) { effect_.colorEnabled = on; }
-    bool getEffectColorEnabled() const { return effect_.colorEnabled; }
-    void setEffectColor(Color color) { effect_.color = color; }
-    Color getEffectColor() const { return effect_.color; }
+    void setClickEffect(bool on) { effect_.clickEffect = on; }
+    bool getClickEffect() const { return effect_.clickEffect; }
+    void setMoveEffect(bool on) { effect_.moveEffect = on; }
+    bool getMoveEffect() const { return effect_.moveEffect; }
+    void setEffectOpacityEnabled(bool on) { effect_.effectOpacityEnabled = on; }
+    bool getEffectOpacityEnabled() const { return effect_.effectOpacityEnabled; }
+    void setEffectOpacity(std::uint8_t opacity) { effect_.effectOpacity = opacity; }
+    std::uint8_t getEffectOpacity() const { return effect_.effectOpacity; }
+    void setEffectColorEnabled(bool on) { effect_.effectColorEnabled = on; }
+    bool getEffectColorEnabled() const { return effect_.effectColorEnabled; }
+    void setEffectColor(Color color) { effect_.effectColor = color; }
+    Color getEffectColor() const { return effect_.effectColor; }
     void setIsSelected(bool selected);
     bool isSelected() const { return selected_; }
 
@@ -198,43 +198,43 @@ public:
     // ---- Saved properties. A duration above 0 restores by an action, otherwise at once.
 
     void saveCurrentProperties();
-    void saveCurrentPosition() { saved_.position = node_->getPosition(); }
+    void saveCurrentPosition() { saved_.savedPosition = node_->getPosition(); }
     void restoreSavedPosition(float duration = 0);
     void restoreSavedPosition(float duration, bool enabledDuring, bool enabledAfter, bool children, float delay = 0,
                               Callback done = {});
     void saveCurrentScale();
     void restoreSavedScale(float duration = 0);
-    void saveCurrentRotation() { saved_.rotation = node_->getRotation(); }
+    void saveCurrentRotation() { saved_.savedRotation = node_->getRotation(); }
     void restoreSavedRotation(float duration = 0);
-    void saveCurrentOpacity() { saved_.opacity = node_->getOpacity(); }
+    void saveCurrentOpacity() { saved_.savedOpacity = node_->getOpacity(); }
     void restoreSavedOpacity(float duration = 0);
-    void saveCurrentZOrder() { saved_.zOrder = node_->getLocalZOrder(); }
-    void restoreSavedZOrder() { node_->setLocalZOrder(saved_.zOrder); }
-    void saveCurrentGlobalZOrder() { saved_.globalZOrder = static_cast<int>(node_->getGlobalZOrder()); }
-    void restoreSavedGlobalZOrder() { node_->setGlobalZOrder(static_cast<float>(saved_.globalZOrder)); }
-    void saveCurrentVisible() { saved_.visible = node_->isVisible(); }
-    void restoreSavedVisible() { node_->setVisible(saved_.visible); }
+    void saveCurrentZOrder() { saved_.savedZOrder = node_->getLocalZOrder(); }
+    void restoreSavedZOrder() { node_->setLocalZOrder(saved_.savedZOrder); }
+    void saveCurrentGlobalZOrder() { saved_.savedGlobalZOrder = static_cast<int>(node_->getGlobalZOrder()); }
+    void restoreSavedGlobalZOrder() { node_->setGlobalZOrder(static_cast<float>(saved_.savedGlobalZOrder)); }
+    void saveCurrentVisible() { saved_.savedVisible = node_->isVisible(); }
+    void restoreSavedVisible() { node_->setVisible(saved_.savedVisible); }
     void saveCurrentEnabled(bool children = false);
     void restoreSavedEnabled(bool children = false);
 
-    Vec2 getSavedPosition() const { return saved_.position; }
-    void setSavedPosition(Vec2 position) { saved_.position = position; }
-    float getSavedScale() const { return saved_.scaleX; }
-    float getSavedScaleX() const { return saved_.scaleX; }
-    void setSavedScaleX(float scale) { saved_.scaleX = scale; }
-    float getSavedScaleY() const { return saved_.scaleY; }
-    void setSavedScaleY(float scale) { saved_.scaleY = scale; }
-    float getSavedRotation() const { return saved_.rotation; }
-    void setSavedRotation(float degrees) { saved_.rotation = degrees; }
-    std::uint8_t getSavedOpacity() const { return saved_.opacity; }
-    void setSavedOpacity(std::uint8_t opacity) { saved_.opacity = opacity; }
-    int getSavedZOrder() const { return saved_.zOrder; }
-    void setSavedZOrder(int zOrder) { saved_.zOrder = zOrder; }
-    int getSavedGlobalZOrder() const { return saved_.globalZOrder; }
-    void setSavedGlobalZOrder(int zOrder) { saved_.globalZOrder = zOrder; }
-    bool getSavedVisible() const { return saved_.visible; }
-    void setSavedVisible(bool visible) { saved_.visible = visible; }
-    bool getSavedEnabled() const { return saved_.enabled; }
+    Vec2 getSavedPosition() const { return saved_.savedPosition; }
+    void setSavedPosition(Vec2 position) { saved_.savedPosition = position; }
+    float getSavedScale() const { return saved_.savedScaleX; }
+    float getSavedScaleX() const { return saved_.savedScaleX; }
+    void setSavedScaleX(float scale) { saved_.savedScaleX = scale; }
+    float getSavedScaleY() const { return saved_.savedScaleY; }
+    void setSavedScaleY(float scale) { saved_.savedScaleY = scale; }
+    float getSavedRotation() const { return saved_.savedRotation; }
+    void setSavedRotation(float degrees) { saved_.savedRotation = degrees; }
+    std::uint8_t getSavedOpacity() const { return saved_.savedOpacity; }
+    void setSavedOpacity(std::uint8_t opacity) { saved_.savedOpacity = opacity; }
+    int getSavedZOrder() const { return saved_.savedZOrder; }
+    void setSavedZOrder(int zOrder) { saved_.savedZOrder = zOrder; }
+    int getSavedGlobalZOrder() const { return saved_.savedGlobalZOrder; }
+    void setSavedGlobalZOrder(int zOrder) { saved_.savedGlobalZOrder = zOrder; }
+    bool getSavedVisible() const { return saved_.savedVisible; }
+    void setSavedVisible(bool visible) { saved_.savedVisible = visible; }
+    bool getSavedEnabled() const { return saved_.savedEnabled; }
     // Reaches the direct children only.
     void setSavedEnabled(bool enabled, bool children = false);
 
@@ -274,7 +274,7 @@ public:
     // Keeps this node over the other every frame, until null is given or the other is gone.
     // The offset is in this node's parent's space.
     void followNode(Node* node, Vec2 offset = {}, bool followScale = false, bool followRotation = false);
-    Node* getFollowingNode() const { return follow_.node.get(); }
+    Node* getFollowingNode() const { return follow_.followingNode.get(); }
 
     // ---- Cloning. Children without the mix-in are cloned only with cloneOtherNodes.
 
@@ -297,11 +297,11 @@ public:
 
 protected:
     struct TouchArea {
-        bool enabled = false;
-        bool inNodeSpace = false;
-        bool holeEnabled = false;
-        Rect rect;
-        Rect hole;
+        bool customizeTouchRectEnabled = false;
+        bool customizeTouchRectInNode = false;
+        bool customizeHollowTouchRectEnabled = false;
+        Rect customizeTouchRect;
+        Rect customizeHollowTouchRect;
     };
     struct PictureSwap {
         std::string suffix;  // empty: no swap
@@ -335,9 +335,9 @@ protected:
 
 private:
     struct Callbacks {
-        TouchQuestion touchAble, willMoveTo;
-        TouchCallback moving, touchCancelled, click, doubleClick, moveEnded, touchEnded;
-        SelectedCallback selected;
+        TouchQuestion onTouchAble, onWillMoveTo;
+        TouchCallback onMoving, onTouchCancelled, onClick, onDoubleClick, onMoveEnded, onTouchEnded;
+        SelectedCallback onSelected;
     };
     // "Points" are in the parent's space, "locations" in the world's.
     struct Stroke {
@@ -346,37 +346,37 @@ private:
         Vec2 lastPoint, lastLocation;
         Vec2 turnLocation;
         Vec2 maxOffset;
-        std::int64_t startTime = 0;
+        std::int64_t touchStartTime = 0;
         bool directionRight = false;
         bool directionUp = false;
         bool directionUnset = true;
     };
     struct Pinch {
-        bool active = false;
-        bool joined = false;  // a second finger has joined the touch in hand
+        bool pinching = false;
+        bool pinchJoined = false;  // a second finger has joined the touch in hand
         int secondTouchId = kNoTouch;
-        std::optional<float> distance, angle;  // between the fingers at the previous move
+        std::optional<float> pinchDistance, pinchAngle;  // between the fingers at the previous move
     };
     struct PressedEffect {
-        bool onClick = true;
-        bool onMove = true;
-        bool opacityEnabled = true;
-        bool colorEnabled = true;
-        std::uint8_t opacity = 200;
-        Color color = kGray;
+        bool clickEffect = true;
+        bool moveEffect = true;
+        bool effectOpacityEnabled = true;
+        bool effectColorEnabled = true;
+        std::uint8_t effectOpacity = 200;
+        Color effectColor = kGray;
     };
     struct Saved {
-        Vec2 position;
-        float scaleX = 1, scaleY = 1;
-        float rotation = 0;
-        int zOrder = 0, globalZOrder = 0;
-        bool enabled = true, visible = true;
-        std::uint8_t opacity = 255;
+        Vec2 savedPosition;
+        float savedScaleX = 1, savedScaleY = 1;
+        float savedRotation = 0;
+        int savedZOrder = 0, savedGlobalZOrder = 0;
+        bool savedEnabled = true, savedVisible = true;
+        std::uint8_t savedOpacity = 255;
     };
     struct Follow {
-        WeakPtr<Node> node;
-        Vec2 offset;
-        bool scale = false, rotation = false;
+        WeakPtr<Node> followingNode;
+        Vec2 followOffset;
+        bool followScale = false, followRotation = false;
     };
 
     void updateClickAble();

@@ -44,52 +44,52 @@ void QoBase::saveCurrentProperties() {
 }
 
 void QoBase::restoreSavedPosition(float duration) {
-    if (duration <= 0) return node_->setPosition(saved_.position);
-    node_->runAction(act::moveTo(duration, saved_.position));
+    if (duration <= 0) return node_->setPosition(saved_.savedPosition);
+    node_->runAction(act::moveTo(duration, saved_.savedPosition));
 }
 
 void QoBase::restoreSavedPosition(float duration, bool enabledDuring, bool enabledAfter, bool children, float delay,
                                   Callback done) {
     node_->runAction(act::sequence({QoActionSetEnabled::create(enabledDuring, children), act::delay(delay),
-                                    act::moveTo(duration, saved_.position),
+                                    act::moveTo(duration, saved_.savedPosition),
                                     QoActionSetEnabled::create(enabledAfter, children), act::call(std::move(done))}));
 }
 
 void QoBase::saveCurrentScale() {
-    saved_.scaleX = node_->getScaleX();
-    saved_.scaleY = node_->getScaleY();
+    saved_.savedScaleX = node_->getScaleX();
+    saved_.savedScaleY = node_->getScaleY();
 }
 
 void QoBase::restoreSavedScale(float duration) {
-    const Vec2 scale{saved_.scaleX, saved_.scaleY};
+    const Vec2 scale{saved_.savedScaleX, saved_.savedScaleY};
     if (duration <= 0) return node_->setScaleXY(scale);
     node_->runAction(act::scaleTo(duration, scale));
 }
 
 void QoBase::restoreSavedRotation(float duration) {
-    if (duration <= 0) return node_->setRotation(saved_.rotation);
-    node_->runAction(act::rotateTo(duration, saved_.rotation));
+    if (duration <= 0) return node_->setRotation(saved_.savedRotation);
+    node_->runAction(act::rotateTo(duration, saved_.savedRotation));
 }
 
 void QoBase::restoreSavedOpacity(float duration) {
-    if (duration <= 0) return node_->setOpacity(saved_.opacity);
-    node_->runAction(act::fadeTo(duration, saved_.opacity));
+    if (duration <= 0) return node_->setOpacity(saved_.savedOpacity);
+    node_->runAction(act::fadeTo(duration, saved_.savedOpacity));
 }
 
 void QoBase::saveCurrentEnabled(bool children) {
-    saved_.enabled = enabled_;
+    saved_.savedEnabled = enabled_;
     if (!children) return;
     for (QoBase* child : getQoChildren()) child->saveCurrentEnabled(true);
 }
 
 void QoBase::restoreSavedEnabled(bool children) {
-    setEnabled(saved_.enabled, false);
+    setEnabled(saved_.savedEnabled, false);
     if (!children) return;
     for (QoBase* child : getQoChildren()) child->restoreSavedEnabled(true);
 }
 
 void QoBase::setSavedEnabled(bool enabled, bool children) {
-    saved_.enabled = enabled;
+    saved_.savedEnabled = enabled;
     if (!children) return;
     for (QoBase* child : getQoChildren()) child->setSavedEnabled(enabled, false);
 }
@@ -134,7 +134,7 @@ bool QoBase::fadesItself() const {
 
 void QoBase::runActionFadeTo(float duration, int opacity, float delay, bool show, int depth, bool stopActions) {
     if (fadesItself()) {
-        fadeNodeTo(*node_, opacity, saved_.opacity, {duration, delay, show, stopActions});
+        fadeNodeTo(*node_, opacity, saved_.savedOpacity, {duration, delay, show, stopActions});
     } else if (show && !node_->isVisible()) {
         node_->runAction(act::sequence({act::delay(delay), act::show()}));
     }

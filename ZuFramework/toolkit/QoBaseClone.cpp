@@ -54,13 +54,13 @@ Node* clonePlainNode(const Node& node) {
 
 void QoBase::copyProperties(const QoBase* from, QoBase* to, bool withCallbacks) {
     if (withCallbacks) {
-        to->setOnTouchAble(from->callbacks_.touchAble);
-        to->setOnClick(from->callbacks_.click);
-        to->setOnDoubleClick(from->callbacks_.doubleClick);
-        to->setOnMoveEnded(from->callbacks_.moveEnded);
-        to->setOnTouchEnded(from->callbacks_.touchEnded);
-        to->setOnMoving(from->callbacks_.moving);
-        to->setOnWillMoveTo(from->callbacks_.willMoveTo);
+        to->setOnTouchAble(from->callbacks_.onTouchAble);
+        to->setOnClick(from->callbacks_.onClick);
+        to->setOnDoubleClick(from->callbacks_.onDoubleClick);
+        to->setOnMoveEnded(from->callbacks_.onMoveEnded);
+        to->setOnTouchEnded(from->callbacks_.onTouchEnded);
+        to->setOnMoving(from->callbacks_.onMoving);
+        to->setOnWillMoveTo(from->callbacks_.onWillMoveTo);
         to->moveAble_ = from->moveAble_;
         to->horizontalMove_ = from->horizontalMove_;
         to->verticalMove_ = from->verticalMove_;
@@ -76,7 +76,8 @@ void QoBase::copyProperties(const QoBase* from, QoBase* to, bool withCallbacks) 
     copyPlacement(*from->node_, *to->node_);
     to->node_->setName(from->node_->getName());
     if (!from->userString_.empty()) to->userString_ = from->userString_;
-    if (from->touchArea_.enabled) to->setCustomizeTouchRect(from->touchArea_.rect, from->touchArea_.inNodeSpace);
+    if (from->touchArea_.customizeTouchRectEnabled)
+        to->setCustomizeTouchRect(from->touchArea_.customizeTouchRect, from->touchArea_.customizeTouchRectInNode);
     to->relativeMove_ = from->relativeMove_;
     to->enabled_ = from->enabled_;
     to->invisibleTouchAble_ = from->invisibleTouchAble_;
@@ -86,7 +87,7 @@ void QoBase::copyProperties(const QoBase* from, QoBase* to, bool withCallbacks) 
     to->setSelectedSpriteSuffix(from->selectedPicture_.suffix, from->selectedPicture_.fileName);
     to->setIsSelected(from->selected_);
     // Only now, so that the copying is not reported as a selection.
-    if (withCallbacks) to->setOnSelected(from->callbacks_.selected);
+    if (withCallbacks) to->setOnSelected(from->callbacks_.onSelected);
 }
 
 void QoBase::cloneSubNodes(Node* fromNode, Node* toNode, bool withCallbacks, bool cloneOtherNodes) {

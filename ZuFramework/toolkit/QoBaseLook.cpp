@@ -21,22 +21,22 @@ void QoBase::setEffect(bool on) {
             loadSpriteTextureRemoveSuffix(picture.suffix, picture.async);
         }
     }
-    if (effect_.colorEnabled) setColorAndChildren(on ? effect_.color : kWhite);
-    if (effect_.opacityEnabled) setOpacityAndChildren(on ? effect_.opacity : kOpaque);
+    if (effect_.effectColorEnabled) setColorAndChildren(on ? effect_.effectColor : kWhite);
+    if (effect_.effectOpacityEnabled) setOpacityAndChildren(on ? effect_.effectOpacity : kOpaque);
 }
 
 QoBase* QoBase::noClickMoveEffect() {
-    effect_ = {.onClick = false,
-               .onMove = false,
-               .opacityEnabled = false,
-               .colorEnabled = false,
-               .opacity = kOpaque,
-               .color = kWhite};
+    effect_ = {.clickEffect = false,
+               .moveEffect = false,
+               .effectOpacityEnabled = false,
+               .effectColorEnabled = false,
+               .effectOpacity = kOpaque,
+               .effectColor = kWhite};
     return this;
 }
 
 QoBase* QoBase::defaultClickMoveEffect() {
-    effect_ = {.opacity = kStandardEffectOpacity};
+    effect_ = {.effectOpacity = kStandardEffectOpacity};
     return this;
 }
 

@@ -20,29 +20,29 @@ void QoBase::touchesBegan(const std::vector<Touch>& touches) {
     if (second == touches.end()) return;
 
     pinch_.secondTouchId = second->id;
-    pinch_.active = pinch_.joined = true;
+    pinch_.pinching = pinch_.pinchJoined = true;
     click_ = false;
     if (pinchAnchorCenter_) moveAnchorTo((stroke_.lastLocation + second->location) / 2.f);
 }
 
 void QoBase::touchesMoved(const std::vector<Touch>& touches) {
-    if (!touching_ || !pinch_.active || touchDropped_) return;
+    if (!touching_ || !pinch_.pinching || touchDropped_) return;
     const auto second = std::ranges::find(touches, pinch_.secondTouchId, &Touch::id);
     if (second == touches.end()) return;
 
     const float distance = glm::distance(second->location, stroke_.lastLocation);
-    if (pinch_.distance) {
-        if (zoomAble_) zoomBy(distance - *pinch_.distance);
+    if (pinch_.pinchDistance) {
+        if (zoomAble_) zoomBy(distance - *pinch_.pinchDistance);
         if (rotateAble_) turnTo(QoUtils::twoPointDegreeNormal(second->location, stroke_.lastLocation));
     }
-    pinch_.distance = distance;
+    pinch_.pinchDistance = distance;
 }
 
 // The second finger's id stays, so that a touch has at most one pinch.
 void QoBase::touchesEnded(const std::vector<Touch>&) {
-    pinch_.active = false;
-    pinch_.distance.reset();
-    pinch_.angle.reset();
+    pinch_.pinching = false;
+    pinch_.pinchDistance.reset();
+    pinch_.pinchAngle.reset();
 }
 
 void QoBase::touchesCancelled(const std::vector<Touch>& touches) {
@@ -68,13 +68,13 @@ void QoBase::zoomBy(float distanceChange) {
 
 // The fingers' angle counts counter-clockwise, a node's rotation clockwise.
 void QoBase::turnTo(float fingerAngle) {
-    if (pinch_.angle) {
-        const float rotation = node_->getRotation() - (fingerAngle - *pinch_.angle);
+    if (pinch_.pinchAngle) {
+        const float rotation = node_->getRotation() - (fingerAngle - *pinch_.pinchAngle);
         node_->setRotation(rotation > kFullTurn ? rotation - kFullTurn
                            : rotation < 0       ? rotation + kFullTurn
                                                 : rotation);
     }
-    pinch_.angle = fingerAngle;
+    pinch_.pinchAngle = fingerAngle;
 }
 
 }

@@ -75,12 +75,12 @@ void QoBase::followNode(Node* node, Vec2 offset, bool followScale, bool followRo
 }
 
 void QoBase::updateFollowing() {
-    const Node* followed = follow_.node;
+    const Node* followed = follow_.followingNode;
     if (!followed) return followNode(nullptr);
     if (!followed->isRunning() || !node_->isRunning()) return;
-    node_->setPosition(getPositionFromNode(followed) + follow_.offset);
-    if (follow_.scale) node_->setScaleXY(getScaleFromNode(followed));
-    if (follow_.rotation) node_->setRotationXY(getRotationFromNodeXY(followed));
+    node_->setPosition(getPositionFromNode(followed) + follow_.followOffset);
+    if (follow_.followScale) node_->setScaleXY(getScaleFromNode(followed));
+    if (follow_.followRotation) node_->setRotationXY(getRotationFromNodeXY(followed));
 }
 
 }

@@ -23,20 +23,21 @@ Vec2 heldInside(Vec2 point, const Rect& rect) {
 }
 
 void QoBase::setCustomizeTouchRect(const Rect& rect, bool inNodeSpace) {
-    touchArea_.enabled = true;
-    touchArea_.inNodeSpace = inNodeSpace;
-    touchArea_.rect = rect;
+    touchArea_.customizeTouchRectEnabled = true;
+    touchArea_.customizeTouchRectInNode = inNodeSpace;
+    touchArea_.customizeTouchRect = rect;
 }
 
 void QoBase::setCustomizeHollowTouchRect(const Rect& rect) {
-    touchArea_.holeEnabled = true;
-    touchArea_.hole = rect;
+    touchArea_.customizeHollowTouchRectEnabled = true;
+    touchArea_.customizeHollowTouchRect = rect;
 }
 
 bool QoBase::containsWorldPoint(Vec2 world) const {
-    if (!touchArea_.enabled) return getContentRectInNode().contains(node_->convertToNodeSpace(world));
-    const Vec2 point = touchArea_.inNodeSpace ? node_->convertToNodeSpace(world) : world;
-    return touchArea_.rect.contains(point) && !(touchArea_.holeEnabled && touchArea_.hole.contains(point));
+    if (!touchArea_.customizeTouchRectEnabled) return getContentRectInNode().contains(node_->convertToNodeSpace(world));
+    const Vec2 point = touchArea_.customizeTouchRectInNode ? node_->convertToNodeSpace(world) : world;
+    return touchArea_.customizeTouchRect.contains(point) &&
+           !(touchArea_.customizeHollowTouchRectEnabled && touchArea_.customizeHollowTouchRect.contains(point));
 }
 
 bool QoBase::wouldAcceptTouchAt(Vec2 world) const {
@@ -61,9 +62,9 @@ bool QoBase::touchBegan(const Touch& touch) {
 }
 
 void QoBase::touchMoved(const Touch& touch) {
-    if (!pinch_.active && !touchDropped_) {
+    if (!pinch_.pinching && !touchDropped_) {
         const Vec2 offset = touch.location - stroke_.startLocation;
-        if (pinch_.joined || std::max(std::abs(offset.x), std::abs(offset.y)) >= kClickTolerance) click_ = false;
+        if (pinch_.pinchJoined || std::max(std::abs(offset.x), std::abs(offset.y)) >= kClickTolerance) click_ = false;
         if (moveAble_) drag(touch);
         if (!moveAble_ && !click_ && showsPressedLook()) setEffect(selected_);
     }
@@ -77,7 +78,7 @@ void QoBase::touchEnded(const Touch& touch) {
 
     QoTouchEvent event = makeEvent(touch);
     const bool clicked = clickAble_ && click_;
-    const bool clickIsVoid = clicked && (pinch_.joined || !enabled_);
+    const bool clickIsVoid = clicked && (pinch_.pinchJoined || !enabled_);
     if (!clickIsVoid) {
         if (clicked) reportClick(event);
         if (moveAble_ && !clicked) doEventMoveEnded(node_, event);
@@ -116,7 +117,7 @@ void QoBase::takeTouch(const Touch& touch) {
     stroke_.startPoint = stroke_.lastPoint = toParentPoint(touch);
     stroke_.startLocation = stroke_.lastLocation = stroke_.turnLocation = touch.location;
     stroke_.maxOffset = {};
-    stroke_.startTime = QoUtils::millisecond();
+    stroke_.touchStartTime = QoUtils::millisecond();
     stroke_.directionUnset = true;
 }
 
@@ -124,7 +125,7 @@ void QoBase::releaseTouch() {
     if (touchId_ == globalMovingTouchId) globalMovingTouchId = kNoTouch;
     touching_ = false;
     touchId_ = kNoTouch;
-    pinch_.joined = false;
+    pinch_.pinchJoined = false;
 }
 
 Vec2 QoBase::toParentPoint(const Touch& touch) const {
@@ -152,7 +153,7 @@ QoTouchEvent QoBase::makeEvent(const Touch& touch) {
             .moveOffsetY = step.y,
             .turnOffsetX = sinceTurn.x,
             .turnOffsetY = sinceTurn.y,
-            .elapsed = QoUtils::millisecond() - stroke_.startTime,
+            .elapsed = QoUtils::millisecond() - stroke_.touchStartTime,
             .touch = touch,
             .base = this};
 }
@@ -197,7 +198,7 @@ void QoBase::performClick() {
 
 void QoBase::reportClick(QoTouchEvent& event) {
     const std::int64_t now = QoUtils::millisecond();
-    if (callbacks_.doubleClick && lastClickTime_ && now - *lastClickTime_ <= doubleClickSpeed_) {
+    if (callbacks_.onDoubleClick && lastClickTime_ && now - *lastClickTime_ <= doubleClickSpeed_) {
         doEventDblClick(node_, event);
     } else {
         doEventClick(node_, event);
@@ -207,7 +208,7 @@ void QoBase::reportClick(QoTouchEvent& event) {
 
 bool QoBase::showsPressedLook() const {
     const bool swapsPicture = !selectedPicture_.suffix.empty();
-    return (clickAble_ && (effect_.onClick || swapsPicture)) || (moveAble_ && (effect_.onMove || swapsPicture));
+    return (clickAble_ && (effect_.clickEffect || swapsPicture)) || (moveAble_ && (effect_.moveEffect || swapsPicture));
 }
 
 }

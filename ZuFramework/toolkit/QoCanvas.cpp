@@ -44,6 +44,7 @@ void QoCanvas::setCanvasSize(int width, int height) {
 void QoCanvas::_createRender(RefPtr<RenderTexture>& slot, int zOrder, bool visible) {
     if (slot) slot->removeFromParent();
     slot = make<RenderTexture>(width_, height_);
+    slot->getTexture()->setAntiAliasTexParameters();
     slot->setPosition(getCanvasSize().center());
     slot->setVisible(visible);
     addChild(slot, zOrder);
@@ -258,6 +259,7 @@ QoBase* QoCanvas::clone(bool withCallbacks, bool cloneOtherNodes) {
     copyProperties(this, copy, withCallbacks);
     cloneTo(copy);
     copy->options_ = options_;
+    copy->options_.offsetInNodeSpace = true;
     copy->setEnableUndo(isEnableUndo(), undoDepth_);
     if (withCallbacks) copy->drawCallbacks_ = drawCallbacks_;
     cloneContentInto(*copy, withCallbacks, cloneOtherNodes);

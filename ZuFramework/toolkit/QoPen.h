@@ -40,6 +40,9 @@ public:
     void setPenBlendMode(BlendFunc blend) { stamp_->setBlendFunc(blend); }
     BlendFunc getPenBlendMode() const { return stamp_->getBlendFunc(); }
     void setPenEraserMode(bool erases) { setPenBlendMode(erases ? kBlendErase : kBlendPremultiplied); }
+    void setAntiAliasTexParameters() {
+        if (Texture* texture = stamp_->getTexture()) texture->setAntiAliasTexParameters();
+    }
 
     // A colour of its own for each stamp: at random, or running smoothly round the list
 

@@ -120,8 +120,8 @@ void QoScrollLayer::setScrollPaused(bool paused) {
 // The fixed rectangle is read in the parent's space, so that it stays put while the layer moves.
 bool QoScrollLayer::containsWorldPoint(Vec2 world) const {
     const TouchArea& area = getTouchArea();
-    if (!area.enabled) return QoLayer::containsWorldPoint(world);
-    return area.rect.contains(area.inNodeSpace ? convertToParentSpace(world) : world);
+    if (!area.customizeTouchRectEnabled) return QoLayer::containsWorldPoint(world);
+    return area.customizeTouchRect.contains(area.customizeTouchRectInNode ? convertToParentSpace(world) : world);
 }
 
 bool QoScrollLayer::doEventTouchAble(Node* node, QoTouchEvent& event) {

@@ -104,9 +104,18 @@ void QoSpriteImageView::initScale9Sprite() {
     getProtectedNode()->addChild(picture_);
 }
 
-// Without nine-slicing the scale-9 sprite stretches its picture as a whole.
+// Without nine-slicing the scale-9 sprite keeps its picture's size and is scaled to the view's.
 void QoSpriteImageView::refreshScale9Sprite() {
-    picture_->setContentSize(getContentSize());
+    if (scale9Enabled_) {
+        picture_->setScale(1);
+        picture_->setContentSize(getContentSize());
+        return;
+    }
+    const Size picture = picture_->getOriginalSize();
+    picture_->setContentSize(picture);
+    if (picture.width != 0 && picture.height != 0) {
+        picture_->setScaleXY({getContentSize().width / picture.width, getContentSize().height / picture.height});
+    }
 }
 
 }

@@ -25,6 +25,8 @@ public:
 protected:
     virtual std::string getShaderName() const = 0;
     virtual std::string getShaderFrag() const = 0;
+    // For a kind that sets itself up once made; those here need nothing.
+    virtual void onInit() {}
     // Runs after every new picture.
     virtual void onInitShaderEnded() {}
     virtual void onDrawBindParameters(ProgramState&) {}

@@ -27,6 +27,7 @@ class ParticleSystem;
 class RenderTexture;
 class Scene;
 class Texture;
+class TransitionScene;
 
 /// A point that a path passes through, with the handles of the segments that arrive there and leave from there.
 struct BezierNode {
@@ -378,6 +379,7 @@ public:
 
     /// Fades through black when `seconds` is not 0.
     static void showScene(Scene* scene, float seconds = 0);
+    static void showScene(TransitionScene* transition);
 
     /// Defined by the toolkit, whose nodes have a centre of their own. The effect is named after its file.
     static ParticleSystem* playParticle(const std::string& file, Node* parent, int z, bool autoRemove, bool centred,
@@ -414,6 +416,33 @@ public:
     static Vec2 getBezierPoint(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, float t);
     /// Appends points of one cubic segment about `spacing` apart, without its end.
     static void getPointVector(PointList& out, Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, int spacing, int samples);
+
+private:
+    static void forgetSound();
+    /// The master volume is the effects' mute, so the music stands outside it.
+    static void applyMusicVolume();
+    static bool isMusic(int id);
+    struct Fade;
+    static void stepFade(Fade& fade, float dt);
+
+    // The music track
+    static inline std::string s_currentBGMusic;
+    static inline int s_bgMusicEffectId = -1;
+    /// A track was started and not stopped.
+    static inline bool s_bgMusicIsPlaying = false;
+    /// The track's volume when not muted.
+    static inline float s_bgMusicVolume = 1;
+
+    // The mute switches, unset until read from the settings
+    static inline std::optional<bool> s_bgMusicMute;
+    static inline std::optional<bool> s_effectMute;
+
+    // The registry of effects: two lists of one length, where key i is the base name of file i
+    static inline std::vector<std::string> s_effectKeyVector;
+    static inline std::vector<std::string> s_effectVector;
+
+    /// Numbers the fades' timer keys; it only grows.
+    static inline int s_fadeCount = 0;
 };
 
 }

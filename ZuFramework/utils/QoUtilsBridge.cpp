@@ -82,6 +82,7 @@ void QoUtils::reset() {
     releaseLastScreenShot();
     QoUtilsTimer::instance().cancelAll();
     utilsState() = {};
+    forgetSound();
 }
 
 void QoUtils::callaction_void(BridgeAction action, const std::string& argument) {

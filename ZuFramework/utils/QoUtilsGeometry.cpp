@@ -4,6 +4,7 @@
 #include "ZuFramework/utils/QoUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TransitionScene.h"
 
 namespace pellora {
 namespace {
@@ -127,6 +128,10 @@ void QoUtils::releaseCcpArray(std::unique_ptr<PointList>& points) {
 
 void QoUtils::showScene(Scene* scene, float seconds) {
     Director::instance().fadeToScene(scene, seconds, kBlack);
+}
+
+void QoUtils::showScene(TransitionScene* transition) {
+    Director::instance().fadeToScene(transition->getInScene(), transition->getDuration(), transition->getColor());
 }
 
 }

@@ -3,6 +3,7 @@
 #include "ZuFramework/utils/UtilsState.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/ParallaxNode.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/View.h"
 
@@ -37,9 +38,12 @@ Texture* QoUtils::captureScreen(Node* node, const Rect& rect, bool frameSize) {
     s_isCaptureScreenOffset = -area.origin() * scale;
     // The area is measured from the node's bottom left corner, wherever the node stands.
     const Vec2 corner = node->getNodeToParentTransform().origin;
+    // The planes of a parallax node inside are placed as though the captured node stood at the origin.
+    ParallaxNode::setVisitPositionOffset(-node->getPosition());
     render->beginWithClear();
     node->visit(Renderer::instance(), {{scale, 0}, {0, scale}, s_isCaptureScreenOffset - corner * scale});
     render->end();
+    ParallaxNode::setVisitPositionOffset({0, 0});
     s_isCaptureScreen = false;
     return captureScreenFromRender(render);
 }

@@ -13,10 +13,6 @@ constexpr char kMusicMuteKey[] = "isBGMusicMute";
 constexpr char kEffectMuteKey[] = "isEffectMute";
 constexpr bool kIgnoreMaster = true;
 
-SoundState& sound() {
-    return utilsState().sound;
-}
-
 AudioEngine& audio() {
     return AudioEngine::instance();
 }
@@ -34,90 +30,80 @@ bool writeSwitch(std::optional<bool>& cache, const char* key, bool on) {
     return true;
 }
 
-// The master volume is the effects' mute, so the music stands outside it.
-void applyMusicVolume() {
-    audio().setVolume(sound().musicId, QoUtils::getIsBGMusicMute() ? 0 : sound().musicVolume, kIgnoreMaster);
-}
-
-struct Fade {
-    std::string key;
-    int id;
-    float duration;
-    float target;
-    bool stopAtEnd;
-    std::function<void()> onEnd;
-    std::optional<float> start{};
-    float elapsed = 0;
-
-    void step(float dt) {
-        if (start) {
-            elapsed += dt;
-        } else {
-            start = audio().getVolume(id);
-        }
-        const bool isMusic = id != AudioEngine::kInvalidId && id == sound().musicId;
-        const float volume = elapsed < duration ? *start + elapsed / duration * (target - *start) : target;
-        audio().setVolume(id, isMusic && QoUtils::getIsBGMusicMute() ? 0 : volume);
-        if (elapsed < duration) return;
-
-        if (isMusic) sound().musicVolume = target;
-        if (stopAtEnd) isMusic ? QoUtils::stopBackgroundMusic() : audio().stop(id);
-        QoUtils::breakEffectVolumeFade(key);
-        if (onEnd) onEnd();
-    }
-};
-
 }
 
 int QoUtils::playBackgroundMusic(const std::string& file, float volume) {
-    if (file == sound().musicFile && isEffectPlayingOrPaused(sound().musicId)) return sound().musicId;
+    if (file == s_currentBGMusic && isEffectPlayingOrPaused(s_bgMusicEffectId)) return s_bgMusicEffectId;
     stopBackgroundMusic();
-    sound().musicFile = file;
-    sound().musicVolume = volume;
-    return sound().musicId = audio().play(file, true, getIsBGMusicMute() ? 0 : volume, kIgnoreMaster);
+    s_currentBGMusic = file;
+    s_bgMusicIsPlaying = true;
+    s_bgMusicVolume = volume;
+    return s_bgMusicEffectId = audio().play(file, true, getIsBGMusicMute() ? 0 : volume, kIgnoreMaster);
 }
 
 void QoUtils::stopBackgroundMusic() {
-    audio().stop(sound().musicId);
-    sound().musicId = AudioEngine::kInvalidId;
-    sound().musicFile.clear();
+    audio().stop(s_bgMusicEffectId);
+    s_bgMusicEffectId = AudioEngine::kInvalidId;
+    s_bgMusicIsPlaying = false;
+    s_currentBGMusic.clear();
+}
+
+void QoUtils::applyMusicVolume() {
+    if (!s_bgMusicIsPlaying) return;
+    audio().setVolume(s_bgMusicEffectId, getIsBGMusicMute() ? 0 : s_bgMusicVolume, kIgnoreMaster);
+}
+
+bool QoUtils::isMusic(int id) {
+    return id != AudioEngine::kInvalidId && id == s_bgMusicEffectId;
+}
+
+void QoUtils::forgetSound() {
+    s_currentBGMusic.clear();
+    s_bgMusicEffectId = AudioEngine::kInvalidId;
+    s_bgMusicIsPlaying = false;
+    s_bgMusicVolume = 1;
+    s_bgMusicMute.reset();
+    s_effectMute.reset();
+    s_effectKeyVector.clear();
+    s_effectVector.clear();
+    s_fadeCount = 0;
 }
 
 void QoUtils::pauseBackgroundMusic() {
-    audio().pause(sound().musicId);
+    audio().pause(s_bgMusicEffectId);
 }
 
 void QoUtils::resumeBackgroundMusic() {
-    audio().resume(sound().musicId);
+    audio().resume(s_bgMusicEffectId);
 }
 
 void QoUtils::setBackgroundMusicVolume(float volume) {
-    sound().musicVolume = volume;
+    s_bgMusicVolume = volume;
     applyMusicVolume();
 }
 
 float QoUtils::getBackgroundMusicVolume() {
-    return sound().musicVolume;
+    return s_bgMusicVolume;
 }
 
 int QoUtils::getBackgroundMusicId() {
-    return sound().musicId;
+    return s_bgMusicEffectId;
 }
 
 bool QoUtils::getIsBGMusicMute() {
-    return readSwitch(sound().musicMute, kMusicMuteKey);
+    return readSwitch(s_bgMusicMute, kMusicMuteKey);
 }
 
 void QoUtils::setIsBGMusicMute(bool mute) {
-    if (writeSwitch(sound().musicMute, kMusicMuteKey, mute)) applyMusicVolume();
+    if (writeSwitch(s_bgMusicMute, kMusicMuteKey, mute)) applyMusicVolume();
 }
 
 bool QoUtils::getIsEffectMute() {
-    return readSwitch(sound().effectMute, kEffectMuteKey);
+    return readSwitch(s_effectMute, kEffectMuteKey);
 }
 
 void QoUtils::setIsEffectMute(bool mute) {
-    if (writeSwitch(sound().effectMute, kEffectMuteKey, mute)) audio().setAllVolume(mute ? 0 : 1, sound().musicId);
+    if (writeSwitch(s_effectMute, kEffectMuteKey, mute)) audio().setAllVolume(mute ? 0 : 1, s_bgMusicEffectId);
 }
 
 void QoUtils::pauseGameSound() {
@@ -126,7 +112,7 @@ void QoUtils::pauseGameSound() {
 
 void QoUtils::resumeGameSound() {
     applyMusicVolume();
-    if (!getIsEffectMute()) audio().setAllVolume(1, sound().musicId);
+    if (!getIsEffectMute()) audio().setAllVolume(1, s_bgMusicEffectId);
 }
 
 void QoUtils::pauseSound3x() {
@@ -143,7 +129,8 @@ void QoUtils::addEffect(const std::string& key, const std::string& file) {
         logMissing("sound", file);
         return;
     }
-    sound().effects.push_back({key, file});
+    s_effectKeyVector.push_back(key);
+    s_effectVector.push_back(file);
     audio().preload(file);
 }
 
@@ -156,14 +143,13 @@ void QoUtils::addEffectOnce(const std::string& file) {
 }
 
 int QoUtils::getEffectIndexByKey(const std::string& key) {
-    const auto& effects = sound().effects;
-    const auto found = std::ranges::find(effects, key, &SoundState::Effect::key);
-    return found == effects.end() ? -1 : static_cast<int>(found - effects.begin());
+    const auto found = std::ranges::find(s_effectKeyVector, key);
+    return found == s_effectKeyVector.end() ? -1 : static_cast<int>(found - s_effectKeyVector.begin());
 }
 
 std::string QoUtils::getEffectFileNameByKey(const std::string& key) {
     const int index = getEffectIndexByKey(key);
-    return index < 0 ? "" : sound().effects[index].file;
+    return index < 0 ? "" : s_effectVector[index];
 }
 
 void QoUtils::releaseEffect(const std::string& file) {
@@ -174,12 +160,22 @@ void QoUtils::releaseEffectByKey(const std::string& key) {
     if (const std::string file = getEffectFileNameByKey(key); !file.empty()) releaseEffect(file);
 }
 
+// Each entry leaves with its own key: the first key equal to a file's base name may belong to another file.
 void QoUtils::clearAllEffectExcept(const std::vector<std::string>& files) {
-    std::erase_if(sound().effects, [&](const SoundState::Effect& effect) {
-        const bool goes = std::ranges::find(files, effect.file) == files.end();
-        if (goes) releaseEffect(effect.file);
-        return goes;
-    });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < s_effectVector.size(); ++i) {
+        if (std::ranges::find(files, s_effectVector[i]) == files.end()) {
+            releaseEffect(s_effectVector[i]);
+            continue;
+        }
+        if (kept != i) {
+            s_effectKeyVector[kept] = std::move(s_effectKeyVector[i]);
+            s_effectVector[kept] = std::move(s_effectVector[i]);
+        }
+        ++kept;
+    }
+    s_effectKeyVector.resize(kept);
+    s_effectVector.resize(kept);
 }
 
 void QoUtils::clearAllEffect() {
@@ -204,8 +200,8 @@ int QoUtils::playEffectByIndex(int index, bool loop, float volume) {
 }
 
 int QoUtils::playEffectForceByIndex(int index, bool loop, float volume) {
-    if (index < 0 || index >= std::ssize(sound().effects)) return AudioEngine::kInvalidId;
-    return audio().play(sound().effects[index].file, loop, volume);
+    if (index < 0 || index >= std::ssize(s_effectVector)) return AudioEngine::kInvalidId;
+    return audio().play(s_effectVector[index], loop, volume);
 }
 
 void QoUtils::stopEffect(int id) {
@@ -226,16 +222,16 @@ void QoUtils::stopAllEffect() {
 
 void QoUtils::stopAllEffectExcept(const std::vector<int>& ids) {
     std::vector<int> kept = ids;
-    kept.push_back(sound().musicId);
+    kept.push_back(s_bgMusicEffectId);
     audio().stopAllExcept(kept);
 }
 
 void QoUtils::pauseAllEffect() {
-    audio().pauseAllExcept(sound().musicId);
+    audio().pauseAllExcept(s_bgMusicEffectId);
 }
 
 void QoUtils::resumeAllEffect() {
-    audio().resumeAllExcept(sound().musicId);
+    audio().resumeAllExcept(s_bgMusicEffectId);
 }
 
 bool QoUtils::isEffectPlaying(int id) {
@@ -250,11 +246,46 @@ bool QoUtils::isEffectPlayingOrPaused(int id) {
     return audio().getState(id) != AudioState::Unknown;
 }
 
+// What a fade remembers between frames.
+struct QoUtils::Fade {
+    std::string key;
+    int id;
+    float duration;
+    float target;
+    bool stopAtEnd;
+    std::function<void()> onEnd;
+    std::optional<float> start{};
+    float elapsed = 0;
+};
+
+// A fade of the music honours the music's own mute alone, as the track stands outside the master volume.
+void QoUtils::stepFade(Fade& fade, float dt) {
+    if (fade.start) {
+        fade.elapsed += dt;
+    } else {
+        fade.start = audio().getVolume(fade.id);
+    }
+    const bool music = isMusic(fade.id);
+    const bool done = fade.elapsed >= fade.duration;
+    const float volume = done ? fade.target : *fade.start + fade.elapsed / fade.duration * (fade.target - *fade.start);
+    if (music) {
+        audio().setVolume(fade.id, getIsBGMusicMute() ? 0 : volume, kIgnoreMaster);
+    } else {
+        audio().setVolume(fade.id, volume);
+    }
+    if (!done) return;
+
+    if (music) s_bgMusicVolume = fade.target;
+    if (fade.stopAtEnd) music ? stopBackgroundMusic() : audio().stop(fade.id);
+    breakEffectVolumeFade(fade.key);
+    if (fade.onEnd) fade.onEnd();
+}
+
 std::string QoUtils::setEffectVolumeFadeTo(int id, float duration, float target, float delay, bool stopAtEnd,
                                            std::function<void()> onEnd) {
-    const auto fade = std::make_shared<Fade>(
-        Fade{"_effectTimer" + std::to_string(++sound().fadeCount), id, duration, target, stopAtEnd, std::move(onEnd)});
-    QoUtilsTimer::instance().runEveryFrame(fade->key, delay, [fade](float dt) { fade->step(dt); });
+    auto fade = std::make_shared<Fade>(
+        Fade{"_effectTimer" + std::to_string(++s_fadeCount), id, duration, target, stopAtEnd, std::move(onEnd)});
+    QoUtilsTimer::instance().runEveryFrame(fade->key, delay, [fade](float dt) { stepFade(*fade, dt); });
     return fade->key;
 }
 

@@ -29,22 +29,6 @@ struct AdState {
     int interstitialRequests = 0;
 };
 
-struct SoundState {
-    struct Effect {
-        std::string key;
-        std::string file;
-    };
-
-    std::string musicFile;
-    int musicId = -1;
-    float musicVolume = 1;
-    /// Unset until read from the settings.
-    std::optional<bool> musicMute;
-    std::optional<bool> effectMute;
-    std::vector<Effect> effects;
-    int fadeCount = 0;
-};
-
 /// At most one of the two is set.
 struct ScreenShot {
     RefPtr<Image> image;
@@ -54,7 +38,6 @@ struct ScreenShot {
 struct UtilsState {
     BridgeState bridge;
     AdState ads;
-    SoundState sound;
     ScreenShot screenShot;
     std::map<std::string, std::int64_t> clickTimes;
     QoUtilsTimer timer;

@@ -140,6 +140,7 @@ void P918::initCanvas() {
     eraser->setPenEraserMode(true);
     eraser->setPenSize(kPenSize);
     mask_->setPen(eraser);
+    mask_->getRender()->getTexture()->setAntiAliasTexParameters();
     // Where the mask is whole, it takes away the cream under it.
     mask_->getCanvasSprite()->setBlendFunc(kBlendErase);
     wholeCream_ = Sprite::create(getCreamPicture());
@@ -150,6 +151,7 @@ RenderTexture* P918::addSheet(int zOffset) const {
     const Size size = creamPlace_->getContentSize();
     auto* sheet = make<RenderTexture>(static_cast<int>(size.width), static_cast<int>(size.height));
     sheet->setPosition(creamPlace_->getPosition());
+    sheet->getTexture()->setAntiAliasTexParameters();
     creamPlace_->getParent()->addChild(sheet, creamPlace_->getLocalZOrder() + zOffset);
     return sheet;
 }

@@ -82,6 +82,8 @@ Node* P924::renderPaste() {
     const Size size = dough_->getContentSize();
     const Affine toPicture{.origin = size.center()};
     auto* offcut = make<RenderTexture>(static_cast<int>(size.width), static_cast<int>(size.height));
+    offcut->getTexture()->setAntiAliasTexParameters();
+    offcut->getSprite()->setOpacityModifyRGB(true);
     offcut->beginWithClear();
     dough_->visit(Renderer::instance(), toPicture);
     hole->visit(Renderer::instance(), toPicture);

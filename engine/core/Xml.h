@@ -31,7 +31,8 @@ struct XmlNode {
 /// Nothing when the text is malformed. It must end in a tag, so wrap loose markup in an element.
 std::optional<XmlNode> parseXml(std::string_view text);
 
-/// An empty document, and a line in the log, when the file is missing or malformed.
+/// A line in the log when the file is missing or malformed. A malformed file keeps the top elements that closed
+/// before its fault; otherwise the document is empty.
 XmlNode readXml(const std::string& file);
 
 }  // namespace pellora

@@ -7,6 +7,15 @@
 #include "engine/render/Renderer.h"
 
 namespace pellora {
+namespace {
+
+// On the bound texture.
+void setLinearFilter() {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+}
+
+}  // namespace
 
 Texture::Texture(Image* image, std::string path)
     : width_(image->getWidth()),
@@ -75,6 +84,12 @@ void Texture::forgetImage() {
     opaque_ = false;
 }
 
+void Texture::setAntiAliasTexParameters() {
+    Renderer::instance().flush();
+    glBindTexture(GL_TEXTURE_2D, getName());
+    setLinearFilter();
+}
+
 unsigned Texture::getName() {
     decodeFile();
     if (name_ == 0) {
@@ -88,8 +103,7 @@ void Texture::upload(const Image& image) {
     GlContext::instance().require();
     glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    setLinearFilter();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.getData());

@@ -35,6 +35,9 @@ public:
     /// Overwrites pixels with the image, whose top left goes to (x, y). False when it does not fit there.
     bool writePixels(int x, int y, const Image& image);
 
+    /// Filters the picture linearly when it is scaled, as every texture does from its upload.
+    void setAntiAliasTexParameters();
+
     /// The GL's name for it; uploads the pixels if they are still waiting.
     unsigned getName();
 

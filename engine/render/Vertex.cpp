@@ -3,8 +3,11 @@
 namespace pellora {
 
 Rgba vertexColor(Color color, uint8_t opacity, BlendFunc blend) {
-    if (blend.src == BlendFactor::SrcAlpha) return {color.r, color.g, color.b, opacity};
-    return Rgba::premultiplied(color, opacity);
+    return vertexColor(color, opacity, isOpacityModifyingRgb(blend));
+}
+
+Rgba vertexColor(Color color, uint8_t opacity, bool opacityModifiesRgb) {
+    return opacityModifiesRgb ? Rgba::premultiplied(color, opacity) : Rgba{color.r, color.g, color.b, opacity};
 }
 
 Quad makeQuad(const Rect& area, Rgba color, const Rect& uv) {

@@ -34,6 +34,12 @@ struct Material {
 
 /// The vertex colour that tints and fades a picture: premultiplied, unless the blend itself multiplies by alpha.
 Rgba vertexColor(Color color, uint8_t opacity, BlendFunc blend = kBlendPremultiplied);
+/// With `opacityModifiesRgb` the colour is premultiplied by the opacity; without, it stays whole.
+Rgba vertexColor(Color color, uint8_t opacity, bool opacityModifiesRgb);
+/// A blend that multiplies by the source's alpha itself wants the colour whole.
+inline bool isOpacityModifyingRgb(BlendFunc blend) {
+    return blend.src != BlendFactor::SrcAlpha;
+}
 
 /// An upright quad over `area`. `uv` has its origin at the picture's top left; a negative side mirrors.
 Quad makeQuad(const Rect& area, Rgba color, const Rect& uv = {0, 0, 1, 1});

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/Program.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/PolygonSprite.h"
 
@@ -36,7 +37,9 @@ void DrawNode::drawSolidPolygon(std::span<const Vec2> outline, Rgba color) {
 }
 
 void DrawNode::draw(Renderer& renderer, const Affine& toWorld) {
-    for (const Shape& shape : shapes_) renderer.drawTriangles({}, shape.vertices, shape.indices, toWorld);
+    for (const Shape& shape : shapes_) {
+        renderer.drawTriangles({.program = getProgramState()}, shape.vertices, shape.indices, toWorld);
+    }
 }
 
 }  // namespace pellora

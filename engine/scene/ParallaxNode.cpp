@@ -25,7 +25,7 @@ void ParallaxNode::visit(Renderer& renderer, const Affine& parentToWorld) {
 }
 
 void ParallaxNode::placePlanes() {
-    Vec2 absolute{0, 0};
+    Vec2 absolute = s_visitPositionOffset;
     for (const Node* node = this; node; node = node->getParent()) absolute += node->getPosition();
     for (const auto& [node, ratio, offset] : planes_) node->setPosition(offset + absolute * (ratio - 1.f));
 }

@@ -14,6 +14,9 @@ public:
     void addChild(Node* child, int zOrder, Vec2 ratio, Vec2 offset);
     void removeChild(Node* child, bool cleanup = true) override;
 
+    /// Added to the absolute position of every parallax node while a capture draws a node away from where it stands.
+    static void setVisitPositionOffset(Vec2 offset) { s_visitPositionOffset = offset; }
+
     void setPosition(Vec2 position) override;
     void visit(Renderer& renderer, const Affine& parentToWorld) override;
 
@@ -25,6 +28,8 @@ private:
     };
 
     void placePlanes();
+
+    static inline Vec2 s_visitPositionOffset{0, 0};
 
     std::vector<Plane> planes_;
 };

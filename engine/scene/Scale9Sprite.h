@@ -23,6 +23,8 @@ public:
     bool initWithTexture(Texture* texture, const Rect& rect = {});
 
     Texture* getTexture() const { return texture_; }
+    /// The size of the picture before any stretching.
+    Size getOriginalSize() const { return textureRect_.size(); }
 
     /// The part that stretches, in pixels from the picture's top left. An empty one is the middle third.
     void setCapInsets(const Rect& insets) { capInsets_ = insets; }

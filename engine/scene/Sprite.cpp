@@ -80,7 +80,7 @@ Vec2 Sprite::getUv(Vec2 point) const {
 }
 
 Rgba Sprite::getVertexColor() const {
-    return vertexColor(getDisplayedColor(), getDisplayedOpacity(), blend_);
+    return vertexColor(getDisplayedColor(), getDisplayedOpacity(), isOpacityModifyRGB());
 }
 
 }  // namespace pellora

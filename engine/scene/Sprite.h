@@ -2,6 +2,7 @@
 // A new picture resets the size and keeps everything else; a failed load keeps the old picture.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/render/Texture.h"
@@ -39,6 +40,10 @@ public:
     virtual void setBlendFunc(BlendFunc blend) { blend_ = blend; }
     BlendFunc getBlendFunc() const { return blend_; }
 
+    /// Whether opacity scales the colour too, as premultiplied pictures need. Until it is set, the blend decides.
+    void setOpacityModifyRGB(bool modifies) { opacityModifiesRgb_ = modifies; }
+    bool isOpacityModifyRGB() const { return opacityModifiesRgb_.value_or(isOpacityModifyingRgb(blend_)); }
+
     /// The picture as it is drawn, in the node's space: with its flips, displayed colour and opacity.
     Quad getQuad() const;
     Material getMaterial() const;
@@ -57,6 +62,7 @@ private:
     Vec2 nearMargin_;
     Vec2 farMargin_;
     BlendFunc blend_ = kBlendPremultiplied;
+    std::optional<bool> opacityModifiesRgb_;
     bool rotated_ = false;
     bool flippedX_ = false;
     bool flippedY_ = false;

@@ -42,7 +42,7 @@ void SkeletonNode::draw(Renderer& renderer, const Affine& toWorld) {
 
         const Color color{scaleChannel(tint.r, slot.color.r), scaleChannel(tint.g, slot.color.g),
                           scaleChannel(tint.b, slot.color.b)};
-        const auto shade = vertexColor(color, opacity);
+        const auto shade = vertexColor(color, opacity, blend_);
         const Rect& pixels = attachment->region->pixels;
         Texture* texture = attachment->region->page->texture;
         vertices.clear();
@@ -50,8 +50,8 @@ void SkeletonNode::draw(Renderer& renderer, const Affine& toWorld) {
             const Vec2 pixel = pixels.origin() + attachment->uvs[i] * pixels.size().toVec2();
             vertices.push_back({attachment->points[i], shade, pixel / texture->getContentSize().toVec2()});
         }
-        renderer.drawTriangles({.texture = texture, .program = getProgramState()}, vertices, attachment->triangles,
-                               toWorld * slot.bone->world);
+        renderer.drawTriangles({.texture = texture, .blend = blend_, .program = getProgramState()}, vertices,
+                               attachment->triangles, toWorld * slot.bone->world);
     }
 }
 

@@ -37,6 +37,10 @@ public:
     void setCompleteListener(CompleteListener listener) { completeListener_ = std::move(listener); }
     void setEventListener(EventListener listener) { eventListener_ = std::move(listener); }
 
+    /// How every picture of the skeleton meets what lies under it.
+    void setBlendFunc(BlendFunc blend) { blend_ = blend; }
+    BlendFunc getBlendFunc() const { return blend_; }
+
     /// Around the pictures of the present pose.
     Rect getBoundingBox() const override;
     void onEnter() override;
@@ -54,6 +58,7 @@ private:
     Skeleton skeleton_;
     AnimationPlayer player_;
     float timeScale_ = 1;
+    BlendFunc blend_ = kBlendPremultiplied;
     CompleteListener completeListener_;
     EventListener eventListener_;
 };

@@ -1,3 +1,4 @@
+#include "engine/scene/ColorLayer.h"
 #include "engine/skeleton/Atlas.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "tests/support/SkeletonFixture.h"
@@ -180,6 +181,14 @@ TEST_F(SkeletonTest, PicturesAndPolygonsFollowTheirBones) {
     EXPECT_THAT(pixelAt({355, 350}), IsNear(kBluePixel));
     EXPECT_TRUE(box.polygonContains({0, 100}));
     EXPECT_FALSE(box.polygonContains({290, 190}));
+}
+
+TEST_F(SkeletonTest, EveryPictureDrawsWithTheNodesBlend) {
+    add(make<ColorLayer>(kWhite), -1);
+    EXPECT_THAT(pixelAt({450, 345}), IsNear(kBluePixel));
+    fox_->setBlendFunc(kBlendErase);
+    EXPECT_THAT(pixelAt({450, 345}), IsNear(kBlackPixel));
+    EXPECT_THAT(pixelAt({10, 10}), IsNear(kWhitePixel));
 }
 
 TEST_F(SkeletonTest, ASkinShowsItsAttachmentsAndLeavesOtherSlotsAlone) {

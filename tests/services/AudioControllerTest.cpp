@@ -122,6 +122,28 @@ TEST_F(AudioControllerTest, PlayModesChooseTheFile) {
     EXPECT_TRUE(isAudible("both")) << "the second play has the long file";
 }
 
+TEST_F(AudioControllerTest, StoppingAKeyEndsEveryPlayOfItAndSparingItSparesThemAll) {
+    const auto playOften = [this](const char* key, int times) {
+        std::vector<int> ids;
+        for (int i = 0; i < times; ++i) {
+            ids.push_back(sound_.play(key));
+            wait(0.2f);
+        }
+        return ids;
+    };
+    const std::pair<const char*, int> cases[] = {{"loop", 2}, {"loop", 3}, {"plain", 2}};
+    for (const auto& [key, plays] : cases) {
+        std::vector<int> ids = playOften(key, plays);
+        sound_.stop(key);
+        for (const int id : ids) EXPECT_FALSE(QoUtils::isEffectPlayingOrPaused(id)) << key << " x" << plays;
+
+        ids = playOften(key, plays);
+        sound_.stopAllExcept({key});
+        for (const int id : ids) EXPECT_TRUE(QoUtils::isEffectPlaying(id)) << key << " x" << plays << " spared";
+        sound_.stop(key);
+    }
+}
+
 TEST_F(AudioControllerTest, StoppingAllCancelsDelaysAndSparesTheListedKeysAndTheMusic) {
     sound_.playBackgroundMusic("plain");
     sound_.play("timed");

@@ -35,6 +35,19 @@ TEST_F(TablesTest, ABrokenFileIsAnEmptyTable) {
     }
 }
 
+TEST_F(TablesTest, AFaultAfterTheTableKeepsEveryRow) {
+    const std::string table =
+        "<?xml version='1.0'?><XML_TABLE><R Key='a' v='&gt;'/><!-- <R Key='x'/> -->"
+        "<R Key='b'><![CDATA[</XML_TABLE>]]></R></XML_TABLE>";
+    for (const char* tail : {"<R Key='c'", "<XML_TABLE><R Key='c'/>", "<!-- open", "&bad;"}) {
+        XmlTable rows;
+        rows.parse(assets_.write("t.xml", table + tail));
+        EXPECT_THAT(rows.queryAttributes(), ElementsAre(Key("a"), Key("b"))) << tail;
+        ASSERT_NE(rows.queryAttribute("a"), nullptr) << tail;
+        EXPECT_EQ(rows.queryAttribute("a")->convertToString("v"), ">");
+    }
+}
+
 TEST_F(TablesTest, ColumnsConvertLeniently) {
     const struct {
         const char* text;

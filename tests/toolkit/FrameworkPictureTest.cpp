@@ -117,6 +117,13 @@ TEST_F(FrameworkPictureTest, AViewTakesEachPicturesSizeAndAButtonKeepsItsOwn) {
 
     QoButton* button = place(QoButton::create("go.png"));
     button->setContentSize({80, 60});
+    const Node* inner = button->getProtectedNode()->getChildren().front();
+    EXPECT_EQ(inner->getContentSize(), (Size{20, 10}));
+    EXPECT_EQ(inner->getScaleXY(), (Vec2{4, 6}));
+    button->setScale9Enabled(true);
+    EXPECT_EQ(inner->getContentSize(), (Size{80, 60}));
+    EXPECT_EQ(inner->getScaleXY(), (Vec2{1, 1}));
+    button->setScale9Enabled(false);
     button->noClickMoveEffect();
     button->setNormalFileName("go.png");
     button->setSelectedFileName("off.png");

@@ -4,6 +4,7 @@
 #include "engine/core/Files.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/ParallaxNode.h"
 #include "engine/scene/Sprite.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Pixels.h"
@@ -90,6 +91,22 @@ TEST_F(PicturesTest, CapturesTheVisibleAreaInPointsOrInPixels) {
     QoUtils::releaseLastScreenShot();
     EXPECT_FALSE(QoUtils::getLastScreenShotTexture());
     EXPECT_FALSE(TextureCache::instance().getTextureForKey("_K_Qo_SC"));
+}
+
+TEST_F(PicturesTest, ACaptureDrawsAParallaxNodeAsThoughItsLayerStoodAtTheOrigin) {
+    Layer* layer = add(make<Layer>());
+    auto* parallax = make<ParallaxNode>();
+    layer->addChild(parallax);
+    Sprite* square = Sprite::create(writePicture("square.png", 20, 20, kRedPixel));
+    square->setAnchorPoint({0, 0});
+    parallax->addChild(square, 0, {0.5f, 1}, {10, 10});
+    for (const float x : {0.f, 60.f}) {
+        layer->setPosition({x, 0});
+        QoUtils::captureScreen(layer, {0, 0, 50, 50}, false);
+        const Image* image = QoUtils::getLastScreenShotImage();
+        EXPECT_EQ(image->getPixel(11, 39), kRedPixel) << x;
+        EXPECT_EQ(image->getPixel(8, 39), kClearPixel) << x;
+    }
 }
 
 TEST_F(PicturesTest, AlphaIsUndoneOnceHoweverOftenItIsSaved) {

@@ -125,5 +125,24 @@ TEST_F(SoundTest, AMusicFadeCanBeBrokenAndNeverLiftsTheMute) {
     EXPECT_EQ(heard(music), 0.9f);
 }
 
+TEST_F(SoundTest, AMusicFadeHearsOnlyTheMusicMute) {
+    const struct {
+        bool musicMute;
+        bool effectMute;
+        float heard;
+    } cases[] = {{false, false, 0.9f}, {false, true, 0.9f}, {true, false, 0}, {true, true, 0}};
+    const int music = U::playBackgroundMusic("music.wav", 0.5f);
+    for (const auto& [musicMute, effectMute, expected] : cases) {
+        U::setIsBGMusicMute(musicMute);
+        U::setIsEffectMute(effectMute);
+        U::setEffectVolumeFadeTo(music, 0.5f, 0.9f);
+        wait(0.25f);
+        EXPECT_EQ(heard(music) > 0, !musicMute) << musicMute << effectMute;
+        wait(0.5f);
+        EXPECT_EQ(heard(music), expected) << musicMute << effectMute;
+        U::setBackgroundMusicVolume(0.5f);
+    }
+}
+
 }
 }

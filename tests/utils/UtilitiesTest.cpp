@@ -7,7 +7,11 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/TransitionScene.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Pixels.h"
 #include "tests/support/RecordingBridge.h"
 
 namespace pellora {
@@ -182,6 +186,25 @@ TEST_F(UtilitiesTest, ANewAnchorLeavesThePictureInPlace) {
     const Vec2 before = node->convertToWorldSpace({70, 10});
     U::setNodeAnchorPoint2(node, {1, 0.25f});
     EXPECT_THAT(node->convertToWorldSpace({70, 10}), IsAt(before.x, before.y));
+}
+
+TEST_F(UtilitiesTest, ShowsASceneThroughTheFadeThatItIsGiven) {
+    const struct {
+        std::function<void(Scene*)> show;
+        Rgba midway;
+    } cases[] = {{[](Scene* next) { U::showScene(next, 1); }, kBlackPixel},
+                 {[](Scene* next) { U::showScene(TransitionScene::create(1, next, kWhite)); }, kWhitePixel},
+                 {[](Scene* next) { U::showScene(next); }, kRedPixel}};
+    for (const auto& [show, midway] : cases) {
+        Scene* next = Scene::holding(make<ColorLayer>(Color{255, 0, 0}));
+        show(next);
+        step();
+        wait(0.5f);
+        EXPECT_THAT(pixelAt({50, 50}), IsNear(midway));
+        wait(0.6f);
+        EXPECT_EQ(Director::instance().getRunningScene(), next);
+        EXPECT_FALSE(Director::instance().isChangingScene());
+    }
 }
 
 TEST_F(UtilitiesTest, SearchesOwnChildrenBeforeTheirChildren) {

@@ -89,6 +89,11 @@ TEST_F(DrawingTest, SpriteShowsItsPictureUprightFlippedTintedAndFaded) {
     EXPECT_THAT(pixelAt({0, 19}), IsNear({51, 0, 204, 255}));
     sprite->setBlendFunc({BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha});
     EXPECT_THAT(pixelAt({0, 19}), IsNear({51, 0, 204, 255})) << "faded once, not twice";
+    sprite->setOpacityModifyRGB(true);
+    EXPECT_THAT(pixelAt({0, 19}), IsNear({10, 0, 204, 255})) << "faded twice, when asked";
+    sprite->setBlendFunc(kBlendPremultiplied);
+    sprite->setOpacityModifyRGB(false);
+    EXPECT_THAT(pixelAt({0, 19}), IsNear({255, 0, 204, 255})) << "the colour whole, added over the fade";
 }
 
 TEST_F(DrawingTest, NewPictureResetsOnlyTheSizeAndAFailedLoadKeepsTheOldOne) {
