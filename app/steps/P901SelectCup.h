@@ -33,6 +33,10 @@ private:
     void changeToParallaxNode(Node* node, Vec2 ratio);
     void initEvent();
 
+    void hangPosters();
+    void initMoreSigns();
+    void showWhereMoreCupsAre();
+
     void scroll(float distance);
     void settleShelf(const QoTouchEvent& event);
 
@@ -42,7 +46,15 @@ private:
     void onNextButtonClick(Node* node, QoTouchEvent& event) override;
     void confirm();
 
+    /// An arrow at an edge of what shows, and whether it says that cups lie beyond that edge.
+    struct MoreSign {
+        Node* arrow = nullptr;
+        bool shown = false;
+    };
+    static void showSign(MoreSign& sign, bool shown);
+
     RefPtr<ParallaxNode> shelf_;
+    MoreSign moreLeft_, moreRight_;
     /// The shelf's x when its last cup is in view. Its first one is at 0.
     float farEnd_ = 0;
     std::vector<Item> items_;
