@@ -30,8 +30,9 @@ _POSTER_PAPERS = ("#fff3f6", "#eefbf6")
 def _poster(kind, design):
     """The dessert being made, so that the shop's wall says what it sells; two designs take turns along it."""
     paper = _POSTER_PAPERS[design - 1]
+    tilt = 6 - 12 * (design - 1)
     return group(box(0, 7, 150, 170, 18).flat(SHADOW, .07), box(0, 0, 150, 170, 18).flat(WHITE),
-                 box(0, 0, 128, 148, 12).flat(paper), dessert(DESSERTS[kind - 1], 116).faded(.55).at(0, 0, 1, 6 - 12 * (design - 1)),
+                 box(0, 0, 128, 148, 12).flat(paper), dessert(DESSERTS[kind - 1], 116).faded(.55).at(0, 0, 1, tilt),
                  circle(0, -84, 8).flat(pale(PINK, .2)))
 
 

@@ -30,8 +30,8 @@ def _goodbye():
     """The shop's door standing ajar, with an arrow that leads out of it: a door, where the close button is a disc."""
     frame = path("M-46 62V-22a46 46 0 0 1 92 0V62z")
     ajar = path("M-34 56V-16a34 34 0 0 1 34-34L26-40V50z")
-    door = ajar.solid(WOOD, box(-12, -6, 30, 34, 8).flat(darker(WOOD, .3), .5), box(-12, 34, 30, 22, 8).flat(darker(WOOD, .3), .5),
-                      circle(14, 12, 5).flat(CHOCOLATE), shine=False, line=4)
+    panels = [box(-12, y, 30, height, 8).flat(darker(WOOD, .3), .5) for y, height in ((-6, 34), (34, 22))]
+    door = ajar.solid(WOOD, panels, circle(14, 12, 5).flat(CHOCOLATE), shine=False, line=4)
     way_out = path("M6 14H62M46-4L64 14 46 32").tube(LEAF, 12, line=3)
     return group(ground_shadow(0, 66, 120), frame.solid(pale(SKY, .4), edge=darker(WOOD), line=5, shine=False), door,
                  way_out).sticker(6)
@@ -49,7 +49,8 @@ layout("game/json/main_menu.json",
              [_dish(name) for name in DESSERTS],
              sprite("close", "button/close.png", (440, 296)), sprite("exit", _goodbye(), (418, -278)),
              layer("bubbleLayer",
-                   [layer(f"bubble{n}", (x + _BUBBLE_FROM_DISH[0], y + _BUBBLE_FROM_DISH[1])) for n, (x, y) in enumerate(_PLACES.values(), 1)])),
+                   [layer(f"bubble{n}", (x + _BUBBLE_FROM_DISH[0], y + _BUBBLE_FROM_DISH[1]))
+                    for n, (x, y) in enumerate(_PLACES.values(), 1)])),
        clip("menuIn", show(["mask", "board"]), fade_in("mask"), slide_in("board", (0, 760), time=.45),
             delayed(.2, stagger(pop_in, _PLACE_NAMES, .05))),
        clip("menuOut", show(["mask", "board"], {0: True, .35: False}), fade_out("mask", time=.35),
