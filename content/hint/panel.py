@@ -4,9 +4,9 @@ from kit import *
 from common.buttons import GO, ORANGE
 
 PANEL_AT, BUTTON_AT = (300, HEIGHT), (190, 704)  # from the left edge of what shows; the button stands beside Back
-# The dessert stands below the middle of the screen and, on a 4:3 screen, reaches to 430 from its left edge: a board
-# at half size hangs above it and to its left, clear of what is put on top of it.
-BOARD_SCALE, BUBBLE_AT, BUBBLE_SCALE = .5, (0, -30), .6
+# The dessert stands below the middle of the screen; the tallest of it, the rolled dough, reaches to 195 from the top.
+# The boards hang above it and to its left at this size, and the bubble stays above a board's first row.
+BOARD_SCALE, BUBBLE_AT, BUBBLE_SCALE = .42, (0, -26), .48
 ABOVE_PANEL, ABOVE_BUTTON = (0, 790), (0, 150)
 # The question's ribbon lies across the top of the book, below the Back and Retry buttons that a 4:3 screen shows
 # over the corners of the book.
