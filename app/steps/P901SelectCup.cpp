@@ -58,6 +58,11 @@ constexpr int kLongestFlingMilliseconds = 299;
 constexpr int kFlingMilliseconds = 200;
 constexpr float kShortestFling = 100;
 
+constexpr float kSignCheckSeconds = 0.1f;
+constexpr float kSignFadeSeconds = 0.25f;
+/// How far a cup may lie beyond an edge before the arrow there says so.
+constexpr float kSignSlack = 4;
+
 constexpr float kSelectedGrowth = 1.1f;
 constexpr float kGrowSeconds = 0.1f;
 constexpr std::uint8_t kDimHighlight = 100;
@@ -88,6 +93,7 @@ void P901::asyncLoadSceneResource() {
 void P901::init() {
     PBase::init();
     initSceneJson(kLayoutFile);
+    hangPosters();
     loadItemTexture();
     initParallaxNode();
     initHyData();
@@ -96,6 +102,7 @@ void P901::init() {
     initNextButton();
     initRecipe();
     shelf_->setPositionX(farEnd_);
+    initMoreSigns();
 }
 
 void P901::initHyData() {
@@ -108,6 +115,44 @@ void P901::initData() {
     const float rowEnd = items_.back().cup->getContentRectInWorld().right() + kEndMargin;
     farEnd_ = std::min(0.f, winSize_.width - visibleOrigin_.x - rowEnd);
     selected_ = nullptr;
+}
+
+// The wall's posters picture the dessert being made, in two designs that take turns.
+void P901::hangPosters() {
+    const int posters = static_cast<int>(sceneLayout_->getSubNode("posters")->getChildren().size());
+    for (int number = 1; number <= posters; ++number) {
+        const std::string picture = format("game/cup/p%03d/poster%d.png", getCupSet().folder, 2 - number % 2);
+        sceneLayout_->getSubSprite(format("poster%d", number))->loadSpriteTexture(picture);
+    }
+}
+
+// The right arrow stands as far from the right edge of what shows as the left one from the left edge.
+void P901::initMoreSigns() {
+    const float leftX = sceneLayout_->getSubLayer("moreLeft")->getPositionX();
+    sceneLayout_->getSubLayer("moreRight")->setPositionX(2 * kOverscroll + visibleRect_.width - leftX);
+    moreLeft_.arrow = sceneLayout_->getSubSprite("moreLeftArrow");
+    moreRight_.arrow = sceneLayout_->getSubSprite("moreRightArrow");
+    sceneLayout_->loopFrames("moreIdle");
+    runActionRepeatForever(kSignCheckSeconds, [this] { showWhereMoreCupsAre(); });
+}
+
+void P901::showWhereMoreCupsAre() {
+    const float x = shelf_->getPositionX();
+    showSign(moreLeft_, x < -kSignSlack);
+    showSign(moreRight_, x > farEnd_ + kSignSlack);
+}
+
+void P901::showSign(MoreSign& sign, bool shown) {
+    if (sign.shown == shown) return;
+    sign.shown = shown;
+    sign.arrow->stopAllActions();
+    if (shown) {
+        sign.arrow->setVisible(true);
+        sign.arrow->setOpacity(0);
+        sign.arrow->runAction(act::fadeIn(kSignFadeSeconds));
+    } else {
+        sign.arrow->runAction(act::sequence({act::fadeOut(kSignFadeSeconds), act::hide()}));
+    }
 }
 
 void P901::initSceneJson(const std::string& file) {

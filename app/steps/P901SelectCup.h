@@ -53,6 +53,10 @@ private:
     void changeToParallaxNode(Node* node, Vec2 ratio);
     void initEvent();
 
+    void hangPosters();
+    void initMoreSigns();
+    void showWhereMoreCupsAre();
+
     void scroll(float distance);
 
     void onItemTapped(const Item& item);
@@ -62,7 +66,15 @@ private:
     void confirm();
 
     RefPtr<HyHintNode> hint_;
+    /// An arrow at an edge of what shows, and whether it says that cups lie beyond that edge.
+    struct MoreSign {
+        Node* arrow = nullptr;
+        bool shown = false;
+    };
+    static void showSign(MoreSign& sign, bool shown);
+
     RefPtr<ParallaxNode> shelf_;
+    MoreSign moreLeft_, moreRight_;
     /// The shelf's x when its last cup is in view. Its first one is at 0.
     float farEnd_ = 0;
     std::vector<Item> items_;

@@ -1,4 +1,6 @@
 """The long counter on which the cups wait to be chosen, before a shop wall that scrolls half as fast."""
+import itertools
+
 from kit import *
 
 from .choices import FOOT_ROOM
@@ -21,13 +23,22 @@ def _window(x):
     return group(pane.at(0, 7).stroke(SHADOW, 18, .08), view.clipped(pane), pane.stroke(WHITE, 16)).at(x, 262)
 
 
-def _posters(x, names):
-    def poster(name, dx, lean):
-        return group(box(0, 7, 150, 170, 18).flat(SHADOW, .07), box(0, 0, 150, 170, 18).flat(WHITE),
-                     box(0, 0, 128, 148, 12).flat("#fff3f6"), dessert(name, 116).faded(.55),
-                     circle(0, -84, 8).flat(pale(PINK, .2))).at(x + dx, 240 + lean * 3, turn=lean)
+_POSTER_LEANS = ((-104, -5), (104, 4))  # beside each window: (x from the window's, degrees)
+_POSTER_PAPERS = ("#fff3f6", "#eefbf6")
 
-    return poster(names[0], -104, -5) + poster(names[1], 104, 4)
+
+def _poster(kind, design):
+    """The dessert being made, so that the shop's wall says what it sells; two designs take turns along it."""
+    paper = _POSTER_PAPERS[design - 1]
+    tilt = 6 - 12 * (design - 1)
+    return group(box(0, 7, 150, 170, 18).flat(SHADOW, .07), box(0, 0, 150, 170, 18).flat(WHITE),
+                 box(0, 0, 128, 148, 12).flat(paper), dessert(DESSERTS[kind - 1], 116).faded(.55).at(0, 0, 1, tilt),
+                 circle(0, -84, 8).flat(pale(PINK, .2)))
+
+
+POSTERS = family("game/cup/p%03d/poster%d.png", _poster, itertools.product(range(1, len(DESSERTS) + 1), (1, 2)),
+                 centred=True)
+_POSTER_PLACES = [(x + 480 + dx, HEIGHT - 240 - lean * 3, lean) for x in _WINDOWS for dx, lean in _POSTER_LEANS]
 
 
 def _wall():
@@ -37,7 +48,7 @@ def _wall():
                  union(rect(x, 0, 45, 420) for x in range(_LEFT, _WALL_END, 90)).flat("#ffe7d3"),
                  _band(420, HEIGHT, _WALL_END).flat(WHITE), tiles.flat("#ebe3fd"),
                  _band(408, 422, _WALL_END).flat(pale(LILAC, .5)),
-                 (_window(x) + _posters(x + 480, DESSERTS[2 * i:]) for i, x in enumerate(_WINDOWS)),
+                 (_window(x) for x in _WINDOWS),
                  union(flaps).at(0, 11).flat(SHADOW, .1), union(flaps[::2]).flat(pale(MINT, .15)),
                  union(flaps[1::2]).flat(IVORY))
 
@@ -54,18 +65,35 @@ def _counter():
                  _band(664, 672, _COUNTER_END).flat(WHITE))
 
 
+_SIGN_FROM_EDGE, _SIGN_Y = 100 + 58, 330  # the layout stands 100 to the left of what shows
+
+
+def _more_sign(turn):
+    """Two chevrons that nod the way to go."""
+    chevron = path("M-12-30L14 0-12 30")
+    return group(chevron.at(-14).tube(PINK, 16, line=4), chevron.at(14).tube(PINK, 16, line=4)).turned(turn).sticker(6)
+
+
 picture("game/cup/shadow.png", ellipse(0, _ABOVE_PICTURE - FOOT_ROOM - 4, 340, 20).flat(SHADOW, .2), centred=True)
 
 layout("game/json/step_p901_selectcup.json",
        layer("bottom",
              sprite("", picture("game/cup/wall.png", _wall(), canvas=(_LEFT, 0, _WALL_END, 600)), (_LEFT, HEIGHT),
                     anchor=(0, 1)),
-             [sprite(name, cloud(0, 0, 120), (x - 50, 530)) for name, x in zip(_CLOUDS, _WINDOWS)]),
+             [sprite(name, cloud(0, 0, 120), (x - 50, 530)) for name, x in zip(_CLOUDS, _WINDOWS)],
+             # The game puts up the posters of the dessert being made.
+             layer("posters", [sprite(f"poster{n}", POSTERS[1, 2 - n % 2], (x, y), turn=lean)
+                               for n, (x, y, lean) in enumerate(_POSTER_PLACES, 1)])),
        layer("middle",
              sprite("", picture("game/cup/counter.png", _counter(), canvas=(_LEFT, 528, _COUNTER_END, HEIGHT)), (_LEFT, 0),
                     anchor=(0, 0))),
        layer("top", layer("item1", (230, _CUP_FOOT - FOOT_ROOM + _ABOVE_PICTURE))),
-       clip("bg1Idle", move(_CLOUDS, {0: 0, 4: (50, 8), 8: 0})))
+       # At the edges of what shows, where more cups lie beyond; the game places the right one and shows each.
+       [layer(f"more{side}", (_SIGN_FROM_EDGE, _SIGN_Y), sprite(f"more{side}Arrow", _more_sign(turn), hidden=True))
+        for side, turn in (("Left", 180), ("Right", 0))],
+       clip("bg1Idle", move(_CLOUDS, {0: 0, 4: (50, 8), 8: 0})),
+       clip("moreIdle", [move(f"more{side}Arrow", {0: 0, .4: (14 * way, 0), .8: 0}, "smooth")
+                         for side, way in (("Left", -1), ("Right", 1))]))
 
 sound("P003:vo_selectcup", voice("Nuba", "ask", syllables=6, seed=3))
 sound("P006:vo_01", voice("Nuba", "ask", syllables=7, seed=4))

@@ -1,8 +1,6 @@
 """The dessert menu: a board under an awning, with the six desserts on plates."""
 from kit import *
 
-from common.buttons import ORANGE
-
 from .houses import awning
 
 message("menu:icecream", "Ice cream", "冰淇淋", "Glace", "아이스크림")
@@ -29,22 +27,30 @@ def _dish(name):
 
 
 def _goodbye():
-    """A door, with an arrow that leads out of it."""
-    door = path("M-26 28V-12a19 19 0 0 1 38 0V28z").solid(WOOD, circle(-17, 8, 3).flat(CHOCOLATE), shine=False, line=3,
-                                                          edge=WHITE)
-    return round_button(door + path("M0 6H32M21-6L33 6 21 18").stroke(WHITE, 8), ORANGE, 52)
+    """The shop's door standing ajar, with an arrow that leads out of it: a door, where the close button is a disc."""
+    frame = path("M-46 62V-22a46 46 0 0 1 92 0V62z")
+    ajar = path("M-34 56V-16a34 34 0 0 1 34-34L26-40V50z")
+    panels = [box(-12, y, 30, height, 8).flat(darker(WOOD, .3), .5) for y, height in ((-6, 34), (34, 22))]
+    door = ajar.solid(WOOD, panels, circle(14, 12, 5).flat(CHOCOLATE), shine=False, line=4)
+    way_out = path("M6 14H62M46-4L64 14 46 32").tube(LEAF, 12, line=3)
+    return group(ground_shadow(0, 66, 120), frame.solid(pale(SKY, .4), edge=darker(WOOD), line=5, shine=False), door,
+                 way_out).sticker(6)
 
 
 _PLACE_NAMES = [f"{name}Place" for name in DESSERTS]
+# The bubble's lowest puff, from a dish's middle: its cloud then sits over the dish's right shoulder, below the label of
+# the dish above and clear of the close button, since the game draws it at half its size.
+_BUBBLE_FROM_DISH = (95, -25)
 
 layout("game/json/main_menu.json",
        layer("mask", CENTRE, size=(WIDEST * 2, HEIGHT * 2), anchor=MIDDLE, fill="#3a2450", fill_opacity=.55),
        layer("board", (WIDTH / 2, 366),
              sprite("menuboard", card(880, 640, MINT, CREAM) + awning(920, PINK, -304, 50, 13)),
              [_dish(name) for name in DESSERTS],
-             sprite("close", "button/close.png", (440, 296)), sprite("exit", _goodbye(), (436, -282)),
+             sprite("close", "button/close.png", (440, 296)), sprite("exit", _goodbye(), (418, -278)),
              layer("bubbleLayer",
-                   [layer(f"bubble{n}", (x + 80, y + 24)) for n, (x, y) in enumerate(_PLACES.values(), 1)])),
+                   [layer(f"bubble{n}", (x + _BUBBLE_FROM_DISH[0], y + _BUBBLE_FROM_DISH[1]))
+                    for n, (x, y) in enumerate(_PLACES.values(), 1)])),
        clip("menuIn", show(["mask", "board"]), fade_in("mask"), slide_in("board", (0, 760), time=.45),
             delayed(.2, stagger(pop_in, _PLACE_NAMES, .05))),
        clip("menuOut", show(["mask", "board"], {0: True, .35: False}), fade_out("mask", time=.35),

@@ -3,7 +3,10 @@ from kit import *
 
 from common.buttons import GO, ORANGE
 
-PANEL_AT, BUTTON_AT = (450, HEIGHT), (190, 704)  # from the left edge of what shows; the button stands beside Back
+PANEL_AT, BUTTON_AT = (300, HEIGHT), (190, 704)  # from the left edge of what shows; the button stands beside Back
+# The dessert stands below the middle of the screen; the tallest of it, the rolled dough, reaches to 195 from the top.
+# The boards hang above it and to its left at this size, and the bubble stays above a board's first row.
+BOARD_SCALE, BUBBLE_AT, BUBBLE_SCALE = .42, (0, -26), .48
 ABOVE_PANEL, ABOVE_BUTTON = (0, 790), (0, 150)
 # The question's ribbon lies across the top of the book, below the Back and Retry buttons that a 4:3 screen shows
 # over the corners of the book.
@@ -97,9 +100,9 @@ def wish_bubble():
 
 layout("game/json/recipe_hint.json",
        layer("holdLayer",
-             layer("panel", PANEL_AT, layer("hintboardNode"),
-                   layer("dessertbubbleLayer", (0, -62),
-                         sprite("wish", wish_bubble(), sprite("desserticon", STAND_IN, scale=.42)))),
+             layer("panel", PANEL_AT, layer("hintboardNode", scale=BOARD_SCALE),
+                   layer("dessertbubbleLayer", BUBBLE_AT,
+                         sprite("wish", wish_bubble(), sprite("desserticon", STAND_IN, scale=.42)), scale=BUBBLE_SCALE)),
              layer("buttonHolder", BUTTON_AT, sprite("recipebutton", round_button(recipe_card(), darker(MINT), 54))),
              layer("recipeparticleNode", BUTTON_AT)),
        follow_board(),

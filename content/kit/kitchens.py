@@ -169,10 +169,12 @@ class _Theme(NamedTuple):
     front: str
     window: object = None  # where machines leave no place for one, the wall has a mural
     poster_x: float = 240
+    poster_scale: float = 1
 
 
 _THEMES = {
-    "icecream": _Theme(_ice_cream_parlour, MINT, WOOD, "#dc9f62", _sea_window, poster_x=96),
+    # Left of what a 4:3 screen shows, and clear of the 67 that a 16:10 one crops.
+    "icecream": _Theme(_ice_cream_parlour, MINT, WOOD, "#dc9f62", _sea_window, poster_x=124, poster_scale=.85),
     "ice": _Theme(_snow_hut, SKY, "#f7dfba", "#7fc3e8"),
     "juice": _Theme(_orchard_bar, LEAF, "#f4cb90", "#f7ac5c", _orchard_window),
     "icepop": _Theme(_rainbow_stand, LILAC, "#ffe6b0", "#b79ff0"),
@@ -203,7 +205,7 @@ def kitchen(name, counter=574, furnished=True):
     """
     theme = _THEMES[name]
     return group(theme.wall(), _band(_DADO - 10, _DADO + 4).flat(pale(theme.trim, .45)),
-                 furnished and [theme.window and theme.window(), _poster(name, theme.trim).at(theme.poster_x, 226)],
+                 furnished and [theme.window and theme.window(), _poster(name, theme.trim).at(theme.poster_x, 226, theme.poster_scale)],
                  _band(counter - 26, counter).flat(linear((SHADOW, 0), (SHADOW, .1))),
                  _band(counter).flat(linear(mix(lighter(theme.counter), theme.counter, .2), theme.counter)),
                  _grain(theme.counter, counter, 716),

@@ -30,15 +30,19 @@ def sum_layout(name, ingredients, *parts):
     places = list(SEATS.values()) if len(ingredients) == 3 else [360, 600]
     beats = [BEAT * (i + .7) for i in range(len(ingredients))]
     done = beats[-1] + 1.5 * BEAT
+    pluses = [f"plus{i}" for i in range(1, len(places))]
     layout(f"game/json/loading/{name}.json",
-           [sprite("", SAUCER, (x, Y)) for x in places],
-           [sprite("", PLUS, ((left + right) / 2, Y)) for left, right in itertools.pairwise(places)],
-           [layer(f"{key}Holder", (x, Y), sprite(key, art)) for (key, art), x in zip(ingredients.items(), places)],
-           sprite("arrow", ARROW, (796, Y)),
+           [sprite(plus, PLUS, ((left + right) / 2, Y)) for plus, (left, right) in zip(pluses, itertools.pairwise(places))],
+           [layer(f"{key}Holder", (x, Y), sprite("", SAUCER), sprite(key, art))
+            for (key, art), x in zip(ingredients.items(), places)],
+           layer("arrowHolder", (796, Y), sprite("arrow", ARROW)),
            sprite("rays", RAYS, (DESSERT_AT[0], Y)),
            layer("dessert", DESSERT_AT, *parts),
+           # Each saucer comes with its picture, so that the card never shows an empty one.
            clip("loading",
                 [[pop_in(f"{key}Holder", at), event(str(i + 1), at)] for i, (key, at) in enumerate(zip(ingredients, beats))],
+                [pop_in(plus, at + BEAT / 2, .2) for plus, at in zip(pluses, beats)],
+                pop_in("arrowHolder", beats[-1] + BEAT / 2, .2),
                 pulse("arrow", 1.25, done - BEAT, .3), pop_in("dessert", done, .4), event("5", done),
                 pop_in("rays", done), turn("rays", {0: 0, done + .8: 40}, "linear")))
 
@@ -130,11 +134,11 @@ sum_layout("donut", {"change1": BOTTLES[1], "change3": BAGS[1]},
            sprite("donutcream", pictures("dount/donutcream%d.png", icing, FRUITS)[1], (0, 160)))
 
 
-def row_layout(name, arts, backing, step):
+def row_layout(name, arts, step, backing=lambda places: (), held=sprite):
     keys = [f"change{n}" for n in range(1, 6)]
     places = [(CARD_AT[0] + step * (i - 2), Y) for i in range(5)]
     layout(f"game/json/loading/{name}.json", backing(places),
-           [layer(f"{key}Holder", at, sprite(key, art)) for key, art, at in zip(keys, arts, places)],
+           [layer(f"{key}Holder", at, held(key, art)) for key, art, at in zip(keys, arts, places)],
            clip("loading", [[pop_in(f"{key}Holder", .13 + .12 * i), event(str(i + 1), .13 + .12 * i),
                              hop(f"{key}Holder", 34, .8 + .07 * i, .3)] for i, key in enumerate(keys)]))
 
@@ -146,7 +150,8 @@ SETS = [[f"treat_{name}" for name in DESSERTS[:5]], [f"treat_{name}" for name in
         [f"heart{n}" for n in range(5)], [f"star{n}" for n in range(5)], [f"fruit{n}" for n in (1, 2, 4, 7, 8)]]
 for key, names in enumerate(SETS, 1):
     row("Loading", str(key), **{f"change{n}": name for n, name in enumerate(names, 1)})
-row_layout("special", list(FACES.values()), lambda places: [sprite("", SAUCER, at, scale=1.2) for at in places], 182)
+row_layout("special", list(FACES.values()), 182,
+           held=lambda key, art: [sprite("", SAUCER, scale=1.2), sprite(key, art)])
 
 
 def alarm_clock():
@@ -157,4 +162,5 @@ def alarm_clock():
 
 DIGITS = pictures("%d.png", lambda n: numeral(str(n), 130, outline_of(PINK)), range(10), centred=True)
 COLON = (circle(0, -32, 14) + circle(0, 32, 14)).flat(outline_of(PINK))
-row_layout("time", [DIGITS[1], DIGITS[2], COLON, DIGITS[3], DIGITS[0]], lambda places: sprite("", alarm_clock(), places[2]), 124)
+row_layout("time", [DIGITS[1], DIGITS[2], COLON, DIGITS[3], DIGITS[0]], 124,
+           backing=lambda places: sprite("", alarm_clock(), places[2]))

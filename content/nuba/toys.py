@@ -24,10 +24,11 @@ def lollipop():
     return group(stick(WHITE, 80), circle(0, -116, 47).solid(PINK, spiral), bow(58, MINT).at(0, -58))
 
 
-def toy_sword():
-    blade = path("M-13-30C-16-80-22-120-4-166 22-140 22-80 13-30z")
-    return group(box(0, 0, 18, 64, 8).solid(CHOCOLATE), blade.solid(STEEL, gleam("M-2-48q-4-50 0-88", 5), shine=False),
-                 path("M-32-36q32 14 64 0").tube(GOLD, 11, line=3), circle(0, 34, 12).solid(GOLD))
+def bubble_wand():
+    """A ring on a stick, with the bubbles that it has just blown."""
+    bubbles = [circle(x, y, r).glass(gleam(f"M{x - r * .5} {y - r * .2}q{r * .1}-{r * .4} {r * .45}-{r * .5}", 4))
+               for x, y, r in ((40, -190, 24), (-30, -206, 16), (18, -238, 12))]
+    return group(stick(MINT, 84), circle(0, -124, 34).tube(PINK, 12), bubbles)
 
 
 def wand():
@@ -61,4 +62,4 @@ def ice_cream():
                  scoop(PINK, width=76).at(0, -116), cherry(13).at(0, -156))
 
 
-TOYS = (whisk, sceptre, lollipop, toy_sword, wand, sunflower, balloons, wings, ice_cream)
+TOYS = (whisk, sceptre, lollipop, bubble_wand, wand, sunflower, balloons, wings, ice_cream)

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "ZuFramework/services/ConfigLanguageSetting.h"
 #include "ZuFramework/utils/QoUtils.h"
 
 namespace pellora {
@@ -11,6 +12,28 @@ namespace {
 
 constexpr char kTitle[] = "Pellora";
 constexpr int kNoResult = -1;
+
+struct PhotoNote {
+    Language language;
+    const char* text;
+    const char* button;
+};
+
+// A child is told only that the photo is kept; the README says where.
+constexpr PhotoNote kPhotoNotes[] = {
+    {Language::English, "Your photo is saved!", "OK"},
+    {Language::Chinese, "照片存好啦！", "好的"},
+    {Language::French, "Ta photo est gardée !", "OK"},
+    {Language::Korean, "사진을 저장했어요!", "좋아요"},
+};
+
+const PhotoNote& photoNoteInGameLanguage() {
+    const Language language = ConfigLanguageSetting::instance()->getCurLanguage();
+    for (const PhotoNote& note : kPhotoNotes) {
+        if (note.language == language) return note;
+    }
+    return kPhotoNotes[0];
+}
 
 // Unlike `QoUtils::split`, keeps empty fields in their places.
 std::vector<std::string> splitFields(const std::string& argument) {
@@ -81,9 +104,9 @@ void DesktopBridge::send(BridgeAction action, const std::string& argument) {
         // The loading screen waits for this ad to close.
         case BridgeAction::ShowCrossInterstitial: answerWith(BridgeReport::VideoClosed, ""); break;
         case BridgeAction::RequestPermission: answerWith(BridgeReport::PermissionAnswer, "Y"); break;
-        case BridgeAction::PictureSaved: tellWherePictureIs(argument); break;
-        case BridgeAction::SharePhoto: tellWherePictureIs(fieldAt(argument, 1)); break;
-        case BridgeAction::SendMail: tellWherePictureIs(fieldAt(argument, 3)); break;
+        case BridgeAction::PictureSaved: tellPhotoIsSaved(argument); break;
+        case BridgeAction::SharePhoto: tellPhotoIsSaved(fieldAt(argument, 1)); break;
+        case BridgeAction::SendMail: tellPhotoIsSaved(fieldAt(argument, 3)); break;
         case BridgeAction::ShowAwardDialog: options_.showMessageBox(parseMessageBox(argument, {"OK"})); break;
         default: break;
     }
@@ -131,8 +154,10 @@ std::string DesktopBridge::makeAlbumFolder() const {
     return error ? "" : folder;
 }
 
-void DesktopBridge::tellWherePictureIs(const std::string& path) const {
-    if (!path.empty()) options_.showMessageBox({kTitle, "The picture was saved as\n" + path, {"OK"}});
+void DesktopBridge::tellPhotoIsSaved(const std::string& path) const {
+    if (path.empty()) return;
+    const PhotoNote& note = photoNoteInGameLanguage();
+    options_.showMessageBox({kTitle, note.text, {note.button}});
 }
 
 }

@@ -42,7 +42,7 @@ public:
 
 private:
     std::string makeAlbumFolder() const;
-    void tellWherePictureIs(const std::string& path) const;
+    void tellPhotoIsSaved(const std::string& path) const;
 
     Options options_;
 };

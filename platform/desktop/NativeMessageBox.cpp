@@ -4,6 +4,18 @@
 #include "platform/desktop/DesktopBridge.h"
 
 namespace pellora {
+namespace {
+
+// The game's cream, ink and pink in place of the desktop's grey.
+constexpr SDL_MessageBoxColorScheme kGameColours{{
+    {255, 241, 224},  // background
+    {74, 42, 34},     // text
+    {231, 96, 136},   // button border
+    {251, 135, 171},  // button background
+    {255, 214, 227},  // selected button
+}};
+
+}
 
 int showNativeMessageBox(const MessageBox& box) {
     std::vector<SDL_MessageBoxButtonData> buttons;
@@ -17,7 +29,7 @@ int showNativeMessageBox(const MessageBox& box) {
                                   .message = box.text.c_str(),
                                   .numbuttons = static_cast<int>(buttons.size()),
                                   .buttons = buttons.data(),
-                                  .colorScheme = nullptr};
+                                  .colorScheme = &kGameColours};
     int pressed = -1;
     if (SDL_ShowMessageBox(&data, &pressed) == 0) return pressed;
     logError("no message box (" + std::string(SDL_GetError()) + ") for: " + box.text);

@@ -97,6 +97,24 @@ TEST_F(IceCreamTest, TheCupShelfSpringsBackAndOnlyAQuickSwipeFlingsIt) {
     EXPECT_NEAR(travelOfSwipe(-120, 0.13f), -240, 1);
 }
 
+// Of another dessert than the layout's own, so that the posters must have been put up by the scene.
+TEST_F(IceCreamTest, TheCupWallShowsTheDessertAndArrowsShowWhereMoreCupsLie) {
+    MiniGameInfo shavedIce = iceCreamIn(kNotChosen);
+    shavedIce.gameNumber = GameNumber::ShavedIce;
+    start(GameNumber::ChooseCup, shavedIce);
+    EXPECT_EQ(pictureOf(&player_.look("poster1")), "game/cup/p002/poster1.png");
+    EXPECT_EQ(pictureOf(&player_.look("poster6")), "game/cup/p002/poster2.png");
+
+    player_.wait(2.5f);  // until the shelf has glided to its first cup
+    EXPECT_FALSE(Player::sees("moreLeftArrow"));
+    EXPECT_TRUE(Player::sees("moreRightArrow"));
+
+    player_.swipe({1100, 60}, {100, 60}, 500);
+    player_.wait(1);
+    EXPECT_TRUE(Player::sees("moreLeftArrow"));
+    EXPECT_FALSE(Player::sees("moreRightArrow"));
+}
+
 TEST_F(IceCreamTest, ThreeBowlsFillTheMachineAndOnlyAFullPullMakesTheBall) {
     startAtTheFridge(kCone);
     EXPECT_FALSE(Player::canTouch("icemachS"));

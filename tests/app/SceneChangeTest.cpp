@@ -89,13 +89,37 @@ TEST_F(SceneChangeTest, APreloadThatNeverCompletesIsGivenUpAfterTenSeconds) {
     EXPECT_EQ(BareScene<kNeverPreloaded>::built, 1);
 }
 
-TEST_F(SceneChangeTest, EveryLoadingPictureHasAllItsFiles) {
+// Shown, not transparent and not shrunk to nothing, up to the scene.
+bool isDrawn(const Node& node) {
+    for (const Node* at = &node; at; at = at->getParent()) {
+        if (!at->isVisible() || at->getScaleX() == 0 || at->getScaleY() == 0) return false;
+    }
+    return node.getDisplayedOpacity() > 0;
+}
+
+std::size_t countDrawn(const std::function<bool(const Node&)>& test) {
+    return Player::lookFor([&](Node& node) { return test(node) && isDrawn(node); }).size();
+}
+
+// A saucer stands on the card only with the picture that it holds, whose name is "change" and its place.
+bool hasEmptySaucers() {
+    const std::size_t saucers = countDrawn([](const Node& node) {
+        const auto* sprite = dynamic_cast<const QoSprite*>(&node);
+        return sprite && sprite->getSpriteFileName() == "game/p251_loading/saucer.png";
+    });
+    return saucers > countDrawn([](const Node& node) { return node.getName().starts_with("change"); });
+}
+
+TEST_F(SceneChangeTest, EveryLoadingPictureHasAllItsFilesAndNoEmptySaucer) {
     constexpr std::size_t kThemes = 8;
+    constexpr float kBlindComingDown = 0.3f;
     startBareScene();
     std::set<std::string> seen;
     for (int i = 0; i < 80; ++i) {
         Loading::gotoScene(kBare);
-        player_.wait(1.65f);
+        player_.wait(kBlindComingDown);
+        EXPECT_FALSE(hasEmptySaucers());
+        player_.wait(1.65f - kBlindComingDown);
         auto* picture = dynamic_cast<QoLayerJson*>(player_.look("itemLayer").getChildren().front().get());
         if (seen.insert(picture->getJsonFileName()).second) player_.shot(picture->getJsonFileName());
         player_.waitUntil("the loading to end", [] { return !Loading::isLoading(); });

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "ZuFramework/services/ConfigLanguageSetting.h"
 #include "ZuFramework/utils/QoUtils.h"
 #include "engine/scene/Sprite.h"
 #include "tests/support/EngineTest.h"
@@ -11,11 +12,16 @@ namespace pellora {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::SizeIs;
 
 class DesktopBridgeTest : public EngineTest {
 protected:
-    ~DesktopBridgeTest() override { QoUtils::reset(); }
+    ~DesktopBridgeTest() override {
+        QoUtils::reset();
+        ConfigLanguageSetting::release();
+    }
 
     // The player presses the second button of every box.
     DesktopBridge open(const std::string& dataDir, bool debugButtons = false) {
@@ -93,9 +99,26 @@ TEST_F(DesktopBridgeTest, APhotoReachesTheAlbumTheRightWayUp) {
     QoUtils::sharePhoto(shared, "look", "");
     QoUtils::sendEMail("", "subject", "body", shared);
     ASSERT_EQ(boxes_.size(), 3);
-    EXPECT_THAT(boxes_[0].text, EndsWith(photos[0]));
-    EXPECT_THAT(boxes_[1].text, EndsWith(shared));
-    EXPECT_THAT(boxes_[2].text, EndsWith(shared));
+    for (const MessageBox& box : boxes_) EXPECT_EQ(box.text, "Your photo is saved!");
+}
+
+// A child cannot read a file's path, and the box speaks the game's language, or else English.
+TEST_F(DesktopBridgeTest, TheSavedPhotoIsToldOfInTheGamesLanguageWithoutItsPath) {
+    const DesktopBridge bridge = open(saved_.path("data"));
+    const std::pair<Language, const char*> cases[] = {
+        {Language::French, "Ta photo est gardée !"},
+        {Language::Chinese, "照片存好啦！"},
+        {Language::German, "Your photo is saved!"},
+    };
+    for (const auto& [language, text] : cases) {
+        ConfigLanguageSetting::instance()->setCurLanguage(language);
+        boxes_.clear();
+        QoUtils::sharePhoto(saved_.path("data/album/photo.jpg"), "look", "");
+        ASSERT_EQ(boxes_.size(), 1);
+        EXPECT_EQ(boxes_[0].text, text);
+        EXPECT_THAT(boxes_[0].text, Not(HasSubstr("photo.jpg")));
+        EXPECT_THAT(boxes_[0].buttons, SizeIs(1));
+    }
 }
 
 TEST_F(DesktopBridgeTest, WithoutADataFolderTheAlbumIsTheUsersPicturesFolder) {
