@@ -44,7 +44,7 @@ RecipeHint::RecipeHint() {
 RecipeHint::~RecipeHint() = default;
 
 void RecipeHint::initSceneJson(const std::string& file) {
-    mainLayout_ = createCentredLayout(file);
+    mainLayout_ = &requireCentredLayout(file);
     addChild(mainLayout_, 0);
     Node* holder = mainLayout_->getSubNode("holdLayer");
     holder->setPosition(holder->getPosition() + View::instance().getVisibleOrigin());
