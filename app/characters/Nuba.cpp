@@ -7,6 +7,7 @@
 #include "app/characters/ThoughtBubble.h"
 #include "app/core/Common.h"
 #include "app/core/GameManager.h"
+#include "app/core/Stage.h"
 #include "engine/core/Text.h"
 
 namespace pellora {
@@ -55,7 +56,7 @@ Nuba::Nuba(bool idleMode) : idleMode_(idleMode) {
     QoSkeletonDataCache::getInstance()->addSkeletonData(skeleton + ".json", skeleton + ".atlas");
     QoUtils::randomize();
 
-    layout_ = QoLayerJson::create(kLayoutFile);
+    layout_ = &requireLayout(kLayoutFile);
     layout_->setIgnoreAnchorPointForPosition(false);
     layout_->setAnchorPoint({0.5f, 0.5f});
     addChild(layout_, kLayoutZ);

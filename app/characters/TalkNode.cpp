@@ -61,7 +61,7 @@ TalkNode::TalkNode() {
 }
 
 void TalkNode::initJson() {
-    layout_ = createCentredLayout(kLayoutFile);
+    layout_ = &requireCentredLayout(kLayoutFile);
     addChild(layout_);
     layout_->getSubLabel("Text")->setString("");
     board_ = layout_->getSubSprite("talkboard");

@@ -3,6 +3,7 @@
 #include "ZuFramework/services/Templates.h"
 #include "ZuFramework/toolkit/QoLayerJson.h"
 #include "ZuFramework/toolkit/QoSprite.h"
+#include "app/core/Stage.h"
 #include "app/desserts/DessertBase.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
@@ -114,7 +115,7 @@ Theme drawTheme() {
 
 QoLayerJson* createLoadingPicture() {
     const Theme theme = drawTheme();
-    QoLayerJson* layout = QoLayerJson::create(format("game/json/loading/%s.json", theme.layout));
+    QoLayerJson* layout = &requireLayout(format("game/json/loading/%s.json", theme.layout));
     theme.fill(*layout);
     return layout;
 }

@@ -139,6 +139,7 @@ void PBase::playBgIdleAni() {
 void PBase::countDownAction(const std::string& file, Vec2 /*unused*/) {
     constexpr int kCountedSeconds = 3;
     QoLayerJson* countDown = createCentredLayout(file);
+    if (!countDown) return onCountDownActionFinish();
     sceneLayout_->addChild(countDown, kCountDownZOrder);
     countDown->setPositionWorld(winSize_.center());
     countDown->playOnlyThen("countDown", [this, countDown] {

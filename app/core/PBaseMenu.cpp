@@ -107,6 +107,7 @@ void PBase::onPopupMenuClick(Node* node) {
 void PBase::showInfoDialog() {
     Common::sound.play("Common:popup");
     QoLayerJson* layout = createCentredLayout("game/json/infoDialog.json");
+    if (!layout) return;
     addInfoEntry(*layout, "contact_us", true, contactUs);
     addInfoEntry(*layout, "like_us", !Common::isChannelOneOf({"VIVO", "HUAWEI_GAME", "XYX233"}), likeUs);
     addInfoEntry(*layout, "rate_us", !Common::isChannelOneOf({"VIVO"}), rateUs);

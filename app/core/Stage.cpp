@@ -27,6 +27,10 @@ QoLayerJson& requireLayout(const std::string& file) {
     return *layout;
 }
 
+QoLayerJson& requireCentredLayout(const std::string& file) {
+    return centred(requireLayout(file));
+}
+
 QoLayerJson* createCentredLayout(const std::string& file) {
     QoLayerJson* layout = QoLayerJson::create(file);
     return layout ? &centred(*layout) : nullptr;
@@ -44,7 +48,7 @@ std::string Stage::getGameName() const {
 
 void Stage::initSceneJson(const std::string& file) {
     if (sceneLayout_) return;
-    sceneLayout_ = &centred(requireLayout(file));
+    sceneLayout_ = &requireCentredLayout(file);
     addChild(sceneLayout_, 0);
 }
 

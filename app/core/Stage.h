@@ -28,6 +28,8 @@ struct BrokenInstall : std::runtime_error {
 
 /// Builds a layout that the game cannot do without, or throws `BrokenInstall`.
 QoLayerJson& requireLayout(const std::string& file);
+/// The same, with its middle at the window's.
+QoLayerJson& requireCentredLayout(const std::string& file);
 /// Builds a layout and puts its middle at the window's. Null when the file is missing or broken.
 QoLayerJson* createCentredLayout(const std::string& file);
 

@@ -7,6 +7,7 @@
 #include "app/characters/NubaUtils.h"
 #include "app/core/GameManager.h"
 #include "app/core/Pictures.h"
+#include "app/core/Stage.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Text.h"
 #include "engine/scene/ClippingNode.h"
@@ -56,7 +57,7 @@ bool DessertBase::initLayout(GameNumber dessert, int layoutNumber) {
     // Steps and the eat scene scale the dessert, which must then keep its foot on the ground.
     setIgnoreAnchorPointForPosition(false);
     setAnchorPoint({0, 0});
-    layout_ = QoLayerJson::create(getLayoutFile(dessert, layoutNumber));
+    layout_ = &requireLayout(getLayoutFile(dessert, layoutNumber));
     addChild(layout_);
     return layout_ != nullptr;
 }

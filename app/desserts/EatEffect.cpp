@@ -5,6 +5,7 @@
 #include "ZuFramework/toolkit/QoSprite.h"
 #include "app/core/IdLists.h"
 #include "app/core/Pictures.h"
+#include "app/core/Stage.h"
 #include "app/desserts/IcecreamLayer.h"
 #include "app/desserts/LiquidDessert.h"
 #include "engine/core/Text.h"
@@ -122,7 +123,7 @@ void fillDonut(QoLayerJson& effect, const MiniGameInfo& record) {
 }
 
 QoLayerJson* createEatEffect(const MiniGameInfo& record) {
-    QoLayerJson* effect = QoLayerJson::create(format("game/json/eat_effect/%s.json", dessertWord(record.gameNumber)));
+    QoLayerJson* effect = &requireLayout(format("game/json/eat_effect/%s.json", dessertWord(record.gameNumber)));
     switch (record.gameNumber) {
         case GameNumber::IceCream: fillIceCream(*effect, record); break;
         case GameNumber::ShavedIce: fillShavedIce(*effect, record); break;

@@ -46,7 +46,7 @@ RecipeHint::RecipeHint() {
 RecipeHint::~RecipeHint() = default;
 
 void RecipeHint::initSceneJson(const std::string& file) {
-    mainLayout_ = createCentredLayout(file);
+    mainLayout_ = &requireCentredLayout(file);
     addChild(mainLayout_, 0);
     stepBoardHolder_ = mainLayout_->getSubNode("hintboardNode");
     Node* holder = mainLayout_->getSubNode("holdLayer");

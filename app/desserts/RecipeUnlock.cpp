@@ -59,7 +59,7 @@ void RecipeUnlock::onEnterTransitionDidFinish() {
 // ---- Building
 
 void RecipeUnlock::initSceneJson(const std::string& file) {
-    layout_ = createCentredLayout(file);
+    layout_ = &requireCentredLayout(file);
     addChild(layout_, 0);
 
     const std::string name = Common::getMessage(format("recipe:%d%02d", toInt(dessert_), recipe_));

@@ -113,9 +113,9 @@ void P101::showDecoLayer(QoSprite* hammer) {
 
     const Part& part = findPart(*hammer);
     const bool isHigh = part.category == "sign" || part.category == "sunshade";
-    QoLayerJson* layout = QoLayerJson::create(part.name == "sunshade1" ? kMiddleBoardLayout
-                                              : isHigh                 ? kHighBoardLayout
-                                                                       : kLowBoardLayout);
+    QoLayerJson* layout = &requireLayout(part.name == "sunshade1" ? kMiddleBoardLayout
+                                         : isHigh                 ? kHighBoardLayout
+                                                                  : kLowBoardLayout);
     sceneLayout_->addChild(layout, kBoardZOrder);
     layout->setPosition(hammer->getPositionInNode(sceneLayout_));
     board_ = DecoBoard{layout, hammer, part.name, part.category};

@@ -24,7 +24,7 @@ constexpr char kQuestionVoice[] = "P101:vo_08";
 }
 
 void P101::initMenu() {
-    menu_ = createCentredLayout(kMenuLayout);
+    menu_ = &requireCentredLayout(kMenuLayout);
     addChild(menu_, kDialogZOrder);
 
     const auto onClick = std::bind_front(&P101::onMenuClick, this);

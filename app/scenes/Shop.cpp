@@ -32,6 +32,7 @@ void showNeedHearts(Node& scene, Vec2 position) {
     Common::sound.play("P101:vo_07");
     if (scene.getChildByName(kName)) return;
     QoLayerJson* popup = QoLayerJson::create("game/json/needheart.json");
+    if (!popup) return;
     popup->getSubLabel("needheart")->setString(Common::getMessage("P101:needheart"));
     popup->setPosition(position);
     scene.addChild(popup, kZOrder, kName);

@@ -9,6 +9,7 @@
 #include "engine/core/Settings.h"
 #include "tests/app/GameTest.h"
 #include "tests/autoplay/Visiting.h"
+#include "tests/support/RecordingBridge.h"
 #include "tests/support/TempFolder.h"
 
 namespace pellora {
@@ -36,6 +37,10 @@ struct SceneLayout {
     const char* layout;
 };
 
+void PrintTo(const SceneLayout& scene, std::ostream* out) {
+    *out << scene.layout;
+}
+
 class SceneLayoutTest : public BrokenInstallTest, public ::testing::WithParamInterface<SceneLayout> {};
 
 TEST_P(SceneLayoutTest, ACutLayoutEndsTheGameNamingTheFile) {
@@ -52,7 +57,75 @@ TEST_P(SceneLayoutTest, ACutLayoutEndsTheGameNamingTheFile) {
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneLayoutTest,
                          ::testing::Values(SceneLayout{GameNumber::Home, "game/json/p201_home.json"},
                                            SceneLayout{GameNumber::Hall, "game/json/p101_main.json"},
-                                           SceneLayout{GameNumber::Hall, "game/json/p251_loading.json"}));
+                                           SceneLayout{GameNumber::Hall, "game/json/p251_loading.json"},
+                                           SceneLayout{GameNumber::Hall, "game/json/nuba.json"},
+                                           SceneLayout{GameNumber::Hall, "game/json/p041_talk.json"},
+                                           SceneLayout{GameNumber::Hall, "game/json/main_menu.json"}));
+
+/// A layout that a touch calls up in a scene that is already playing.
+struct TouchedLayout {
+    const char* layout;
+    void (*reach)(Player&);
+    /// Where the scene cannot go on without it, the game ends; else the scene is left as it was.
+    bool endsTheGame;
+    /// What the child can still touch when the scene goes on.
+    const char* stillThere;
+};
+
+void PrintTo(const TouchedLayout& touched, std::ostream* out) {
+    *out << touched.layout;
+}
+
+void openDecoBoard(Player& player) {
+    for (const char* key :
+         {P101::kFirstVisitKey, P101::kFirstDessertKey, P101::kFirstBuildKey, P101::kFirstBuildDoneKey}) {
+        Settings::instance().setBool(key, false);
+    }
+    Loading::gotoScene(GameNumber::Hall);
+    player.waitForScene(GameNumber::Hall);
+    player.tap("change");
+    player.tap("hammer_groud");
+}
+
+void openInfoDialog(Player& player) {
+    // A store where the game may be rated, so that the title offers its info button.
+    RecordingBridge store;
+    store.answers = {{BridgeAction::StoreName, "GOOGLE_PLAY"}, {BridgeAction::Channel, "GOOGLE_PLAY"}};
+    Loading::gotoScene(GameNumber::Home);
+    player.waitForScene(GameNumber::Home);
+    player.tap(findButton("uiButton014"));
+}
+
+void buyRecipeWithTooFewHearts(Player& player) {
+    gameManager().setHeartNum(0);
+    Loading::gotoScene(GameNumber::RecipeBook);
+    player.waitForScene(GameNumber::RecipeBook);
+    player.tap("frameLayer3");
+    player.tap("play");
+}
+
+class TouchedLayoutTest : public BrokenInstallTest, public ::testing::WithParamInterface<TouchedLayout> {};
+
+TEST_P(TouchedLayoutTest, ACutLayoutEndsTheGameOrIsLeftOut) {
+    const TouchedLayout& touched = GetParam();
+    cut(touched.layout);
+    try {
+        touched.reach(player_);
+        player_.wait(1);
+    } catch (const BrokenInstall& broken) {
+        EXPECT_TRUE(touched.endsTheGame) << broken.what();
+        EXPECT_THAT(broken.what(), ::testing::HasSubstr(touched.layout));
+        return;
+    }
+    ASSERT_FALSE(touched.endsTheGame) << "the game went on";
+    EXPECT_TRUE(Player::canTouch(touched.stillThere));
+}
+
+INSTANTIATE_TEST_SUITE_P(Touches, TouchedLayoutTest,
+                         ::testing::Values(TouchedLayout{"game/json/p101_maindeco.json", openDecoBoard, true, nullptr},
+                                           TouchedLayout{"game/json/needheart.json", buyRecipeWithTooFewHearts, false,
+                                                         "priceBoard"},
+                                           TouchedLayout{"game/json/infoDialog.json", openInfoDialog, false, "start"}));
 
 TEST_F(BrokenInstallTest, ACutPhotoLayoutLeavesTheHallAsItWas) {
     for (const char* key : {P101::kFirstVisitKey, P101::kFirstDessertKey}) Settings::instance().setBool(key, false);
