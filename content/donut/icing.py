@@ -47,7 +47,7 @@ ICING_STEP = layout("game/json/step_p918_donutcream.json", _disk(), layer("donut
                     cabinet(LILAC, len(FRUITS) // 2, [_bag(flavour) for flavour in FRUITS], name="itemLayer",
                             first_space=40),
                     cabinet_in())
-SPRINKLING_STEP = powder_step("game/json/step_p921_donutpowder.json", _FOOT, _disk(), first_space=30)
+SPRINKLING_STEP = powder_step("game/json/step_p921_donutpowder.json", _FOOT, _disk(), first_space=30, bowls=False)
 
 sound("P006:vo_06", voice("Nuba", "ask", syllables=6, seed=16))
 sound("P006:sfx_21", sfx.slide(pitch=1.1))
