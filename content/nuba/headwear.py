@@ -39,9 +39,8 @@ def strawberry_cap():
 
 def pirate_hat():
     felt = symmetric("M0-76C44-76 56-34 112-30Q122 8 96 28 50 4 0 4")
-    bones = path("M-26-14L26-40M26-14L-26-40").stroke(WHITE, 7)
-    skull = (circle(0, -38, 17) + box(0, -22, 18, 14, 4)).flat(WHITE) + circle(7, -38, 4).mirrored().flat(NAVY)
-    return felt.solid(NAVY, felt.stroke(GOLD, 20), bones, skull, shine=False).turned(-4)
+    badge = star(0, -34, 24).solid(WHITE, shine=False, line=4) + circle(0, -32, 7).flat(GOLD)
+    return felt.solid(NAVY, felt.stroke(GOLD, 20), badge, shine=False).turned(-4)
 
 
 def wizard_hat():
