@@ -41,6 +41,14 @@ _PLACE_NAMES = [f"{name}Place" for name in DESSERTS]
 # The bubble's lowest puff, from a dish's middle: its cloud then sits over the dish's right shoulder, below the label of
 # the dish above and clear of the close button, since the game draws it at half its size.
 _BUBBLE_FROM_DISH = (95, -25)
+# A dish in the right column carries its bubble this much further in, so that the cloud stays on the board.
+_RIGHT_COLUMN_IN = 30
+
+
+def _bubble_place(x, y):
+    inward = _RIGHT_COLUMN_IN if x > 0 else 0
+    return x + _BUBBLE_FROM_DISH[0] - inward, y + _BUBBLE_FROM_DISH[1]
+
 
 layout("game/json/main_menu.json",
        layer("mask", CENTRE, size=(WIDEST * 2, HEIGHT * 2), anchor=MIDDLE, fill="#3a2450", fill_opacity=.55),
@@ -49,8 +57,7 @@ layout("game/json/main_menu.json",
              [_dish(name) for name in DESSERTS],
              sprite("close", "button/close.png", (440, 296)), sprite("exit", _goodbye(), (418, -278)),
              layer("bubbleLayer",
-                   [layer(f"bubble{n}", (x + _BUBBLE_FROM_DISH[0], y + _BUBBLE_FROM_DISH[1]))
-                    for n, (x, y) in enumerate(_PLACES.values(), 1)])),
+                   [layer(f"bubble{n}", _bubble_place(x, y)) for n, (x, y) in enumerate(_PLACES.values(), 1)])),
        clip("menuIn", show(["mask", "board"]), fade_in("mask"), slide_in("board", (0, 760), time=.45),
             delayed(.2, stagger(pop_in, _PLACE_NAMES, .05))),
        clip("menuOut", show(["mask", "board"], {0: True, .35: False}), fade_out("mask", time=.35),
