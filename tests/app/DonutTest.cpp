@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <glm/geometric.hpp>
 
+#include "ZuFramework/toolkit/QoScrollLayer.h"
 #include "app/characters/NubaUtils.h"
 #include "app/core/Common.h"
 #include "app/desserts/DonutLayer.h"
@@ -208,6 +209,16 @@ TEST_F(DonutTest, WithoutItsPaintingTheDonutIsPlain) {
     EXPECT_FALSE(lookAtDessertPart("cream")->isVisible());
     EXPECT_FALSE(lookAtDessertPart("paperB")->isVisible());
     EXPECT_FALSE(donut->canEat());
+}
+
+TEST_F(DonutTest, TheShakerShelfHoldsOnlyItsShakers) {
+    // The shelf comes in at its far end and runs to the space above its top row: no further than that space, when
+    // nothing lies below its eight shakers to show and cut the top row off.
+    constexpr float kSpaceAboveShakers = 30;
+    start(GameNumber::DonutPowder);
+    player_.waitUntilSeen("next");
+    const QoScrollLayer& shelf = *Player::lookFor<QoScrollLayer>();
+    EXPECT_LE(shelf.getMaxPosition() - shelf.getMinPosition(), kSpaceAboveShakers);
 }
 
 TEST_F(DonutTest, AShakerLeavesTheShelfOnlyToTheLeft) {
