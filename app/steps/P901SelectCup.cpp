@@ -129,7 +129,7 @@ void P901::hangPosters() {
 // The right arrow stands as far from the right edge of what shows as the left one from the left edge.
 void P901::initMoreSigns() {
     const float leftX = sceneLayout_->getSubLayer("moreLeft")->getPositionX();
-    sceneLayout_->getSubLayer("moreRight")->setPositionX(2 * kOverscroll + visibleRect_.width - leftX);
+    sceneLayout_->getSubLayer("moreRight")->setPositionX(2 * kOverscroll + visibleSize_.width - leftX);
     moreLeft_.arrow = sceneLayout_->getSubSprite("moreLeftArrow");
     moreRight_.arrow = sceneLayout_->getSubSprite("moreRightArrow");
     sceneLayout_->loopFrames("moreIdle");

@@ -22,6 +22,13 @@ RunOptions optionsFromEnvironment() {
 
 GameTest::GameTest() : player_(optionsFromEnvironment()) {}
 
+GameTest::GameTest(Size screen)
+    : player_([screen] {
+          RunOptions options = optionsFromEnvironment();
+          options.size = screen;
+          return options;
+      }()) {}
+
 Node& GameTest::startEmptyScene() {
     Director& director = Director::instance();
     if (!std::exchange(launched_, true)) player_.launch();

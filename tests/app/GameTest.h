@@ -12,6 +12,8 @@ namespace pellora {
 class GameTest : public ::testing::Test {
 protected:
     GameTest();
+    /// On a screen of that size, whatever PELLORA_SIZE says.
+    explicit GameTest(Size screen);
 
     /// Launches the game if need be, and goes straight to that scene.
     void startScene(GameNumber scene, GameNumber param = GameNumber::Unset);

@@ -97,6 +97,18 @@ TEST_F(IceCreamTest, TheCupShelfSpringsBackAndOnlyAQuickSwipeFlingsIt) {
     EXPECT_NEAR(travelOfSwipe(-120, 0.13f), -240, 1);
 }
 
+void expectArrowsWhereMoreCupsLie(Player& player) {
+    player.wait(2.5f);  // until the shelf has glided to its first cup
+    EXPECT_FALSE(Player::sees("moreLeftArrow"));
+    EXPECT_TRUE(Player::sees("moreRightArrow"));
+
+    const float left = Player::getPlayArea().x;
+    player.swipe({left + 1100, 60}, {left + 100, 60}, 500);
+    player.wait(1);
+    EXPECT_TRUE(Player::sees("moreLeftArrow"));
+    EXPECT_FALSE(Player::sees("moreRightArrow"));
+}
+
 // Of another dessert than the layout's own, so that the posters must have been put up by the scene.
 TEST_F(IceCreamTest, TheCupWallShowsTheDessertAndArrowsShowWhereMoreCupsLie) {
     MiniGameInfo shavedIce = iceCreamIn(kNotChosen);
@@ -104,15 +116,19 @@ TEST_F(IceCreamTest, TheCupWallShowsTheDessertAndArrowsShowWhereMoreCupsLie) {
     start(GameNumber::ChooseCup, shavedIce);
     EXPECT_EQ(pictureOf(&player_.look("poster1")), "game/cup/p002/poster1.png");
     EXPECT_EQ(pictureOf(&player_.look("poster6")), "game/cup/p002/poster2.png");
+    expectArrowsWhereMoreCupsLie(player_);
+}
 
-    player_.wait(2.5f);  // until the shelf has glided to its first cup
-    EXPECT_FALSE(Player::sees("moreLeftArrow"));
-    EXPECT_TRUE(Player::sees("moreRightArrow"));
+// A window wider than the game shows it in its middle, between two borders.
+class WideWindowTest : public GameTest {
+protected:
+    WideWindowTest() : GameTest(Size{1707, 768}) {}
+};
 
-    player_.swipe({1100, 60}, {100, 60}, 500);
-    player_.wait(1);
-    EXPECT_TRUE(Player::sees("moreLeftArrow"));
-    EXPECT_FALSE(Player::sees("moreRightArrow"));
+TEST_F(WideWindowTest, ArrowsShowWhereMoreCupsLie) {
+    startModule(GameNumber::ChooseCup, iceCreamIn(kNotChosen));
+    waitForModule(player_);
+    expectArrowsWhereMoreCupsLie(player_);
 }
 
 TEST_F(IceCreamTest, ThreeBowlsFillTheMachineAndOnlyAFullPullMakesTheBall) {
