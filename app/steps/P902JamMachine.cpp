@@ -122,11 +122,10 @@ void P902::onTouchBowlEnded(QoSprite* bowl, QoTouchEvent& event) {
 void P902::playAnimate(QoSprite* bowl, ActionType type, const QoTouchEvent& event, Vec2 target, float angle,
                        const Callback& end) {
     switch (type) {
-        case PickUp: return props::lift(bowl, event);
-        case GoBack: return props::flyHome(bowl, end ? end : Callback([] {}));
         case DropIntoMachine:
             setNextBtnCanTouch(false);
             return props::tiltAt(bowl, target, angle, [this, bowl] { dropFruitAni(bowl); });
+        default: return props::carry(bowl, type, event, end);
     }
 }
 

@@ -100,10 +100,7 @@ void P903::onTouchBowlEnded(QoSprite* bowl, QoTouchEvent& event) {
 }
 
 void P903::playAnimate(QoSprite* bowl, ActionType type, const QoTouchEvent& event, const Callback& end) {
-    switch (type) {
-        case PickUp: return props::lift(bowl, event);
-        case GoBack: return props::flyHome(bowl, end ? end : Callback([] {}));
-    }
+    props::carry(bowl, type, event, end);
 }
 
 bool P903::isOverDessert(const QoSprite* bowl) const {

@@ -117,10 +117,9 @@ void P910::gameTips() {
 void P910::playAnimate(QoSprite* prop, ActionType type, const QoTouchEvent& event, Vec2 target, float angle,
                        const Callback& end) {
     switch (type) {
-        case PickUp: return props::lift(prop, event);
-        case GoBack: return props::flyHome(prop, end ? end : Callback([] {}));
         case PourMilk: return props::tiltAt(prop, target, angle, [this] { milkWaterAni(); });
         case PourFruit: return props::tiltAt(prop, target, angle, [this, prop] { dropFruitAni(prop); });
+        default: return props::carry(prop, type, event, end);
     }
 }
 

@@ -97,6 +97,11 @@ void refuse(QoSprite* prop, Callback done) {
                                    act::moveTo(0.5f, prop->getSavedPosition()), act::call(std::move(done))}));
 }
 
+void carry(QoSprite* prop, int move, const QoTouchEvent& event, Callback done) {
+    if (move == kPickUp) lift(prop, event);
+    if (move == kGoBack) flyHome(prop, std::move(done));
+}
+
 QoSprite* showCopyInstead(QoSprite* prop, Node* parent) {
     auto* copy = static_cast<QoSprite*>(prop->cloneToNode(parent, kLiftedZOrder));
     copy->followNode(prop, {}, true, true);

@@ -52,6 +52,11 @@ void tiltAt(QoSprite* prop, const Node* marker, Callback done, float growth = 1)
 /// Says no, shakes, and glides home.
 void refuse(QoSprite* prop, Callback done);
 
+/// The two moves that open every step's prop-animation enum; a step numbers its own moves after them.
+enum CarryMove { kPickUp = 0, kGoBack = 1 };
+/// `lift` for `kPickUp`, `flyHome` to `done` for `kGoBack`; nothing for any other move.
+void carry(QoSprite* prop, int move, const QoTouchEvent& event, Callback done = {});
+
 /// Hides the prop under a copy in `parent` that follows its every move, and so can be drawn in another place of the
 /// tree.
 QoSprite* showCopyInstead(QoSprite* prop, Node* parent);
