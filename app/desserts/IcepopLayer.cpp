@@ -22,7 +22,7 @@ constexpr Vec2 kMouldSlide{0, -500};
 
 IcepopLayer* IcepopLayer::create(int mouldNumber) {
     auto* pop = make<IcepopLayer>();
-    if (!pop->setUpLiquid(GameNumber::IcePop, mouldNumber, "waveMaskLayer")) return nullptr;
+    pop->setUpLiquid(GameNumber::IcePop, mouldNumber, "waveMaskLayer");
     const QoLayerJson& layout = *pop->layout_;
     pop->stickSprite_ = layout.getSubSprite("stick");
     pop->iceSprite_ = layout.getSubSprite("ice");
