@@ -78,7 +78,7 @@ private:
     /// 1 blender and dish in, 2 the dish's goods, 3 the flour, 4 the flavours, 5 the blender closes, 7 the end.
     void loadStep(int step);
     void gameTips();
-    void offer(const std::vector<QoSprite*>& goods);
+    void offer(const std::vector<RefPtr<QoSprite>>& goods);
     bool onTouchIngredientBegan(QoSprite* prop, QoTouchEvent& event);
     bool onTouchIngredientMoved(QoSprite* prop, QoTouchEvent& event);
     void onTouchIngredientEnded(QoSprite* prop, QoTouchEvent& event);
@@ -107,8 +107,8 @@ private:
 
     Node* part(const std::string& name) const { return sceneLayout_->getSubNode(name); }
 
-    std::vector<QoSprite*> ingredients_;
-    std::vector<QoSprite*> bottles_;
+    std::vector<RefPtr<QoSprite>> ingredients_;
+    std::vector<RefPtr<QoSprite>> bottles_;
     std::map<const Node*, Ingredient> kinds_;
     std::map<std::string, bool> added_{{"sugar", false}, {"milk", false}, {"egg", false}};
     RefPtr<QoSprite> button_;
@@ -213,7 +213,7 @@ void P908::prepareIngredient(QoSprite* prop, Ingredient ingredient) {
     kinds_.emplace(prop, std::move(ingredient));
 }
 
-void P908::offer(const std::vector<QoSprite*>& goods) {
+void P908::offer(const std::vector<RefPtr<QoSprite>>& goods) {
     offering_ = true;
     HyUtils::setEventEnable(goods, true);
 }

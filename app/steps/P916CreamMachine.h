@@ -45,8 +45,8 @@ private:
     void onTouchDessertEnded(Node* node, QoTouchEvent& event);
     void onButtonClick(Node* button, QoTouchEvent& event);
 
-    CupCakeLayer* cupcake_;
-    std::vector<QoSprite*> buttons_;
+    RefPtr<CupCakeLayer> cupcake_;
+    std::vector<RefPtr<QoSprite>> buttons_;
 };
 
 }

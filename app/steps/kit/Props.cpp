@@ -47,8 +47,8 @@ QoSprite* prepare(QoSprite* prop, const Handlers& handlers) {
     return wire(prop, handlers);
 }
 
-std::vector<QoSprite*> findNumbered(const QoLayerJson* layout, const char* pattern, int count) {
-    std::vector<QoSprite*> found;
+std::vector<RefPtr<QoSprite>> findNumbered(const QoLayerJson* layout, const char* pattern, int count) {
+    std::vector<RefPtr<QoSprite>> found;
     for (int number = 1; number <= count; ++number) {
         found.push_back(layout->getSubSprite(format(pattern, number)));
         found.back()->setTag(number);

@@ -35,7 +35,7 @@ QoSprite* wire(QoSprite* prop, const Handlers& handlers);
 /// Also makes its present pose its home, and disables it until its turn comes.
 QoSprite* prepare(QoSprite* prop, const Handlers& handlers);
 /// The sprites that `pattern` ("bowl%02d") names for 1 to `count`, each tagged with its number.
-std::vector<QoSprite*> findNumbered(const QoLayerJson* layout, const char* pattern, int count = kFlavourCount);
+std::vector<RefPtr<QoSprite>> findNumbered(const QoLayerJson* layout, const char* pattern, int count = kFlavourCount);
 
 // ---- Dragging the prop itself. Each of these first stops what the prop was doing.
 
