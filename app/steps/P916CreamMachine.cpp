@@ -130,15 +130,18 @@ void P916::playAnimate(Node* node, ActionType type, const QoTouchEvent* /*event*
     const float seconds = InteractiveAnimation::move(node, home ? ZuAniTypeMove::Quick : ZuAniTypeMove::Medium,
                                                      home ? prop->getSavedPosition() : target);
     const auto land = [this, node, prop, type, zOrder, done = std::move(done)] {
-        if (type == ActionType::IntoMachine)
-            cupcake_->showShadow();
-        else
-            node->setLocalZOrder(zOrder + props::kRestZOrder);
-        if (type == ActionType::Home) prop->setEnabled(true);
+        switch (type) {
+            case ActionType::Home:
+                node->setLocalZOrder(zOrder + props::kRestZOrder);
+                prop->setEnabled(true);
+                if (done) done();
+                cupcake_->showShadow();
+                Common::sound.play("Common:15");
+                return;
+            case ActionType::IntoMachine: cupcake_->showShadow(); break;
+            case ActionType::ToTarget: node->setLocalZOrder(zOrder + props::kRestZOrder); break;
+        }
         if (done) done();
-        if (type != ActionType::Home) return;
-        cupcake_->showShadow();
-        Common::sound.play("Common:15");
     };
     node->runAction(act::sequence({act::scaleTo(seconds, home ? prop->getSavedScale() : scale), act::call(land)}));
 }
