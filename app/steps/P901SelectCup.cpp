@@ -257,7 +257,8 @@ bool P901::onTouchItemBegan(Node* /*node*/, QoTouchEvent& /*event*/) {
 }
 
 bool P901::onTouchItemMoved(Node* /*node*/, QoTouchEvent& event) {
-    if (event.isDragOut(30, 50, 10)) event.setIsClick(false);
+    constexpr float kRatioLength = 30, kCrossLimit = 50, kMinDistance = 10;
+    if (event.isDragOut(kRatioLength, kCrossLimit, kMinDistance)) event.setIsClick(false);
     return false;
 }
 
