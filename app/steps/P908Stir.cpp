@@ -77,6 +77,12 @@ private:
     void prepareIngredient(QoSprite* prop, Ingredient ingredient);
     /// 1 blender and dish in, 2 the dish's goods, 3 the flour, 4 the flavours, 5 the blender closes, 7 the end.
     void loadStep(int step);
+    void bringInDish();
+    /// Sugar, milk and egg are in the blender.
+    bool isDishEmpty() const;
+    void bringInFlour();
+    void bringInFlavours();
+    void closeBlender();
     void gameTips();
     void offer(const std::vector<RefPtr<QoSprite>>& goods);
     bool onTouchIngredientBegan(QoSprite* prop, QoTouchEvent& event);
@@ -159,44 +165,53 @@ void P908::onEnterTransitionDidFinish() {
 
 void P908::loadStep(int step) {
     switch (step) {
-        case 1:
-            Common::sound.play("Common:10");
-            playThen("blenderIn", [this] {
-                Common::sound.play("Common:10");
-                playThen("dishIn", [this] { offer(ingredients_); });
-            });
-            break;
-        case 2:
-            std::ranges::all_of(added_, [](const auto& entry) { return entry.second; }) ? loadStep(3)
-                                                                                        : offer(ingredients_);
-            break;
-        case 3:
-            playThen("dishOut", [this] {
-                Common::sound.play("Common:10");
-                playThen("flourIn", [this] { offer(ingredients_); });
-            });
-            break;
-        case 4:
-            Common::sound.play("P005:sfx_15");
-            playOwnSound("P006:vo_03");
-            playThen("shelfIn", [this] {
-                recipeHint_->showHintAgain();
-                offer(bottles_);
-            });
-            break;
-        case 5:
-            // The bottles stay untouchable: a second flavour must not be taken from the shelf on its way out.
-            playThen("shelfOut", [this] {
-                Common::sound.play("P006:sfx_05");
-                playThen("blenderClose", [this] {
-                    button_->setEnabled(true, true);
-                    hint_->enabled("ClickButton", true);
-                });
-            });
-            break;
-        case 7: finishCurrentStep(whileOnStage([this] { gotoNextScene(); })); break;
+        case 1: return bringInDish();
+        case 2: return isDishEmpty() ? loadStep(3) : offer(ingredients_);
+        case 3: return bringInFlour();
+        case 4: return bringInFlavours();
+        case 5: return closeBlender();
+        case 7: return finishCurrentStep(whileOnStage([this] { gotoNextScene(); }));
         default: break;
     }
+}
+
+void P908::bringInDish() {
+    Common::sound.play("Common:10");
+    playThen("blenderIn", [this] {
+        Common::sound.play("Common:10");
+        playThen("dishIn", [this] { offer(ingredients_); });
+    });
+}
+
+bool P908::isDishEmpty() const {
+    return std::ranges::all_of(added_, [](const auto& entry) { return entry.second; });
+}
+
+void P908::bringInFlour() {
+    playThen("dishOut", [this] {
+        Common::sound.play("Common:10");
+        playThen("flourIn", [this] { offer(ingredients_); });
+    });
+}
+
+void P908::bringInFlavours() {
+    Common::sound.play("P005:sfx_15");
+    playOwnSound("P006:vo_03");
+    playThen("shelfIn", [this] {
+        recipeHint_->showHintAgain();
+        offer(bottles_);
+    });
+}
+
+// The bottles stay untouchable: a second flavour must not be taken from the shelf on its way out.
+void P908::closeBlender() {
+    playThen("shelfOut", [this] {
+        Common::sound.play("P006:sfx_05");
+        playThen("blenderClose", [this] {
+            button_->setEnabled(true, true);
+            hint_->enabled("ClickButton", true);
+        });
+    });
 }
 
 void P908::gameTips() {

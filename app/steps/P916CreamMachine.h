@@ -36,6 +36,9 @@ private:
 
     /// 1 the machine and the cupcake come in, 2 the creams are offered, 3 the cupcake is handed back.
     void loadStep(int step);
+    void bringInCupcake();
+    void offerCreams();
+    void handCupcakeBack();
     /// `target` is in the node's parent's space; `zOrder` is above the cupcake's resting place.
     void playAnimate(Node* node, ActionType type, const QoTouchEvent* event, Vec2 target, float scale, int zOrder,
                      Callback done);
