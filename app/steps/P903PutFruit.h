@@ -5,14 +5,14 @@
 #include <optional>
 
 #include "app/core/StepBase.h"
+#include "app/steps/kit/EmptyStepHooks.h"
 #include "app/steps/kit/Fridge.h"
-#include "app/steps/kit/FridgeStepHooks.h"
 
 namespace pellora {
 
 class HyHintNode;
 
-class P903 : public StepBase, private FridgeStepHooks {
+class P903 : public StepBase, private EmptyStepHooks {
 public:
     /// What `playAnimate` does with a bowl; other values do nothing.
     enum ActionType { PickUp = props::kPickUp, GoBack = props::kGoBack };
