@@ -142,8 +142,4 @@ void P917::onDoughFlat() {
     after(kCelebrationSeconds, [this] { stepFinish(); });
 }
 
-void P917::stepFinish() {
-    onFinishedCallback();
-}
-
 }

@@ -257,10 +257,6 @@ void P923::onBrowned() {
     spatula_->runActionMoveTo(kSpatulaLeaveSeconds, {kSpatulaAwayX, spatula_->getPositionY()});
 }
 
-void P923::stepFinish() {
-    onFinishedCallback();
-}
-
 void P923::visit(Renderer& renderer, const Affine& parentToWorld) {
     DonutStep::visit(renderer, parentToWorld);
     if (isGameDebug() && debugDraw_) debugDraw_->draw(&pan_->getWorld(), renderer, parentToWorld);
