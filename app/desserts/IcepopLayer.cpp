@@ -136,12 +136,11 @@ void IcepopLayer::initEat() {
                                    PartOrder::AsInLayout);
     frontEatClipNode_ = makeEdible({"jamLayer", "powderLayer"}, stickSprite_->getParent(),
                                    frontTexture_->getLocalZOrder() + 1, PartOrder::AsInLayout);
-    Node* beforeStick = frontEatClipNode_;
 
     const auto moveInto = [](Node* clip, Node* part) { NubaUtils::layerChange(part, clip, part->getLocalZOrder()); };
     moveInto(behindStick, backTexture_);
     moveInto(behindStick, chipTexture_);
-    moveInto(beforeStick, frontTexture_);
+    moveInto(frontEatClipNode_, frontTexture_);
 }
 
 }
