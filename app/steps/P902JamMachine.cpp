@@ -53,12 +53,9 @@ void P902::initDessert() {
 }
 
 void P902::initEvent() {
-    using std::bind_front;
-    fridge_.emplace(
-        this,
-        props::Handlers{bind_front(&P902::onTouchBowlBegan, this), bind_front(&P902::onTouchBowlMoved, this),
-                        bind_front(&P902::onTouchBowlEnded, this)},
-        RepeatingHint::kJam);
+    fridge_.emplace(this,
+                    props::handlersOf(this, &P902::onTouchBowlBegan, &P902::onTouchBowlMoved, &P902::onTouchBowlEnded),
+                    RepeatingHint::kJam);
     button_ = sceneLayout_->getSubSprite("button");
     button_->noClickMoveEffect()->setEnabled(false, true);
     button_->setOnClick([this](Node*, QoTouchEvent&) { onButtonClick(); });

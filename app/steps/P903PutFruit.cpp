@@ -45,12 +45,9 @@ void P903::initDessert() {
 }
 
 void P903::initEvent() {
-    using std::bind_front;
-    fridge_.emplace(
-        this,
-        props::Handlers{bind_front(&P903::onTouchBowlBegan, this), bind_front(&P903::onTouchBowlMoved, this),
-                        bind_front(&P903::onTouchBowlEnded, this)},
-        RepeatingHint::kFruitTopping);
+    fridge_.emplace(this,
+                    props::handlersOf(this, &P903::onTouchBowlBegan, &P903::onTouchBowlMoved, &P903::onTouchBowlEnded),
+                    RepeatingHint::kFruitTopping);
 }
 
 void P903::onEnterTransitionDidFinish() {

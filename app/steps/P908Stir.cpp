@@ -150,10 +150,9 @@ void P908::init() {
                                    .growth = kBottleGrowth,
                                    .isBottle = true});
     }
-    using std::bind_front;
-    button_ = props::prepare(sceneLayout_->getSubSprite("blender_button"),
-                             {bind_front(&P908::onTouchButtonBegan, this), bind_front(&P908::onTouchButtonMoved, this),
-                              bind_front(&P908::onTouchButtonEnded, this)});
+    button_ = props::prepare(
+        sceneLayout_->getSubSprite("blender_button"),
+        props::handlersOf(this, &P908::onTouchButtonBegan, &P908::onTouchButtonMoved, &P908::onTouchButtonEnded));
 }
 
 void P908::onEnterTransitionDidFinish() {
@@ -221,10 +220,8 @@ void P908::gameTips() {
 // ---- Carrying
 
 void P908::prepareIngredient(QoSprite* prop, Ingredient ingredient) {
-    using std::bind_front;
-    props::prepare(prop,
-                   {bind_front(&P908::onTouchIngredientBegan, this), bind_front(&P908::onTouchIngredientMoved, this),
-                    bind_front(&P908::onTouchIngredientEnded, this)});
+    props::prepare(prop, props::handlersOf(this, &P908::onTouchIngredientBegan, &P908::onTouchIngredientMoved,
+                                           &P908::onTouchIngredientEnded));
     kinds_.emplace(prop, std::move(ingredient));
 }
 

@@ -95,9 +95,8 @@ void P915::initData() {
 }
 
 void P915::initEvent() {
-    knob_ = props::prepare(sceneLayout_->getSubSprite("power"), {.began = std::bind_front(&P915::onTouchBegan, this),
-                                                                 .moved = std::bind_front(&P915::onTouchMoved, this),
-                                                                 .ended = std::bind_front(&P915::onTouchEnded, this)});
+    knob_ = props::prepare(sceneLayout_->getSubSprite("power"),
+                           props::handlersOf(this, &P915::onTouchBegan, &P915::onTouchMoved, &P915::onTouchEnded));
     pressedKnob_ = sceneLayout_->getSubNode("power_down");
 }
 

@@ -213,9 +213,8 @@ void P923::initBox2d() {
         debugDraw_->SetFlags(b2Draw::e_shapeBit);
         pan_->getWorld().SetDebugDraw(debugDraw_.get());
     }
-    props::wire(spatula_, {.began = std::bind_front(&P923::onSliceTouchAble, this),
-                           .moved = std::bind_front(&P923::onSliceWillMoveTo, this),
-                           .ended = std::bind_front(&P923::onSliceTouchEnd, this)});
+    props::wire(spatula_,
+                props::handlersOf(this, &P923::onSliceTouchAble, &P923::onSliceWillMoveTo, &P923::onSliceTouchEnd));
     spatula_->setMoveAbleRect(Rect::of(visibleOrigin_, {winSize_.width, kSpatulaReach}));
     scheduleUpdate();
 }

@@ -30,6 +30,12 @@ struct Handlers {
     std::function<void(QoSprite*, QoTouchEvent&)> ended{};
 };
 
+/// The owner's three touch callbacks, each bound to the owner.
+template <class Owner, class Began, class Moved, class Ended>
+Handlers handlersOf(Owner* owner, Began began, Moved moved, Ended ended) {
+    return {std::bind_front(began, owner), std::bind_front(moved, owner), std::bind_front(ended, owner)};
+}
+
 /// Gives the prop its handlers and takes away its pressed look.
 QoSprite* wire(QoSprite* prop, const Handlers& handlers);
 /// Also makes its present pose its home, and disables it until its turn comes.
