@@ -58,7 +58,7 @@ void tiltAt(QoSprite* prop, const Node* marker, Callback done, float growth = 1)
 /// Says no, shakes, and glides home.
 void refuse(QoSprite* prop, Callback done);
 
-/// The two moves that open every step's prop-animation enum; a step numbers its own moves after them.
+/// The first two moves of a step's `playAnimate`; a step numbers its own moves after them.
 enum CarryMove { kPickUp = 0, kGoBack = 1 };
 /// `lift` for `kPickUp`, `flyHome` to `done` for `kGoBack`; nothing for any other move.
 void carry(QoSprite* prop, int move, const QoTouchEvent& event, Callback done = {});
