@@ -1,4 +1,5 @@
-// All that `QoUtils` remembers, in one place so that it can be forgotten at once. For the files of this folder only.
+// What `QoUtils` remembers, bar its sound, in one place so that it can be forgotten at once. For the files of this
+// folder only.
 #pragma once
 
 #include <map>

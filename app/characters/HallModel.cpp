@@ -50,6 +50,14 @@ HallModel::HallModel(ModelName name, QoLayerJson* hall) : name_(name), hall_(hal
     });
 }
 
+ModelBase* HallModel::getModel() const {
+    return model_;
+}
+
+ThoughtBubble* HallModel::getBubble() const {
+    return bubble_;
+}
+
 ModelInfo& HallModel::record() const {
     return *gameManager().getModelInfoByName(name_);
 }

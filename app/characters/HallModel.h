@@ -31,8 +31,8 @@ public:
     HallModel(ModelName name, QoLayerJson* hall);
 
     ModelName getModelName() const { return name_; }
-    ModelBase* getModel() const { return model_; }
-    ThoughtBubble* getBubble() const { return bubble_; }
+    ModelBase* getModel() const;
+    ThoughtBubble* getBubble() const;
 
     /// From the first point through the others. With fewer than two, nothing happens.
     void moveWithEndFunc(const std::vector<Vec2>& points, Callback arrived, bool idleAtEnd);
@@ -65,9 +65,10 @@ private:
     void onModelClick(Node* node, QoTouchEvent& event);
 
     ModelName name_;
-    QoLayerJson* hall_;
-    ModelBase* model_ = nullptr;
-    ThoughtBubble* bubble_ = nullptr;
+    /// The layout that holds the customer.
+    WeakPtr<QoLayerJson> hall_;
+    RefPtr<ModelBase> model_;
+    RefPtr<ThoughtBubble> bubble_;
     Direction direction_ = Direction::DrawnWay;
 };
 

@@ -27,7 +27,7 @@ ThoughtBubble* ThoughtBubble::create(float iconScale) {
 
 ThoughtBubble::ThoughtBubble(QoSkeletonAnimation* skeleton, float iconScale)
     : inner_(QoLayer::create()), skeleton_(skeleton), icon_(QoSprite::create(QoSprite::kPlaceholderFile)) {
-    for (QoLayer* layer : {static_cast<QoLayer*>(this), inner_}) {
+    for (QoLayer* layer : {static_cast<QoLayer*>(this), inner_.get()}) {
         layer->setContentSize({1, 1});
         layer->setAnchorPoint({0, 0});
     }
@@ -42,6 +42,10 @@ ThoughtBubble::ThoughtBubble(QoSkeletonAnimation* skeleton, float iconScale)
     inner_->addChild(icon_, skeleton_->getLocalZOrder() + 1);
     skeleton_->bindNodeToBone(icon_, "icon", {}, false, 0, true, iconScale);
     setVisible(false);
+}
+
+QoSkeletonAnimation* ThoughtBubble::getSkeleton() const {
+    return skeleton_;
 }
 
 bool ThoughtBubble::onThoughtTouchable(Node* /*node*/, QoTouchEvent& event) {

@@ -21,7 +21,7 @@ public:
 
     void setToughtContent(const std::string& picture);
     void scaleThoughtThing(float scale);
-    QoSkeletonAnimation* getSkeleton() const { return skeleton_; }
+    QoSkeletonAnimation* getSkeleton() const;
 
     void show();
     /// Open at once.
@@ -50,9 +50,9 @@ private:
     void onSkeletonCompleted();
 
     Direction bubbleDirection_ = Direction::Drawn;
-    QoLayer* inner_;
-    QoSkeletonAnimation* skeleton_;
-    QoSprite* icon_;
+    RefPtr<QoLayer> inner_;
+    RefPtr<QoSkeletonAnimation> skeleton_;
+    RefPtr<QoSprite> icon_;
     Callback showCallback_;
     TouchCallback promptCallback_;
 };

@@ -21,7 +21,7 @@ void showVariant(QoSprite* sprite, int digit) {
 
 CupCakeLayer* CupCakeLayer::create(int cupNumber) {
     auto* layer = make<CupCakeLayer>();
-    if (!layer->initLayout(GameNumber::Cupcake, cupNumber)) return nullptr;
+    layer->initLayout(GameNumber::Cupcake, cupNumber);
     layer->hide();
     layer->restoreFromRecord();
     layer->initEat();

@@ -8,7 +8,6 @@ namespace pellora {
 
 class CupCakeLayer : public DessertBase {
 public:
-    /// Null when there is no layout for that cup.
     static CupCakeLayer* create(int cupNumber);
 
     QoBase* getCup() const { return layout_->getSubBase("cupA"); }

@@ -53,13 +53,12 @@ std::string DessertBase::getLayoutFile(GameNumber dessert, int layoutNumber) {
     return format("game/json/dessert/%s%0*d.json", dessertWord(dessert), digits, layoutNumber);
 }
 
-bool DessertBase::initLayout(GameNumber dessert, int layoutNumber) {
+void DessertBase::initLayout(GameNumber dessert, int layoutNumber) {
     // Steps and the eat scene scale the dessert, which must then keep its foot on the ground.
     setIgnoreAnchorPointForPosition(false);
     setAnchorPoint({0, 0});
     layout_ = &requireLayout(getLayoutFile(dessert, layoutNumber));
     addChild(layout_);
-    return layout_ != nullptr;
 }
 
 bool DessertBase::isBeingEaten() {

@@ -65,8 +65,8 @@ public:
 protected:
     enum class PartOrder { AsListed, AsInLayout };
 
-    /// Builds the dessert's layout of that number as this layer's child. False when there is no such layout.
-    bool initLayout(GameNumber dessert, int layoutNumber);
+    /// Builds the dessert's layout of that number as this layer's child; a missing one is a `BrokenInstall`.
+    void initLayout(GameNumber dessert, int layoutNumber);
     static bool isBeingEaten();
 
     /// Moves the named parts (those that the layout has) into a new node in `parent`, from which the layout's

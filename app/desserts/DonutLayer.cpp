@@ -12,7 +12,7 @@ namespace pellora {
 
 DonutLayer* DonutLayer::create(int shape) {
     auto* donut = make<DonutLayer>();
-    if (!donut->initLayout(GameNumber::Donut, shape)) return nullptr;
+    donut->initLayout(GameNumber::Donut, shape);
     donut->initWithGameInfo(shape);
     return donut;
 }

@@ -11,7 +11,6 @@ public:
     /// In the writable folder. Every cream step writes it anew.
     static constexpr char kCreamFile[] = "p918cream.png";
 
-    /// Null when there is no such shape.
     static DonutLayer* create(int shape);
 
     void initEat() override;

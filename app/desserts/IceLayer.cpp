@@ -18,7 +18,7 @@ constexpr float kRiseSeconds = 1.5f;
 
 IceLayer* IceLayer::create(int cup) {
     auto* ice = make<IceLayer>();
-    if (!ice->initLayout(GameNumber::ShavedIce, cup)) return nullptr;
+    ice->initLayout(GameNumber::ShavedIce, cup);
     ice->hideIce();
     ice->initGameInfo();
     return ice;

@@ -9,7 +9,6 @@ class IceLayer : public DessertBase {
 public:
     static constexpr int kPortions = 3;
 
-    /// Null when there is no such cup.
     static IceLayer* create(int cup);
 
     /// The next portion rises in that flavour, unless the cup is full.

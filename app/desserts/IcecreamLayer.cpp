@@ -24,7 +24,7 @@ constexpr std::string_view kBallWord = "ball";
 
 IcecreamLayer* IcecreamLayer::create(int layoutNumber) {
     auto* layer = make<IcecreamLayer>();
-    if (!layer->initLayout(GameNumber::IceCream, layoutNumber)) return nullptr;
+    layer->initLayout(GameNumber::IceCream, layoutNumber);
     layer->initJamType();
     layer->hideIcecream();
     layer->restoreFromRecord();

@@ -8,7 +8,6 @@ namespace pellora {
 
 class IcecreamLayer : public DessertBase {
 public:
-    /// Null when there is no layout for that cup.
     static IcecreamLayer* create(int layoutNumber);
     /// Gives each sprite in `ball` the picture of the next fruit. A short list repeats.
     static void stripeBall(const Node& ball, const IdList& fruits);

@@ -22,7 +22,7 @@ constexpr Vec2 kMouldSlide{0, -500};
 
 IcepopLayer* IcepopLayer::create(int mouldNumber) {
     auto* pop = make<IcepopLayer>();
-    if (!pop->setUpLiquid(GameNumber::IcePop, mouldNumber, "waveMaskLayer")) return nullptr;
+    pop->setUpLiquid(GameNumber::IcePop, mouldNumber, "waveMaskLayer");
     const QoLayerJson& layout = *pop->layout_;
     pop->stickSprite_ = layout.getSubSprite("stick");
     pop->iceSprite_ = layout.getSubSprite("ice");
@@ -136,12 +136,11 @@ void IcepopLayer::initEat() {
                                    PartOrder::AsInLayout);
     frontEatClipNode_ = makeEdible({"jamLayer", "powderLayer"}, stickSprite_->getParent(),
                                    frontTexture_->getLocalZOrder() + 1, PartOrder::AsInLayout);
-    Node* beforeStick = frontEatClipNode_;
 
     const auto moveInto = [](Node* clip, Node* part) { NubaUtils::layerChange(part, clip, part->getLocalZOrder()); };
     moveInto(behindStick, backTexture_);
     moveInto(behindStick, chipTexture_);
-    moveInto(beforeStick, frontTexture_);
+    moveInto(frontEatClipNode_, frontTexture_);
 }
 
 }

@@ -10,7 +10,6 @@ namespace pellora {
 
 class IcepopLayer : public LiquidDessert {
 public:
-    /// Null when there is no such mould.
     static IcepopLayer* create(int mouldNumber);
 
     void stopFruitchipAni() override;

@@ -15,7 +15,7 @@ constexpr float kLastSipHeight = 40;
 
 JuiceLayer* JuiceLayer::create(int cupNumber) {
     auto* juice = make<JuiceLayer>();
-    if (!juice->setUpLiquid(GameNumber::Juice, cupNumber, "deco")) return nullptr;
+    juice->setUpLiquid(GameNumber::Juice, cupNumber, "deco");
     juice->initWithGameInfo();
     return juice;
 }

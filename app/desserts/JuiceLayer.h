@@ -7,7 +7,6 @@ namespace pellora {
 
 class JuiceLayer : public LiquidDessert {
 public:
-    /// Null when there is no such cup.
     static JuiceLayer* create(int cupNumber);
 
     bool canEat() override;

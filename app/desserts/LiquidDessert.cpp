@@ -37,8 +37,8 @@ void floatAbout(QoSprite& chip) {
 
 }
 
-bool LiquidDessert::setUpLiquid(GameNumber dessert, int layoutNumber, std::string_view lastUnderwater) {
-    if (!initLayout(dessert, layoutNumber)) return false;
+void LiquidDessert::setUpLiquid(GameNumber dessert, int layoutNumber, std::string_view lastUnderwater) {
+    initLayout(dessert, layoutNumber);
 
     word_ = dessertWord(dessert);
     liquidGroup_ = layout_->getSubLayer(word_);
@@ -76,7 +76,6 @@ bool LiquidDessert::setUpLiquid(GameNumber dessert, int layoutNumber, std::strin
     layOverMask(frontTexture_, layout_->getSubNode(lastUnderwater)->getLocalZOrder() + 1, "juiceFront");
 
     playWaveAni();
-    return true;
 }
 
 bool LiquidDessert::restoreLiquid() {

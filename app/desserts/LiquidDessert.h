@@ -31,7 +31,7 @@ public:
 
 protected:
     /// Builds the layout. The liquid tints whatever lies between it and the part `lastUnderwater`, inclusive.
-    bool setUpLiquid(GameNumber dessert, int layoutNumber, std::string_view lastUnderwater);
+    void setUpLiquid(GameNumber dessert, int layoutNumber, std::string_view lastUnderwater);
     /// Pours and drops what the record holds. False when it holds no juice.
     bool restoreLiquid();
     std::vector<QoSprite*> getChips() const;

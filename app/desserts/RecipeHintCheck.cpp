@@ -12,6 +12,8 @@ namespace pellora {
 namespace {
 
 constexpr char kFirstStep[] = "step1";
+/// The stirring board's row for the flavour, after the one for the stirring.
+constexpr int kFlavourStep = 2;
 constexpr char kSparklePlace[] = "recipeparticleNode";
 constexpr char kStepSparkleName[] = "rightHint";
 constexpr int kStepSparkleZOrder = 9999;
@@ -134,9 +136,9 @@ void RecipeHint::checkFruitCutting() {
 }
 
 void RecipeHint::checkFlavour(int bottle) {
-    if (bottle != kNotChosen) return judge(StepBoard::getStepName(2), bottle == targetInfo_.p908BottleID);
+    if (bottle != kNotChosen) return judge(StepBoard::getStepName(kFlavourStep), bottle == targetInfo_.p908BottleID);
     stepBoardLayout_->setStepArrowStatus(kFirstStep, true);
-    stepIndex_ = 2;
+    stepIndex_ = kFlavourStep;
     setStepLayerOpacity();
 }
 

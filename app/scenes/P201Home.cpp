@@ -42,6 +42,10 @@ constexpr std::pair<int, float> kSlidingButtons[] = {{kInfoTag, -100}, {kMusicBu
 
 constexpr float kFirstWalkDelay = 10;
 constexpr float kWalkerScale = 0.4f;
+constexpr float kShortestWalkSeconds = 15;
+constexpr float kLongestWalkSeconds = 25;
+/// Before the next walker the same way.
+constexpr float kLongestWalkerPause = 10;
 constexpr float kCheerInterval = 30;
 
 std::string getAppId() {
@@ -223,10 +227,10 @@ void P201::sendWalker(const std::string& from, const std::string& to, const Call
 
     const auto arrive = [this, name, next] {
         std::erase(walkers_, name);
-        after(Random::shared().between(0.f, 10.f), next);
+        after(Random::shared().between(0.f, kLongestWalkerPause), next);
     };
-    walker->runAction(
-        act::sequence({act::moveTo(random.between(15.f, 25.f), end), act::call(arrive), act::removeSelf()}));
+    const float seconds = random.between(kShortestWalkSeconds, kLongestWalkSeconds);
+    walker->runAction(act::sequence({act::moveTo(seconds, end), act::call(arrive), act::removeSelf()}));
 }
 
 void P201::cheer() {

@@ -19,6 +19,8 @@ protected:
     virtual void initWithGameInfo();
     /// Gives "donutshape" its picture.
     QoSprite* showRawDonut();
+    /// The step reports itself finished.
+    void stepFinish() { onFinishedCallback(); }
 
     const int shape_;
     const int batter_;

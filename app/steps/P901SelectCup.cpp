@@ -208,9 +208,8 @@ void P901::initEvent() {
     sceneLayout_->setOnTouchEnded(std::bind_front(&P901::onTouchEnded, this));
 
     for (const Item& item : items_) {
-        props::wire(item.cup, {.began = std::bind_front(&P901::onTouchItemBegan, this),
-                               .moved = std::bind_front(&P901::onTouchItemMoved, this),
-                               .ended = std::bind_front(&P901::onTouchItemEnded, this)})
+        props::wire(item.cup,
+                    props::handlersOf(this, &P901::onTouchItemBegan, &P901::onTouchItemMoved, &P901::onTouchItemEnded))
             ->setTouchSwallowsTouches(false);
     }
 }
@@ -257,7 +256,8 @@ bool P901::onTouchItemBegan(Node* /*node*/, QoTouchEvent& /*event*/) {
 }
 
 bool P901::onTouchItemMoved(Node* /*node*/, QoTouchEvent& event) {
-    if (event.isDragOut(30, 50, 10)) event.setIsClick(false);
+    constexpr float kRatioLength = 30, kCrossLimit = 50, kMinDistance = 10;
+    if (event.isDragOut(kRatioLength, kCrossLimit, kMinDistance)) event.setIsClick(false);
     return false;
 }
 

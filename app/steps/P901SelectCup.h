@@ -41,9 +41,9 @@ protected:
 private:
     struct Item {
         int number;
-        QoSprite* cup;
-        QoSprite* highlight;
-        QoSprite* shadow;
+        RefPtr<QoSprite> cup;
+        RefPtr<QoSprite> highlight;
+        RefPtr<QoSprite> shadow;
     };
 
     void init() override;
@@ -68,7 +68,7 @@ private:
     RefPtr<HyHintNode> hint_;
     /// An arrow at an edge of what shows, and whether it says that cups lie beyond that edge.
     struct MoreSign {
-        Node* arrow = nullptr;
+        RefPtr<Node> arrow;
         bool shown = false;
     };
     static void showSign(MoreSign& sign, bool shown);

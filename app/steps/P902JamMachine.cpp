@@ -53,12 +53,9 @@ void P902::initDessert() {
 }
 
 void P902::initEvent() {
-    using std::bind_front;
-    fridge_.emplace(
-        this,
-        props::Handlers{bind_front(&P902::onTouchBowlBegan, this), bind_front(&P902::onTouchBowlMoved, this),
-                        bind_front(&P902::onTouchBowlEnded, this)},
-        RepeatingHint::kJam);
+    fridge_.emplace(this,
+                    props::handlersOf(this, &P902::onTouchBowlBegan, &P902::onTouchBowlMoved, &P902::onTouchBowlEnded),
+                    RepeatingHint::kJam);
     button_ = sceneLayout_->getSubSprite("button");
     button_->noClickMoveEffect()->setEnabled(false, true);
     button_->setOnClick([this](Node*, QoTouchEvent&) { onButtonClick(); });
@@ -122,11 +119,10 @@ void P902::onTouchBowlEnded(QoSprite* bowl, QoTouchEvent& event) {
 void P902::playAnimate(QoSprite* bowl, ActionType type, const QoTouchEvent& event, Vec2 target, float angle,
                        const Callback& end) {
     switch (type) {
-        case PickUp: return props::lift(bowl, event);
-        case GoBack: return props::flyHome(bowl, end ? end : Callback([] {}));
         case DropIntoMachine:
             setNextBtnCanTouch(false);
             return props::tiltAt(bowl, target, angle, [this, bowl] { dropFruitAni(bowl); });
+        default: return props::carry(bowl, type, event, end);
     }
 }
 

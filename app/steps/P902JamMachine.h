@@ -5,16 +5,17 @@
 #include <optional>
 
 #include "app/core/StepBase.h"
+#include "app/steps/kit/EmptyStepHooks.h"
 #include "app/steps/kit/Fridge.h"
 
 namespace pellora {
 
 class HyHintNode;
 
-class P902 : public StepBase {
+class P902 : public StepBase, private EmptyStepHooks {
 public:
     /// What `playAnimate` does with a bowl.
-    enum ActionType { PickUp = 0, GoBack = 1, DropIntoMachine = 3 };
+    enum ActionType { PickUp = props::kPickUp, GoBack = props::kGoBack, DropIntoMachine = 3 };
 
     static P902* createNode(DessertBase* dessert) { return make<P902>(dessert); }
     explicit P902(DessertBase* dessert);
@@ -29,9 +30,6 @@ private:
     void initData();
     void initDessert();
     void initEvent();
-    void initKeyBoard() {}
-    void onFinishedGame() {}
-    void setGameStep(int step) { gameStep_ = step; }
     /// 1 machine and fridge in, 2 the button, 3 done.
     void loadStep(int step);
     void gameTips();
@@ -52,7 +50,6 @@ private:
     RefPtr<Node> machine_;
     RefPtr<QoSprite> button_;
     RefPtr<Node> glass_;
-    int gameStep_ = 0;
     int jam_ = 0;
 };
 

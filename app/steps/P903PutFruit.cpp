@@ -45,12 +45,9 @@ void P903::initDessert() {
 }
 
 void P903::initEvent() {
-    using std::bind_front;
-    fridge_.emplace(
-        this,
-        props::Handlers{bind_front(&P903::onTouchBowlBegan, this), bind_front(&P903::onTouchBowlMoved, this),
-                        bind_front(&P903::onTouchBowlEnded, this)},
-        RepeatingHint::kFruitTopping);
+    fridge_.emplace(this,
+                    props::handlersOf(this, &P903::onTouchBowlBegan, &P903::onTouchBowlMoved, &P903::onTouchBowlEnded),
+                    RepeatingHint::kFruitTopping);
 }
 
 void P903::onEnterTransitionDidFinish() {
@@ -100,10 +97,7 @@ void P903::onTouchBowlEnded(QoSprite* bowl, QoTouchEvent& event) {
 }
 
 void P903::playAnimate(QoSprite* bowl, ActionType type, const QoTouchEvent& event, const Callback& end) {
-    switch (type) {
-        case PickUp: return props::lift(bowl, event);
-        case GoBack: return props::flyHome(bowl, end ? end : Callback([] {}));
-    }
+    props::carry(bowl, type, event, end);
 }
 
 bool P903::isOverDessert(const QoSprite* bowl) const {

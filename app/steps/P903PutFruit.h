@@ -5,16 +5,17 @@
 #include <optional>
 
 #include "app/core/StepBase.h"
+#include "app/steps/kit/EmptyStepHooks.h"
 #include "app/steps/kit/Fridge.h"
 
 namespace pellora {
 
 class HyHintNode;
 
-class P903 : public StepBase {
+class P903 : public StepBase, private EmptyStepHooks {
 public:
     /// What `playAnimate` does with a bowl; other values do nothing.
-    enum ActionType { PickUp = 0, GoBack = 1 };
+    enum ActionType { PickUp = props::kPickUp, GoBack = props::kGoBack };
 
     static P903* createNode(DessertBase* dessert) { return make<P903>(dessert); }
     explicit P903(DessertBase* dessert);
@@ -29,9 +30,6 @@ private:
     void initData();
     void initDessert();
     void initEvent();
-    void initKeyBoard() {}
-    void onFinishedGame() {}
-    void setGameStep(int step) { gameStep_ = step; }
     /// 1 is the fridge coming in; there are no others.
     void loadStep(int step);
     /// Tips are never switched on here: the repeating "fruitHint" is the only hint.
@@ -46,7 +44,6 @@ private:
 
     std::optional<Fridge> fridge_;
     RefPtr<HyHintNode> hint_;
-    int gameStep_ = 0;
     int placedCount_ = 0;
 };
 

@@ -58,9 +58,8 @@ void P904::init() {
 
 void P904::initPowderWithGameInfo() {
     for (QoSprite* bottle : props::findNumbered(sceneLayout_, "bottle%d")) {
-        props::wire(bottle, {.began = std::bind_front(&P904::onPowderTouchAble, this),
-                             .moved = std::bind_front(&P904::onPowderWillMoveTo, this),
-                             .ended = std::bind_front(&P904::onPowderTouchEnd, this)});
+        props::wire(bottle, props::handlersOf(this, &P904::onPowderTouchAble, &P904::onPowderWillMoveTo,
+                                              &P904::onPowderTouchEnd));
         bottle->setTouchSwallowsTouches(false);
     }
 }

@@ -57,7 +57,7 @@ private:
     void init();
     void initPowderWithGameInfo();
     void shelfIn();
-    /// The bottle numbers whose grains have stayed in this step, ascending.
+    /// The bottle numbers that have landed a grain on the dessert in this step, ascending.
     IdList getUsedBottles() const;
     void setShadowVisible(const QoSprite* bottle, bool visible);
     void setTilted(QoSprite* held, bool tilted);
@@ -72,7 +72,7 @@ private:
     bool tilted_ = false;
     /// Oldest first.
     std::deque<WeakPtr<QoSprite>> placedGrains_;
-    /// Of kept grains, by bottle number from 1.
+    /// Of grains landed in this step, faded ones too, by bottle number from 1.
     std::array<int, props::kFlavourCount> bottleUseCounts_{};
 };
 

@@ -58,9 +58,7 @@ void P905::initShelfItem(QoSprite* item) {
         return;
     }
     item->loadSpriteTexture(format("game/deco/icon/icon_deco%d.png", row.name));
-    props::wire(item, {.began = std::bind_front(&P905::onDecoTouchAble, this),
-                       .moved = std::bind_front(&P905::onDecoWillMoveTo, this),
-                       .ended = std::bind_front(&P905::onDecoTouchEnd, this)});
+    props::wire(item, props::handlersOf(this, &P905::onDecoTouchAble, &P905::onDecoWillMoveTo, &P905::onDecoTouchEnd));
     item->setOnClick([this, item](Node*, QoTouchEvent&) { onDecoClick(item); });
     item->setTouchSwallowsTouches(false);
 }

@@ -87,7 +87,7 @@ private:
     void leave();
 
     RefPtr<Nuba> nuba_;
-    std::vector<QoSprite*> fruits_;
+    std::vector<RefPtr<QoSprite>> fruits_;
     std::array<Place, kPlaceCount> places_;
     /// Most recently filled or emptied, from 0.
     int lastPlace_ = 0;

@@ -77,8 +77,14 @@ private:
     void prepareIngredient(QoSprite* prop, Ingredient ingredient);
     /// 1 blender and dish in, 2 the dish's goods, 3 the flour, 4 the flavours, 5 the blender closes, 7 the end.
     void loadStep(int step);
+    void bringInDish();
+    /// Sugar, milk and egg are in the blender.
+    bool isDishEmpty() const;
+    void bringInFlour();
+    void bringInFlavours();
+    void closeBlender();
     void gameTips();
-    void offer(const std::vector<QoSprite*>& goods);
+    void offer(const std::vector<RefPtr<QoSprite>>& goods);
     bool onTouchIngredientBegan(QoSprite* prop, QoTouchEvent& event);
     bool onTouchIngredientMoved(QoSprite* prop, QoTouchEvent& event);
     void onTouchIngredientEnded(QoSprite* prop, QoTouchEvent& event);
@@ -107,8 +113,8 @@ private:
 
     Node* part(const std::string& name) const { return sceneLayout_->getSubNode(name); }
 
-    std::vector<QoSprite*> ingredients_;
-    std::vector<QoSprite*> bottles_;
+    std::vector<RefPtr<QoSprite>> ingredients_;
+    std::vector<RefPtr<QoSprite>> bottles_;
     std::map<const Node*, Ingredient> kinds_;
     std::map<std::string, bool> added_{{"sugar", false}, {"milk", false}, {"egg", false}};
     RefPtr<QoSprite> button_;
@@ -144,10 +150,9 @@ void P908::init() {
                                    .growth = kBottleGrowth,
                                    .isBottle = true});
     }
-    using std::bind_front;
-    button_ = props::prepare(sceneLayout_->getSubSprite("blender_button"),
-                             {bind_front(&P908::onTouchButtonBegan, this), bind_front(&P908::onTouchButtonMoved, this),
-                              bind_front(&P908::onTouchButtonEnded, this)});
+    button_ = props::prepare(
+        sceneLayout_->getSubSprite("blender_button"),
+        props::handlersOf(this, &P908::onTouchButtonBegan, &P908::onTouchButtonMoved, &P908::onTouchButtonEnded));
 }
 
 void P908::onEnterTransitionDidFinish() {
@@ -159,44 +164,53 @@ void P908::onEnterTransitionDidFinish() {
 
 void P908::loadStep(int step) {
     switch (step) {
-        case 1:
-            Common::sound.play("Common:10");
-            playThen("blenderIn", [this] {
-                Common::sound.play("Common:10");
-                playThen("dishIn", [this] { offer(ingredients_); });
-            });
-            break;
-        case 2:
-            std::ranges::all_of(added_, [](const auto& entry) { return entry.second; }) ? loadStep(3)
-                                                                                        : offer(ingredients_);
-            break;
-        case 3:
-            playThen("dishOut", [this] {
-                Common::sound.play("Common:10");
-                playThen("flourIn", [this] { offer(ingredients_); });
-            });
-            break;
-        case 4:
-            Common::sound.play("P005:sfx_15");
-            playOwnSound("P006:vo_03");
-            playThen("shelfIn", [this] {
-                recipeHint_->showHintAgain();
-                offer(bottles_);
-            });
-            break;
-        case 5:
-            // The bottles stay untouchable: a second flavour must not be taken from the shelf on its way out.
-            playThen("shelfOut", [this] {
-                Common::sound.play("P006:sfx_05");
-                playThen("blenderClose", [this] {
-                    button_->setEnabled(true, true);
-                    hint_->enabled("ClickButton", true);
-                });
-            });
-            break;
-        case 7: finishCurrentStep(whileOnStage([this] { gotoNextScene(); })); break;
+        case 1: return bringInDish();
+        case 2: return isDishEmpty() ? loadStep(3) : offer(ingredients_);
+        case 3: return bringInFlour();
+        case 4: return bringInFlavours();
+        case 5: return closeBlender();
+        case 7: return finishCurrentStep(whileOnStage([this] { gotoNextScene(); }));
         default: break;
     }
+}
+
+void P908::bringInDish() {
+    Common::sound.play("Common:10");
+    playThen("blenderIn", [this] {
+        Common::sound.play("Common:10");
+        playThen("dishIn", [this] { offer(ingredients_); });
+    });
+}
+
+bool P908::isDishEmpty() const {
+    return std::ranges::all_of(added_, [](const auto& entry) { return entry.second; });
+}
+
+void P908::bringInFlour() {
+    playThen("dishOut", [this] {
+        Common::sound.play("Common:10");
+        playThen("flourIn", [this] { offer(ingredients_); });
+    });
+}
+
+void P908::bringInFlavours() {
+    Common::sound.play("P005:sfx_15");
+    playOwnSound("P006:vo_03");
+    playThen("shelfIn", [this] {
+        recipeHint_->showHintAgain();
+        offer(bottles_);
+    });
+}
+
+// The bottles stay untouchable: a second flavour must not be taken from the shelf on its way out.
+void P908::closeBlender() {
+    playThen("shelfOut", [this] {
+        Common::sound.play("P006:sfx_05");
+        playThen("blenderClose", [this] {
+            button_->setEnabled(true, true);
+            hint_->enabled("ClickButton", true);
+        });
+    });
 }
 
 void P908::gameTips() {
@@ -206,14 +220,12 @@ void P908::gameTips() {
 // ---- Carrying
 
 void P908::prepareIngredient(QoSprite* prop, Ingredient ingredient) {
-    using std::bind_front;
-    props::prepare(prop,
-                   {bind_front(&P908::onTouchIngredientBegan, this), bind_front(&P908::onTouchIngredientMoved, this),
-                    bind_front(&P908::onTouchIngredientEnded, this)});
+    props::prepare(prop, props::handlersOf(this, &P908::onTouchIngredientBegan, &P908::onTouchIngredientMoved,
+                                           &P908::onTouchIngredientEnded));
     kinds_.emplace(prop, std::move(ingredient));
 }
 
-void P908::offer(const std::vector<QoSprite*>& goods) {
+void P908::offer(const std::vector<RefPtr<QoSprite>>& goods) {
     offering_ = true;
     HyUtils::setEventEnable(goods, true);
 }

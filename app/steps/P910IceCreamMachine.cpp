@@ -81,18 +81,15 @@ void P910::initDessert() {
 }
 
 void P910::initEvent() {
-    using std::bind_front;
-    milk_ = props::prepare(sceneLayout_->getSubSprite("milk"),
-                           {bind_front(&P910::onTouchMilkBegan, this), bind_front(&P910::onTouchMilkMoved, this),
-                            bind_front(&P910::onTouchMilkEnded, this)});
-    fridge_.emplace(
-        this,
-        props::Handlers{bind_front(&P910::onTouchBowlBegan, this), bind_front(&P910::onTouchBowlMoved, this),
-                        bind_front(&P910::onTouchBowlEnded, this)},
-        RepeatingHint::kIceCreamMachine);
-    crank_ = props::prepare(sceneLayout_->getSubSprite("icemachS"),
-                            {bind_front(&P910::onTouchIcemachBegan, this), bind_front(&P910::onTouchIcemachMoved, this),
-                             bind_front(&P910::onTouchIcemachEnded, this)});
+    milk_ = props::prepare(
+        sceneLayout_->getSubSprite("milk"),
+        props::handlersOf(this, &P910::onTouchMilkBegan, &P910::onTouchMilkMoved, &P910::onTouchMilkEnded));
+    fridge_.emplace(this,
+                    props::handlersOf(this, &P910::onTouchBowlBegan, &P910::onTouchBowlMoved, &P910::onTouchBowlEnded),
+                    RepeatingHint::kIceCreamMachine);
+    crank_ = props::prepare(
+        sceneLayout_->getSubSprite("icemachS"),
+        props::handlersOf(this, &P910::onTouchIcemachBegan, &P910::onTouchIcemachMoved, &P910::onTouchIcemachEnded));
 }
 
 IcecreamLayer* P910::getIcecream() const {
@@ -117,10 +114,9 @@ void P910::gameTips() {
 void P910::playAnimate(QoSprite* prop, ActionType type, const QoTouchEvent& event, Vec2 target, float angle,
                        const Callback& end) {
     switch (type) {
-        case PickUp: return props::lift(prop, event);
-        case GoBack: return props::flyHome(prop, end ? end : Callback([] {}));
         case PourMilk: return props::tiltAt(prop, target, angle, [this] { milkWaterAni(); });
         case PourFruit: return props::tiltAt(prop, target, angle, [this, prop] { dropFruitAni(prop); });
+        default: return props::carry(prop, type, event, end);
     }
 }
 

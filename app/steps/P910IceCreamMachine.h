@@ -18,7 +18,7 @@ public:
     static constexpr char kLayoutFile[] = "game/json/step_p910_icecreammachine.json";
 
     /// What `playAnimate` does with the milk or a bowl.
-    enum ActionType { PickUp = 0, GoBack = 1, PourMilk = 2, PourFruit = 3 };
+    enum ActionType { PickUp = props::kPickUp, GoBack = props::kGoBack, PourMilk = 2, PourFruit = 3 };
 
     /// The dessert is an `IcecreamLayer`.
     static P910* createNode(DessertBase* dessert) { return make<P910>(dessert); }

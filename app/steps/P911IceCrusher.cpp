@@ -78,18 +78,15 @@ void P911::initTipHand() {
 
 void P911::initTouchEvent() {
     for (QoSprite* bottle : props::findNumbered(sceneLayout_, "bottle%d")) {
-        props::wire(bottle, {.began = std::bind_front(&P911::onBottleTouchAble, this),
-                             .moved = std::bind_front(&P911::onBottleWillMoveTo, this),
-                             .ended = std::bind_front(&P911::onBottleTouchEnd, this)});
+        props::wire(bottle, props::handlersOf(this, &P911::onBottleTouchAble, &P911::onBottleWillMoveTo,
+                                              &P911::onBottleTouchEnd));
         bottle->setTouchSwallowsTouches(false);
     }
-    props::wire(sceneLayout_->getSubSprite("icecup"), {.began = std::bind_front(&P911::onCupTouchAble, this),
-                                                       .moved = std::bind_front(&P911::onCupWillMoveTo, this),
-                                                       .ended = std::bind_front(&P911::onCupTouchEnd, this)});
-    props::wire(sceneLayout_->getSubSprite("crusher_circle"),
-                {.began = std::bind_front(&P911::onMachineTouchAble, this),
-                 .moved = std::bind_front(&P911::onMachineWillMoveTo, this),
-                 .ended = std::bind_front(&P911::onMachineTouchEnd, this)});
+    props::wire(sceneLayout_->getSubSprite("icecup"),
+                props::handlersOf(this, &P911::onCupTouchAble, &P911::onCupWillMoveTo, &P911::onCupTouchEnd));
+    props::wire(
+        sceneLayout_->getSubSprite("crusher_circle"),
+        props::handlersOf(this, &P911::onMachineTouchAble, &P911::onMachineWillMoveTo, &P911::onMachineTouchEnd));
 }
 
 void P911::onEnterTransitionDidFinish() {

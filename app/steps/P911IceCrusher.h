@@ -73,7 +73,7 @@ private:
     void showCircleHint();
     void stopCircleHint();
 
-    IceLayer* ice_;
+    RefPtr<IceLayer> ice_;
     Shelf shelf_;
     RepeatingHint syrupHint_;
     MotionSound crushingSound_;

@@ -33,9 +33,8 @@ constexpr char kFreezeSound[] = "P004:sfx_03";
 }
 
 P914::P914(QoLayerJson* layout, DessertBase* dessert) : StepBase(dessert, layout) {
-    props::wire(dessert->getLayout()->getSubSprite("cupA"), {.began = std::bind_front(&P914::onCupTouchAble, this),
-                                                             .moved = std::bind_front(&P914::onCupWillMoveTo, this),
-                                                             .ended = std::bind_front(&P914::onCupTouchEnd, this)});
+    props::wire(dessert->getLayout()->getSubSprite("cupA"),
+                props::handlersOf(this, &P914::onCupTouchAble, &P914::onCupWillMoveTo, &P914::onCupTouchEnd));
     initProgressBar();
 }
 

@@ -46,6 +46,9 @@ private:
     void initEvent();
     /// 1 the cake goes in, 7 it is baked; the steps between belong to the knob.
     void loadStep(int step);
+    void putCakeIn();
+    void closeDoor();
+    void finishBaking();
     /// The oven asks for no tip: its knob blinks by itself.
     void gameTips() {}
 
@@ -92,9 +95,8 @@ void P915::initData() {
 }
 
 void P915::initEvent() {
-    knob_ = props::prepare(sceneLayout_->getSubSprite("power"), {.began = std::bind_front(&P915::onTouchBegan, this),
-                                                                 .moved = std::bind_front(&P915::onTouchMoved, this),
-                                                                 .ended = std::bind_front(&P915::onTouchEnded, this)});
+    knob_ = props::prepare(sceneLayout_->getSubSprite("power"),
+                           props::handlersOf(this, &P915::onTouchBegan, &P915::onTouchMoved, &P915::onTouchEnded));
     pressedKnob_ = sceneLayout_->getSubNode("power_down");
 }
 
@@ -105,34 +107,39 @@ void P915::onEnterTransitionDidFinish() {
 }
 
 void P915::loadStep(int step) {
-    if (step == 1) {
-        playThen("doorOpen", [this] {
-            playThen("cakeIn", [this] {
-                playThen("doorClose", [this] {
-                    knob_->setEnabled(true, true);
-                    light_ = lightLamp(sceneLayout_, pressedKnob_, "game/step_oven/power03.png", "blinkSprite");
-                    light_->runAction(act::forever(act::sequence(
-                        {act::delay(kBlinkSeconds), act::hide(), act::delay(kBlinkSeconds), act::show()})));
-                });
-                Common::sound.play("P005:sfx_16");
-                Common::sound.play("P004:sfx_02");
-            });
-        });
-        Common::sound.play(kDoorSound);
-    } else if (step == 7) {
-        unscheduleUpdate();
-        retryButton_->setEnabled(false, true);
-        sceneLayout_->stopAllActions();
-        pressedKnob_->setVisible(false);
-        playThen("doorOpen", [this] {
-            recipeCheckCurrentStep();
-            finishCurrentStep(whileOnStage([this] { celebrateInMiddle(this, [this] { gotoNextScene(); }); }));
-        });
-        heat_->removeFromParent();
-        Common::sound.play("P005:sfx_07");
-        Common::sound.stop(kFanSound);
-        Common::sound.play(kDoorSound);
-    }
+    if (step == 1) putCakeIn();
+    if (step == 7) finishBaking();
+}
+
+void P915::putCakeIn() {
+    playThen("doorOpen", [this] { playThen("cakeIn", [this] { closeDoor(); }); });
+    Common::sound.play(kDoorSound);
+}
+
+void P915::closeDoor() {
+    playThen("doorClose", [this] {
+        knob_->setEnabled(true, true);
+        light_ = lightLamp(sceneLayout_, pressedKnob_, "game/step_oven/power03.png", "blinkSprite");
+        light_->runAction(act::forever(
+            act::sequence({act::delay(kBlinkSeconds), act::hide(), act::delay(kBlinkSeconds), act::show()})));
+    });
+    Common::sound.play("P005:sfx_16");
+    Common::sound.play("P004:sfx_02");
+}
+
+void P915::finishBaking() {
+    unscheduleUpdate();
+    retryButton_->setEnabled(false, true);
+    sceneLayout_->stopAllActions();
+    pressedKnob_->setVisible(false);
+    playThen("doorOpen", [this] {
+        recipeCheckCurrentStep();
+        finishCurrentStep(whileOnStage([this] { celebrateInMiddle(this, [this] { gotoNextScene(); }); }));
+    });
+    heat_->removeFromParent();
+    Common::sound.play("P005:sfx_07");
+    Common::sound.stop(kFanSound);
+    Common::sound.play(kDoorSound);
 }
 
 bool P915::onTouchBegan(QoSprite* knob, QoTouchEvent& /*event*/) {

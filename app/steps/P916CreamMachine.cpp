@@ -78,47 +78,52 @@ void P916::onEnterTransitionDidFinish() {
 
 void P916::loadStep(int step) {
     switch (step) {
-        case 1:
-            Common::sound.play(kSlideSound);
-            playThen("cakemachineIn", [this] {
-                Common::sound.play(kShutterSound);
-                playThen("cupcakeIn", [this] {
-                    cupcake_->setEnabled(true, true);
-                    cupcake_->saveCurrentProperties();
-                });
-            });
-            break;
-        case 2:
-            playThen("cupcakeOut", [this] {
-                HyUtils::setEventEnable(buttons_, true);
-                const auto idle = [this] { playThen("buttonIdle"); };
-                runAction(act::forever(act::sequence({act::call(idle), act::delay(kButtonIdleSeconds)})),
-                          kButtonIdleTag);
-                lightLamp(sceneLayout_, sceneLayout_->getSubNode("red"), "game/step_cakemachine/red2.png", "red2");
-                Common::sound.play("P005:sfx_16");
-            });
-            break;
-        case 3:
-            playThen("cupcakeIn", [this] {
-                // It goes to the scene's layout, since this step's own will be gone.
-                cupcake_->setScale(cupcake_->getScaleInNode(getParent()).x);
-                NubaUtils::layerChange(cupcake_, getParent(), props::kRestZOrder);
-                const auto back = whileOnStage([this] {
-                    lockInput();
-                    setNextBtnCanTouch(false);
-                    celebrateAt(cupcake_);
-                    after(kAdmireSeconds, [this] { onFinishedCallback(); });
-                });
-                playAnimate(cupcake_, ActionType::ToTarget, nullptr,
-                            cupcake_->getPositionFromNode(sceneLayout_->getSubNode("cupcake_pos")), kHandedBackScale,
-                            props::kRestZOrder, back);
-            });
-            Common::sound.play("P005:sfx_14");
-            Common::sound.play(kShutterSound);
-            Common::sound.stop(kMotorSound);
-            break;
+        case 1: return bringInCupcake();
+        case 2: return offerCreams();
+        case 3: return handCupcakeBack();
         default: break;
     }
+}
+
+void P916::bringInCupcake() {
+    Common::sound.play(kSlideSound);
+    playThen("cakemachineIn", [this] {
+        Common::sound.play(kShutterSound);
+        playThen("cupcakeIn", [this] {
+            cupcake_->setEnabled(true, true);
+            cupcake_->saveCurrentProperties();
+        });
+    });
+}
+
+void P916::offerCreams() {
+    playThen("cupcakeOut", [this] {
+        HyUtils::setEventEnable(buttons_, true);
+        const auto idle = [this] { playThen("buttonIdle"); };
+        runAction(act::forever(act::sequence({act::call(idle), act::delay(kButtonIdleSeconds)})), kButtonIdleTag);
+        lightLamp(sceneLayout_, sceneLayout_->getSubNode("red"), "game/step_cakemachine/red2.png", "red2");
+        Common::sound.play("P005:sfx_16");
+    });
+}
+
+void P916::handCupcakeBack() {
+    playThen("cupcakeIn", [this] {
+        // It goes to the scene's layout, since this step's own will be gone.
+        cupcake_->setScale(cupcake_->getScaleInNode(getParent()).x);
+        NubaUtils::layerChange(cupcake_, getParent(), props::kRestZOrder);
+        const auto back = whileOnStage([this] {
+            lockInput();
+            setNextBtnCanTouch(false);
+            celebrateAt(cupcake_);
+            after(kAdmireSeconds, [this] { onFinishedCallback(); });
+        });
+        playAnimate(cupcake_, ActionType::ToTarget, nullptr,
+                    cupcake_->getPositionFromNode(sceneLayout_->getSubNode("cupcake_pos")), kHandedBackScale,
+                    props::kRestZOrder, back);
+    });
+    Common::sound.play("P005:sfx_14");
+    Common::sound.play(kShutterSound);
+    Common::sound.stop(kMotorSound);
 }
 
 void P916::playAnimate(Node* node, ActionType type, const QoTouchEvent* /*event*/, Vec2 target, float scale, int zOrder,
@@ -130,15 +135,18 @@ void P916::playAnimate(Node* node, ActionType type, const QoTouchEvent* /*event*
     const float seconds = InteractiveAnimation::move(node, home ? ZuAniTypeMove::Quick : ZuAniTypeMove::Medium,
                                                      home ? prop->getSavedPosition() : target);
     const auto land = [this, node, prop, type, zOrder, done = std::move(done)] {
-        if (type == ActionType::IntoMachine)
-            cupcake_->showShadow();
-        else
-            node->setLocalZOrder(zOrder + props::kRestZOrder);
-        if (type == ActionType::Home) prop->setEnabled(true);
+        switch (type) {
+            case ActionType::Home:
+                node->setLocalZOrder(zOrder + props::kRestZOrder);
+                prop->setEnabled(true);
+                if (done) done();
+                cupcake_->showShadow();
+                Common::sound.play("Common:15");
+                return;
+            case ActionType::IntoMachine: cupcake_->showShadow(); break;
+            case ActionType::ToTarget: node->setLocalZOrder(zOrder + props::kRestZOrder); break;
+        }
         if (done) done();
-        if (type != ActionType::Home) return;
-        cupcake_->showShadow();
-        Common::sound.play("Common:15");
     };
     node->runAction(act::sequence({act::scaleTo(seconds, home ? prop->getSavedScale() : scale), act::call(land)}));
 }

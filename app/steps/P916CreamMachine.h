@@ -36,6 +36,9 @@ private:
 
     /// 1 the machine and the cupcake come in, 2 the creams are offered, 3 the cupcake is handed back.
     void loadStep(int step);
+    void bringInCupcake();
+    void offerCreams();
+    void handCupcakeBack();
     /// `target` is in the node's parent's space; `zOrder` is above the cupcake's resting place.
     void playAnimate(Node* node, ActionType type, const QoTouchEvent* event, Vec2 target, float scale, int zOrder,
                      Callback done);
@@ -45,8 +48,8 @@ private:
     void onTouchDessertEnded(Node* node, QoTouchEvent& event);
     void onButtonClick(Node* button, QoTouchEvent& event);
 
-    CupCakeLayer* cupcake_;
-    std::vector<QoSprite*> buttons_;
+    RefPtr<CupCakeLayer> cupcake_;
+    std::vector<RefPtr<QoSprite>> buttons_;
 };
 
 }

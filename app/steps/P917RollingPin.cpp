@@ -33,9 +33,8 @@ constexpr int kHintDelayTag = 779;
 P917::P917(QoLayerJson* layout, DessertBase* dessert)
     : DonutStep(layout, dessert), board_(layout->getSubSprite("caiban")), pin_(layout->getSubSprite("rollingpin")) {
     initWithGameInfo();
-    props::prepare(board_, {.began = std::bind_front(&P917::onPasteTouchAble, this),
-                            .moved = std::bind_front(&P917::onPasteWillMoveTo, this),
-                            .ended = std::bind_front(&P917::onPasteTouchEnd, this)});
+    props::prepare(board_,
+                   props::handlersOf(this, &P917::onPasteTouchAble, &P917::onPasteWillMoveTo, &P917::onPasteTouchEnd));
     flattening_ = playFramesThen("pasteEffect");
     flattening_->gotoFrameAndPause(flattening_->getStartFrame());
 }
@@ -140,10 +139,6 @@ void P917::onDoughFlat() {
     celebrateAt(board_);
     setNextBtnCanTouch(false);
     after(kCelebrationSeconds, [this] { stepFinish(); });
-}
-
-void P917::stepFinish() {
-    onFinishedCallback();
 }
 
 }

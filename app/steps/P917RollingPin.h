@@ -35,7 +35,6 @@ private:
     void flattenDough();
     void turnPin();
     void onDoughFlat();
-    void stepFinish();
 
     RefPtr<QoSprite> board_;
     RefPtr<QoSprite> pin_;

@@ -38,9 +38,8 @@ P918::P918(QoLayerJson* layout, DessertBase* dessert)
 
 void P918::initWithGameInfo() {
     for (QoSprite* bag : props::findNumbered(sceneLayout_, "item%d")) {
-        props::wire(bag, {.began = std::bind_front(&P918::onCreamTouchAble, this),
-                          .moved = std::bind_front(&P918::onCreamWillMoveTo, this),
-                          .ended = std::bind_front(&P918::onCreamTouchEnd, this)});
+        props::wire(bag,
+                    props::handlersOf(this, &P918::onCreamTouchAble, &P918::onCreamWillMoveTo, &P918::onCreamTouchEnd));
         bag->setTouchSwallowsTouches(false);
     }
 }

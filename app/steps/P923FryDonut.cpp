@@ -213,9 +213,8 @@ void P923::initBox2d() {
         debugDraw_->SetFlags(b2Draw::e_shapeBit);
         pan_->getWorld().SetDebugDraw(debugDraw_.get());
     }
-    props::wire(spatula_, {.began = std::bind_front(&P923::onSliceTouchAble, this),
-                           .moved = std::bind_front(&P923::onSliceWillMoveTo, this),
-                           .ended = std::bind_front(&P923::onSliceTouchEnd, this)});
+    props::wire(spatula_,
+                props::handlersOf(this, &P923::onSliceTouchAble, &P923::onSliceWillMoveTo, &P923::onSliceTouchEnd));
     spatula_->setMoveAbleRect(Rect::of(visibleOrigin_, {winSize_.width, kSpatulaReach}));
     scheduleUpdate();
 }
@@ -255,10 +254,6 @@ void P923::onBrowned() {
     if (spatula_->isTouching()) spatula_->cancelThisTouch();
     spatula_->setEnabled(false, true);
     spatula_->runActionMoveTo(kSpatulaLeaveSeconds, {kSpatulaAwayX, spatula_->getPositionY()});
-}
-
-void P923::stepFinish() {
-    onFinishedCallback();
 }
 
 void P923::visit(Renderer& renderer, const Affine& parentToWorld) {

@@ -53,7 +53,6 @@ private:
     bool onSliceWillMoveTo(QoSprite* spatula, QoTouchEvent& event);
     void onSliceTouchEnd(QoSprite* spatula, QoTouchEvent& event);
     void onBrowned();
-    void stepFinish();
 
     RefPtr<QoSprite> bottle_;
     RefPtr<QoSprite> raw_;

@@ -94,8 +94,4 @@ Node* P924::renderPaste() {
     return offcut->getSprite();
 }
 
-void P924::stepFinish() {
-    onFinishedCallback();
-}
-
 }

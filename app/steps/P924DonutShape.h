@@ -22,7 +22,6 @@ private:
     void cut();
     /// Replaces the dough by a picture of it with the shape taken out, and answers that.
     Node* renderPaste();
-    void stepFinish();
 
     RefPtr<QoSprite> dough_;
     RefPtr<QoSprite> cutter_;

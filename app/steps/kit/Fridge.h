@@ -20,7 +20,7 @@ public:
     void stopBowlHint() { hint_.stop(); }
 
 private:
-    std::vector<QoSprite*> bowls_;
+    std::vector<RefPtr<QoSprite>> bowls_;
     RepeatingHint hint_;
     /// A bowl that is flying home enables itself, whatever has happened meanwhile.
     bool enabled_ = false;

@@ -47,8 +47,8 @@ QoSprite* prepare(QoSprite* prop, const Handlers& handlers) {
     return wire(prop, handlers);
 }
 
-std::vector<QoSprite*> findNumbered(const QoLayerJson* layout, const char* pattern, int count) {
-    std::vector<QoSprite*> found;
+std::vector<RefPtr<QoSprite>> findNumbered(const QoLayerJson* layout, const char* pattern, int count) {
+    std::vector<RefPtr<QoSprite>> found;
     for (int number = 1; number <= count; ++number) {
         found.push_back(layout->getSubSprite(format(pattern, number)));
         found.back()->setTag(number);
@@ -95,6 +95,11 @@ void refuse(QoSprite* prop, Callback done) {
     prop->stopAllActions();
     prop->runAction(act::sequence({jolt(1), jolt(-1), jolt(1), jolt(-1), jolt(1), act::delay(0.1f),
                                    act::moveTo(0.5f, prop->getSavedPosition()), act::call(std::move(done))}));
+}
+
+void carry(QoSprite* prop, int move, const QoTouchEvent& event, Callback done) {
+    if (move == kPickUp) lift(prop, event);
+    if (move == kGoBack) flyHome(prop, std::move(done));
 }
 
 QoSprite* showCopyInstead(QoSprite* prop, Node* parent) {

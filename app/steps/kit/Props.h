@@ -30,12 +30,18 @@ struct Handlers {
     std::function<void(QoSprite*, QoTouchEvent&)> ended{};
 };
 
+/// The owner's three touch callbacks, each bound to the owner.
+template <class Owner, class Began, class Moved, class Ended>
+Handlers handlersOf(Owner* owner, Began began, Moved moved, Ended ended) {
+    return {std::bind_front(began, owner), std::bind_front(moved, owner), std::bind_front(ended, owner)};
+}
+
 /// Gives the prop its handlers and takes away its pressed look.
 QoSprite* wire(QoSprite* prop, const Handlers& handlers);
 /// Also makes its present pose its home, and disables it until its turn comes.
 QoSprite* prepare(QoSprite* prop, const Handlers& handlers);
 /// The sprites that `pattern` ("bowl%02d") names for 1 to `count`, each tagged with its number.
-std::vector<QoSprite*> findNumbered(const QoLayerJson* layout, const char* pattern, int count = kFlavourCount);
+std::vector<RefPtr<QoSprite>> findNumbered(const QoLayerJson* layout, const char* pattern, int count = kFlavourCount);
 
 // ---- Dragging the prop itself. Each of these first stops what the prop was doing.
 
@@ -51,6 +57,11 @@ void tiltAt(QoSprite* prop, Vec2 target, float angle, Callback done, float growt
 void tiltAt(QoSprite* prop, const Node* marker, Callback done, float growth = 1);
 /// Says no, shakes, and glides home.
 void refuse(QoSprite* prop, Callback done);
+
+/// The first two moves of a step's `playAnimate`; a step numbers its own moves after them.
+enum CarryMove { kPickUp = 0, kGoBack = 1 };
+/// `lift` for `kPickUp`, `flyHome` to `done` for `kGoBack`; nothing for any other move.
+void carry(QoSprite* prop, int move, const QoTouchEvent& event, Callback done = {});
 
 /// Hides the prop under a copy in `parent` that follows its every move, and so can be drawn in another place of the
 /// tree.
