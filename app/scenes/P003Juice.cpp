@@ -31,10 +31,8 @@ private:
         };
     }
 
-    static StepBase* stepMakeJuice(QoLayerJson* subLayout, DessertBase* dessert) {
-        return P912::create(subLayout, dessert);
-    }
-    static StepBase* stepDeco(QoLayerJson* subLayout, DessertBase* dessert) { return P905::create(subLayout, dessert); }
+    static constexpr StepFactory stepMakeJuice = stepOf<P912>;
+    static constexpr StepFactory stepDeco = stepOf<P905>;
 };
 
 const PLoader loader = PLoader::of<P003>(GameNumber::Juice);

@@ -43,20 +43,14 @@ private:
         };
     }
 
-    static StepBase* stepMakeJuice(QoLayerJson* subLayout, DessertBase* dessert) {
-        return P913::create(subLayout, dessert);
-    }
-    static StepBase* stepFrozen(QoLayerJson* subLayout, DessertBase* dessert) {
-        return P914::create(subLayout, dessert);
-    }
+    static constexpr StepFactory stepMakeJuice = stepOf<P913>;
+    static constexpr StepFactory stepFrozen = stepOf<P914>;
     /// The jam machine brings its own layout, so the kitchen's stand-in for it goes.
     static StepBase* stepJam(QoLayerJson* kitchenMachine, DessertBase* dessert) {
         if (kitchenMachine) kitchenMachine->setVisible(false);
         return P902::createNode(dessert);
     }
-    static StepBase* stepPowder(QoLayerJson* subLayout, DessertBase* dessert) {
-        return P904::create(subLayout, dessert);
-    }
+    static constexpr StepFactory stepPowder = stepOf<P904>;
 };
 
 const PLoader loader = PLoader::of<P004>(GameNumber::IcePop);

@@ -34,19 +34,11 @@ private:
         };
     }
 
-    static StepBase* stepRolling(QoLayerJson* subLayout, DessertBase* dessert) {
-        return P917::create(subLayout, dessert);
-    }
-    static StepBase* stepCream(QoLayerJson* subLayout, DessertBase* dessert) {
-        return P918::create(subLayout, dessert);
-    }
-    static StepBase* stepPowder(QoLayerJson* subLayout, DessertBase* dessert) {
-        return P921::create(subLayout, dessert);
-    }
-    static StepBase* stepFry(QoLayerJson* subLayout, DessertBase* dessert) { return P923::create(subLayout, dessert); }
-    static StepBase* stepShape(QoLayerJson* subLayout, DessertBase* dessert) {
-        return P924::create(subLayout, dessert);
-    }
+    static constexpr StepFactory stepRolling = stepOf<P917>;
+    static constexpr StepFactory stepCream = stepOf<P918>;
+    static constexpr StepFactory stepPowder = stepOf<P921>;
+    static constexpr StepFactory stepFry = stepOf<P923>;
+    static constexpr StepFactory stepShape = stepOf<P924>;
 };
 
 const PLoader loader = PLoader::of<P006>(GameNumber::Donut);
