@@ -162,20 +162,12 @@ void QoUtils::releaseEffectByKey(const std::string& key) {
 
 // Each entry leaves with its own key: the first key equal to a file's base name may belong to another file.
 void QoUtils::clearAllEffectExcept(const std::vector<std::string>& files) {
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < s_effectVector.size(); ++i) {
-        if (std::ranges::find(files, s_effectVector[i]) == files.end()) {
-            releaseEffect(s_effectVector[i]);
-            continue;
-        }
-        if (kept != i) {
-            s_effectKeyVector[kept] = std::move(s_effectKeyVector[i]);
-            s_effectVector[kept] = std::move(s_effectVector[i]);
-        }
-        ++kept;
+    for (std::size_t i = s_effectVector.size(); i-- > 0;) {
+        if (std::ranges::find(files, s_effectVector[i]) != files.end()) continue;
+        releaseEffect(s_effectVector[i]);
+        s_effectKeyVector.erase(s_effectKeyVector.begin() + static_cast<std::ptrdiff_t>(i));
+        s_effectVector.erase(s_effectVector.begin() + static_cast<std::ptrdiff_t>(i));
     }
-    s_effectKeyVector.resize(kept);
-    s_effectVector.resize(kept);
 }
 
 void QoUtils::clearAllEffect() {
