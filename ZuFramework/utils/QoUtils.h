@@ -432,6 +432,8 @@ private:
     static inline bool s_bgMusicIsPlaying = false;
     /// The track's volume when not muted.
     static inline float s_bgMusicVolume = 1;
+    /// Between `pauseGameSound` and `resumeGameSound`: a fade must not make the music heard meanwhile.
+    static inline bool s_gameSoundPaused = false;
 
     // The mute switches, unset until read from the settings
     static inline std::optional<bool> s_bgMusicMute;

@@ -62,6 +62,7 @@ void QoUtils::forgetSound() {
     s_bgMusicEffectId = AudioEngine::kInvalidId;
     s_bgMusicIsPlaying = false;
     s_bgMusicVolume = 1;
+    s_gameSoundPaused = false;
     s_bgMusicMute.reset();
     s_effectMute.reset();
     s_effectKeyVector.clear();
@@ -107,10 +108,12 @@ void QoUtils::setIsEffectMute(bool mute) {
 }
 
 void QoUtils::pauseGameSound() {
+    s_gameSoundPaused = true;
     audio().setAllVolume(0);
 }
 
 void QoUtils::resumeGameSound() {
+    s_gameSoundPaused = false;
     applyMusicVolume();
     if (!getIsEffectMute()) audio().setAllVolume(1, s_bgMusicEffectId);
 }
@@ -250,7 +253,8 @@ struct QoUtils::Fade {
     float elapsed = 0;
 };
 
-// A fade of the music honours the music's own mute alone, as the track stands outside the master volume.
+// A fade of the music honours the music's own mute, not the master volume, which is the effects' mute; only while
+// the game's sound is paused does the master volume hold the music silent too, keeping the fade's own volume.
 void QoUtils::stepFade(Fade& fade, float dt) {
     if (fade.start) {
         fade.elapsed += dt;
@@ -260,10 +264,10 @@ void QoUtils::stepFade(Fade& fade, float dt) {
     const bool music = isMusic(fade.id);
     const bool done = fade.elapsed >= fade.duration;
     const float volume = done ? fade.target : *fade.start + fade.elapsed / fade.duration * (fade.target - *fade.start);
-    if (music) {
+    if (music && !s_gameSoundPaused) {
         audio().setVolume(fade.id, getIsBGMusicMute() ? 0 : volume, kIgnoreMaster);
     } else {
-        audio().setVolume(fade.id, volume);
+        audio().setVolume(fade.id, volume);  // while the game's sound is paused the master volume is 0
     }
     if (!done) return;
 

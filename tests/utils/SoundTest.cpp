@@ -125,21 +125,29 @@ TEST_F(SoundTest, AMusicFadeCanBeBrokenAndNeverLiftsTheMute) {
     EXPECT_EQ(heard(music), 0.9f);
 }
 
-TEST_F(SoundTest, AMusicFadeHearsOnlyTheMusicMute) {
+TEST_F(SoundTest, AMusicFadeHearsOnlyTheMusicMuteAndAnAd) {
     const struct {
         bool musicMute;
         bool effectMute;
+        bool ad;
         float heard;
-    } cases[] = {{false, false, 0.9f}, {false, true, 0.9f}, {true, false, 0}, {true, true, 0}};
+    } cases[] = {{false, false, false, 0.9f},
+                 {false, true, false, 0.9f},
+                 {true, false, false, 0},
+                 {true, true, false, 0},
+                 {false, false, true, 0}};
     const int music = U::playBackgroundMusic("music.wav", 0.5f);
-    for (const auto& [musicMute, effectMute, expected] : cases) {
+    for (const auto& [musicMute, effectMute, ad, expected] : cases) {
         U::setIsBGMusicMute(musicMute);
         U::setIsEffectMute(effectMute);
+        if (ad) U::pauseGameSound();
         U::setEffectVolumeFadeTo(music, 0.5f, 0.9f);
         wait(0.25f);
-        EXPECT_EQ(heard(music) > 0, !musicMute) << musicMute << effectMute;
+        EXPECT_EQ(heard(music) > 0, !musicMute && !ad) << musicMute << effectMute << ad;
         wait(0.5f);
-        EXPECT_EQ(heard(music), expected) << musicMute << effectMute;
+        EXPECT_EQ(heard(music), expected) << musicMute << effectMute << ad;
+        U::resumeGameSound();
+        EXPECT_EQ(heard(music), musicMute ? 0 : 0.9f) << musicMute << effectMute << ad;
         U::setBackgroundMusicVolume(0.5f);
     }
 }
