@@ -1,7 +1,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdlib>
+#include <mutex>
+#include <vector>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SoundLength.h"
@@ -117,7 +121,7 @@ TEST(SoundLengthTest, AnOggFileLastsToItsLastPage) {
     EXPECT_EQ(measureSoundLength(page(4, "another codec")), std::nullopt);
 }
 
-/// Waits for the mixing thread to put out that level.
+/// Waits for the mixing thread to put out that level, while frames run.
 bool hears(int level) {
     static std::atomic<int> latest;
     latest = -1;
@@ -125,9 +129,53 @@ bool hears(int level) {
     for (int i = 0; i < 1000; ++i) {
         if (latest >= 0 && std::abs(latest - level) < 50) return true;
         SDL_Delay(5);
+        Director::instance().runFrame(false);
     }
     return false;
 }
+
+/// Keeps every sample that the mixing thread puts out from its start to its end.
+class Recording {
+public:
+    Recording() { Mix_SetPostMix(keep, this); }
+    ~Recording() { Mix_SetPostMix(nullptr, nullptr); }
+
+    /// Waits, while frames run, for the last sample kept to be near `level`.
+    bool reaches(int level) {
+        for (int i = 0; i < 1000; ++i) {
+            {
+                const std::scoped_lock lock(mutex_);
+                if (!samples_.empty() && std::abs(samples_.back() - level) < 50) return true;
+            }
+            SDL_Delay(5);
+            Director::instance().runFrame(false);
+        }
+        return false;
+    }
+
+    /// The largest change from one sample to the next of the same channel.
+    int largestStep() {
+        int channels = 0;
+        Mix_QuerySpec(nullptr, nullptr, &channels);
+        const std::scoped_lock lock(mutex_);
+        int largest = 0;
+        for (std::size_t i = channels; i < samples_.size(); ++i) {
+            largest = std::max(largest, std::abs(samples_[i] - samples_[i - channels]));
+        }
+        return largest;
+    }
+
+private:
+    static void keep(void* self, Uint8* bytes, int length) {
+        auto& recording = *static_cast<Recording*>(self);
+        const auto* samples = reinterpret_cast<const Sint16*>(bytes);
+        const std::scoped_lock lock(recording.mutex_);
+        recording.samples_.insert(recording.samples_.end(), samples, samples + length / sizeof(Sint16));
+    }
+
+    std::mutex mutex_;
+    std::vector<int> samples_;
+};
 
 TEST_F(AudioTest, EffectsPreloadOnOtherThreadsAndPlayAtOnceEvenIfUnloadedMeanwhile) {
     ASSERT_TRUE(openDeviceWith("dummy"));
@@ -167,6 +215,26 @@ TEST_F(AudioTest, ADeviceMixesEffectsWithStreamedMusic) {
     EXPECT_TRUE(hears(0));
     audio_.play("music.wav", true, 1, true);
     EXPECT_TRUE(hears(8000));
+}
+
+TEST_F(AudioTest, StoppedSoundsGlideOutAndTheNextTrackWaitsForTheSilence) {
+    ASSERT_TRUE(openDeviceWith("dummy"));
+    assets_.write("hum.wav", makeWave(10, 3000));
+    assets_.write("music.wav", makeWave(20, 8000));
+    assets_.write("next.wav", makeWave(20, 5000, 0.05));
+    const int music = audio_.play("music.wav", true, 1, true);
+    audio_.play("hum.wav", true);
+    ASSERT_TRUE(hears(11000));
+
+    Recording recording;
+    audio_.uncache("hum.wav");
+    EXPECT_TRUE(recording.reaches(8000));
+    audio_.stop(music);
+    const int next = audio_.play("next.wav", true, 1, true);
+    EXPECT_EQ(audio_.getState(music), AudioState::Unknown);
+    EXPECT_EQ(audio_.getState(next), AudioState::Playing);
+    EXPECT_TRUE(recording.reaches(5000));
+    EXPECT_LT(recording.largestStep(), 100);
 }
 
 }
