@@ -1,7 +1,7 @@
 """The sounds of the hall, its customers' comings and goings, and the seaside."""
 from kit import *
 
-sound("P101:sfx_01", notes("E6 C6 . .", "glockenspiel", .22), volume=.7)  # the bell at the gate
+sound("P101:sfx_01", notes("E6 C6 . .", "celesta", .22), volume=.7)  # the bell at the gate, soft and round
 sound("P101:sfx_02", sfx.boing() * .7 + sfx.knock("wood") * .4)  # sitting down and getting up
 sound("P101:sfx_03", sfx.whoosh(.3) * .5 + notes("C5 E5 G5 C6 E6 G6", "marimba", .07).at(.2))  # the menu opens
 sound("P101:sfx_04", sfx.gull(), sfx.gull(pitch=1.15), volume=.5)

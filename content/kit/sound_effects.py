@@ -79,7 +79,7 @@ def bubbles(rng, seconds=2.0):
 
 @effect
 def fizz(rng, seconds=2.0):
-    return _bubbling(rng, seconds, 160, 2500, 6000) * 0.3 + hiss(rng, seconds, 6000) * 0.03
+    return (_bubbling(rng, seconds, 160, 2000, 5000) * 0.3 + hiss(rng, seconds, 4500) * 0.03).lowpass(6000)
 
 
 @effect
@@ -122,8 +122,9 @@ def ooze(rng, seconds=2.0):
 
 @effect
 def sizzle(rng, seconds=2.0):
-    spit = _crackle(rng, seconds, 170, 2000, 7500, 0.007)
-    return spit + hiss(rng, seconds, 5200, 0.9) * 0.05 + _bubbling(rng, seconds, 18, 600, 1800) * 0.08
+    spit = _crackle(rng, seconds, 170, 1500, 5000, 0.007)
+    fat = spit + hiss(rng, seconds, 3500, 0.9) * 0.05 + _bubbling(rng, seconds, 18, 600, 1800) * 0.08
+    return fat.lowpass(5000)  # a hiss that reaches far above 6 kHz is harsh on small ears
 
 
 @effect
@@ -208,13 +209,14 @@ def crack(rng):
 @effect
 def shake(rng, seconds=2.0):
     """A shaker of sprinkles."""
-    return beat(seconds, 6, lambda i: _crackle(rng, 0.12, 700, 3200 + i % 2 * 900, 7000, 0.006).swelled(0.25))
+    rattles = beat(seconds, 6, lambda i: _crackle(rng, 0.12, 700, 2400 + i % 2 * 700, 5000, 0.006).swelled(0.25))
+    return rattles.lowpass(5000)
 
 
 @effect
 def sprinkle(rng, seconds=2.0):
-    """Sugar or flour running out."""
-    return _crackle(rng, seconds, 420, 3000, 8000, 0.004) + hiss(rng, seconds, 3800, 0.8) * 0.04
+    """Sugar or flour running out: a soft patter, kept below 6 kHz like the sizzle."""
+    return (_crackle(rng, seconds, 420, 1800, 5000, 0.005) + hiss(rng, seconds, 2600, 0.8) * 0.04).lowpass(4500)
 
 
 @effect

@@ -49,8 +49,8 @@ class SoundTest(unittest.TestCase):
         cls.takes = {key: [cls.decode(file) for file in row["Name"].split(":")] for key, row in cls.rows.items()}
 
     @classmethod
-    def decode(cls, file):
-        command = ["sox", cls.out / file, "-t", "f32", "-", "remix", "1"]
+    def decode(cls, file, *effects):
+        command = ["sox", cls.out / file, "-t", "f32", "-", "remix", "1", *effects]
         return Wave(array("f", subprocess.run(command, check=True, capture_output=True).stdout))
 
     def waves(self, *groups):
@@ -63,6 +63,13 @@ class SoundTest(unittest.TestCase):
             for key, wave in self.waves(group):
                 self.assertAlmostEqual(20 * math.log10(wave.loudness()), level, delta=4, msg=key)
                 self.assertLess(wave.peak(), 0.9, key)
+
+    def test_no_effect_is_shrill(self):
+        """Small ears find a hiss far above the voice harsh, so little of an effect's energy lies above 6 kHz."""
+        for key, wave in self.waves("Once", "Loop"):
+            high = self.decode(self.rows[key]["Name"].split(":")[0], "sinc", "6k")
+            share = sum(x * x for x in high.samples) / sum(x * x for x in wave.samples)
+            self.assertLess(share, 0.2, key)
 
     def test_a_one_shot_starts_and_ends_in_silence(self):
         for key, wave in self.waves("Once"):
