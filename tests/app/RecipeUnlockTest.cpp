@@ -77,6 +77,8 @@ TEST_F(RecipeUnlockTest, OnlyADoubleTapBesideTheSettledPhotoClosesIt) {
 TEST_F(RecipeUnlockTest, TheAlbumButtonSavesThePhotoAndLeavesTheScreenOpen) {
     open(true);
     player_.waitUntilTouchable("button3");
+    player_.wait(2);
+    player_.shot("photo and its buttons");
     const std::filesystem::path album = player_.getOptions().dataDir + "/album";
     EXPECT_FALSE(std::filesystem::exists(album));
     player_.tap("button3");
