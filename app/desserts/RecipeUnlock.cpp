@@ -94,7 +94,7 @@ void RecipeUnlock::initButtons() {
             button->setCustomizeTouchRect(Rect::of({}, node->getContentSize()).united(caption), true);
         }
         button->setEffectOpacity(kPressedOpacity);
-        button->setOnClick([](Node* tapped, QoTouchEvent&) { sharePhotoByButton(tapped->getName()); });
+        button->setOnClick(&RecipeUnlock::onSnapshotClick);
     }
     for (const auto& [label, message] : kPhotoCaptions) {
         layout_->getSubLabel(label)->setString(Common::getMessage(message));
@@ -103,6 +103,10 @@ void RecipeUnlock::initButtons() {
         close->setTag(kCloseButtonTag);
         close->setOnClick([this](Node*, QoTouchEvent&) { closeNewRecipe(); });
     }
+}
+
+void RecipeUnlock::onSnapshotClick(Node* button, QoTouchEvent& /*event*/) {
+    sharePhotoByButton(button->getName());
 }
 
 RecipeUnlock::RecipeProgress RecipeUnlock::readProgress() const {

@@ -36,6 +36,8 @@ private:
     void initHouseLevel();
     void initRecipeHearts();
     void initButtons();
+    /// The buttons under the photo share it, mail it or save it to the album, each by its name.
+    static void onSnapshotClick(Node* button, QoTouchEvent& event);
     RecipeProgress readProgress() const;
     void showStars(int level);
     void showRate(const RecipeProgress& progress);

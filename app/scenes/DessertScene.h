@@ -43,10 +43,12 @@ protected:
         bool afterBgChange = false;
         int zOrder = 140;
 
-        /// The same row, with a scene's own operation for building its step.
-        Step builtBy(StepFactory factory) const {
+        /// The same row, with a scene's own operation for building its step, which may be handed a nested layout
+        /// of its own.
+        Step builtBy(StepFactory factory, const char* withSubLayout = nullptr) const {
             Step row = *this;
             row.create = factory;
+            if (withSubLayout) row.subLayout = withSubLayout;
             return row;
         }
     };

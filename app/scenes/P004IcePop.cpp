@@ -34,7 +34,7 @@ private:
              .subLayout = "step_p914_frozen",
              .showsSubLayout = true,
              .endsByItself = true},
-            jamStep().builtBy(stepJam),
+            jamStep().builtBy(stepJam, "step_p902_jammachine"),
             {.module = Powder,
              .create = stepPowder,
              .subLayout = "step_p904_powder",

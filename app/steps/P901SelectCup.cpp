@@ -228,12 +228,13 @@ bool P901::onTouchBegan(Node* /*node*/, QoTouchEvent& /*event*/) {
 }
 
 bool P901::onTouchMoved(Node* /*node*/, QoTouchEvent& event) {
-    scroll(event.moveOffsetX);
+    scroll(event.touch.previousLocation, event.touch.location);
     return false;
 }
 
-void P901::scroll(float distance) {
-    shelf_->setPositionX(std::clamp(shelf_->getPositionX() + distance, farEnd_ - kOverscroll, kOverscroll));
+void P901::scroll(Vec2 previous, Vec2 current) {
+    const float x = shelf_->getPositionX() + current.x - previous.x;
+    shelf_->setPositionX(std::clamp(x, farEnd_ - kOverscroll, kOverscroll));
 }
 
 void P901::onTouchEnded(Node* /*node*/, QoTouchEvent& event) {
@@ -263,28 +264,39 @@ bool P901::onTouchItemMoved(Node* /*node*/, QoTouchEvent& event) {
 
 void P901::onTouchItemEnded(Node* node, QoTouchEvent& event) {
     if (!event.isClick()) return;
-    const auto item = std::ranges::find(items_, node, &Item::cup);
-    if (item != items_.end()) onItemTapped(*item);
+    if (const Item* item = findItem(node)) onItemTapped(*item);
+}
+
+const P901::Item* P901::findItem(const Node* cup) const {
+    const auto item = std::ranges::find(items_, cup, &Item::cup);
+    return item == items_.end() ? nullptr : &*item;
 }
 
 void P901::onItemTapped(const Item& item) {
     if (selected_ == &item) return confirm();
-    playClickAni(item);
-    if (const Item* previous = std::exchange(selected_, &item)) resetClickAni(*previous);
+    playClickAni(item.cup);
+    const Item* previous = std::exchange(selected_, &item);
+    resetClickAni(previous ? previous->cup.get() : nullptr);
     showNextButton();
     gameManager().setMiniP901GoodsID(item.number);
     recipeCheckCurrentStep();
     Common::sound.play("Common:01");
 }
 
-void P901::playClickAni(const Item& item) {
+void P901::playClickAni(QoSprite* cup) {
+    const Item* found = findItem(cup);
+    if (!found) return;
+    const Item& item = *found;
     for (QoSprite* part : {item.cup, item.highlight, item.shadow}) grow(part, kSelectedGrowth);
     item.highlight->setVisible(true);
     item.highlight->setOpacity(kDimHighlight);
     item.highlight->runAction(act::forever(act::sequence({act::fadeTo(1, kOpaque), act::fadeTo(1, kDimHighlight)})));
 }
 
-void P901::resetClickAni(const Item& item) {
+void P901::resetClickAni(QoSprite* cup) {
+    const Item* found = findItem(cup);
+    if (!found) return;
+    const Item& item = *found;
     for (QoSprite* part : {item.cup, item.highlight, item.shadow}) grow(part, 1);
     item.highlight->runAction(act::sequence({act::fadeOut(0.2f), act::hide()}));
 }

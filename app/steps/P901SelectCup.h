@@ -20,15 +20,24 @@ public:
     void onEnterTransitionDidFinish() override;
 
 protected:
-    // The cup choice has no numbered steps and no idle tip: these hooks are for scenes built on it.
+    // In this order, after the scene base's. The cup choice has no numbered steps, no keys and no idle tip: those
+    // hooks are for scenes built on it.
     virtual void onFinishedGame() {}
+    virtual void loadItemTexture();
     virtual void initHyData();
     virtual void initData();
+    virtual void initParallaxNode();
+    virtual void initEvent();
     virtual void initKeyBoard() {}
     virtual void loadStep(int /*step*/) {}
     virtual void setGameStep(int step) { gameStep_ = step; }
-    virtual void gameTips() {}
-
+    /// Moves a layer of the layout into the shelf, which moves it by `ratio` of its own moves.
+    virtual void changeToParallaxNode(Node* node, Vec2 ratio);
+    /// Follows the finger from one point of the drag to the next, in world space.
+    virtual void scroll(Vec2 previous, Vec2 current);
+    virtual void playClickAni(QoSprite* cup);
+    /// Nothing for no cup.
+    virtual void resetClickAni(QoSprite* cup);
     // The shelf's
     virtual bool onTouchBegan(Node* node, QoTouchEvent& event);
     virtual bool onTouchMoved(Node* node, QoTouchEvent& event);
@@ -37,6 +46,7 @@ protected:
     virtual bool onTouchItemBegan(Node* node, QoTouchEvent& event);
     virtual bool onTouchItemMoved(Node* node, QoTouchEvent& event);
     virtual void onTouchItemEnded(Node* node, QoTouchEvent& event);
+    virtual void gameTips() {}
 
 private:
     struct Item {
@@ -48,20 +58,14 @@ private:
 
     void init() override;
     void initSceneJson(const std::string& file) override;
-    void loadItemTexture();
-    void initParallaxNode();
-    void changeToParallaxNode(Node* node, Vec2 ratio);
-    void initEvent();
 
     void hangPosters();
     void initMoreSigns();
     void showWhereMoreCupsAre();
 
-    void scroll(float distance);
-
+    /// The cup, its highlight and its shadow; null for anything else.
+    const Item* findItem(const Node* cup) const;
     void onItemTapped(const Item& item);
-    static void playClickAni(const Item& item);
-    static void resetClickAni(const Item& item);
     void onNextButtonClick(Node* node, QoTouchEvent& event) override;
     void confirm();
 

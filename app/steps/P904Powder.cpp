@@ -42,9 +42,10 @@ void fadeAway(Node* grain) {
 
 }
 
-P904::P904(QoLayerJson* layout, DessertBase* dessert)
+P904::P904(QoLayerJson* layout, DessertBase* dessert, int catchUpTag)
     : StepBase(dessert, layout),
       shelf_(this),
+      catchUpTag_(catchUpTag),
       hint_(this, "powderhint", RepeatingHint::kPowder),
       pouringSound_(this, {"P001:sfx_14"}, kSoundTickSeconds) {
     init();
@@ -117,7 +118,7 @@ bool P904::claimBottle(QoSprite* bottle, const QoTouchEvent& event) {
 }
 
 void P904::takeBottleOut(QoSprite* bottle, const QoTouchEvent& event) {
-    QoSprite* held = props::takeCopy(bottle, sceneLayout_, event);
+    QoSprite* held = props::takeCopy(bottle, sceneLayout_, event, {}, props::kHeldCopyZOrder, catchUpTag_);
     held->setScale(bottle->getSavedScale() * kHeldGrowth);
     held->setTag(bottle->getTag());
     bottle->setVisible(false);
@@ -127,7 +128,7 @@ void P904::takeBottleOut(QoSprite* bottle, const QoTouchEvent& event) {
 
 bool P904::onPowderWillMoveTo(QoSprite* bottle, QoTouchEvent& event) {
     QoSprite* held = props::getCopy(bottle);
-    props::keepAtFinger(held, event);
+    props::keepAtFinger(held, event, {}, catchUpTag_);
 
     const Rect pourArea = dessert_->getLayout()->getSubLayer("powderHit")->getContentRectInWorld();
     setTilted(held, pourArea.contains(event.touch.location + kPourTestOffset));

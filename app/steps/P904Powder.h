@@ -20,8 +20,11 @@ class P904 : public StepBase {
 public:
     static constexpr std::size_t kMaxGrains = 300;
 
+    /// Of the move by which the bottle just taken catches up with the finger.
+    static constexpr int kCatchUpTag = 700;
+
     static P904* create(QoLayerJson* layout, DessertBase* dessert) { return make<P904>(layout, dessert); }
-    P904(QoLayerJson* layout, DessertBase* dessert);
+    P904(QoLayerJson* layout, DessertBase* dessert, int catchUpTag = kCatchUpTag);
 
     GameNumber getGameNumber() const override { return GameNumber::Powder; }
     void onEnterTransitionDidFinish() override;
@@ -66,6 +69,7 @@ private:
     void savePowderAndBottleInfo(const QoSprite* grain);
     void savePowderList(QoSprite* grain);
 
+    const int catchUpTag_;
     RepeatingHint hint_;
     MotionSound pouringSound_;
     bool bottlesTouchable_ = false;

@@ -10,6 +10,7 @@
 #include "app/desserts/CupCakeLayer.h"
 #include "app/steps/kit/Endings.h"
 #include "app/steps/kit/Props.h"
+#include "app/steps/kit/RepeatingHint.h"
 #include "engine/core/Text.h"
 
 namespace pellora {
@@ -24,13 +25,15 @@ public:
     static Node* createSceneNode(GameNumber param) { return build<P919>(param); }
     static void asyncLoadSceneResource() { preloadLayout(kLayoutFile); }
 
+    P919() : pourHint_(this, "pourHint", RepeatingHint::kLiquidCake) {}
+
     GameNumber getGameNumber() const override { return GameNumber::LiquidCake; }
     void onEnterTransitionDidFinish() override;
 
 private:
     void init() override;
     void initHyData();
-    /// The bowl shows no tip: it is the one thing on the counter, right under the finger.
+    /// The hint node only watches: the tip is the layout's hand, which `pourHint_` replays.
     void gameTips() {}
     void initDessert();
     void initData();
@@ -48,6 +51,8 @@ private:
     RefPtr<HyHintNode> hint_;
     RefPtr<CupCakeLayer> cupcake_;
     RefPtr<QoSkeletonAnimation> bowl_;
+    /// Nothing on screen says that the bowl wants a swipe down, so a hand shows it until the batter runs.
+    RepeatingHint pourHint_;
 };
 
 const PLoader loader = PLoader::of<P919>(GameNumber::LiquidCake);
@@ -100,6 +105,7 @@ void P919::loadStep(int step) {
             // Between the back and the front of the cup, so that the batter runs into it.
             cupcake_->addNodeToLayer(bowl_, "cupA");
             bowl_->setEnabled(true, true);
+            pourHint_.start();
         });
         Common::sound.play("P005:sfx_01");
         Common::sound.play("P005:sfx_02");
@@ -119,6 +125,7 @@ bool P919::onTouchBegan(Node* /*bowl*/, QoTouchEvent& /*event*/) {
 
 bool P919::onTouchMoved(Node* /*bowl*/, QoTouchEvent& event) {
     if (-event.worldOffsetY <= kPourSwipe) return false;
+    pourHint_.stop();
     bowl_->cancelThisTouch();
     bowl_->playAnimation("animation");
     bowl_->setEnabled(false, true);

@@ -14,7 +14,7 @@ constexpr float kLongestFall = 70;
 
 }
 
-P921::P921(QoLayerJson* layout, DessertBase* dessert) : P904(layout, dessert) {
+P921::P921(QoLayerJson* layout, DessertBase* dessert) : P904(layout, dessert, kCatchUpTag) {
     shelf_->resumeScroll();
     shelf_->setScrollFirstLastSpace(kSpaceAboveBottles, 0);
 }

@@ -8,6 +8,8 @@ namespace pellora {
 
 class P921 : public P904 {
 public:
+    static constexpr int kCatchUpTag = 701;
+
     static P921* create(QoLayerJson* layout, DessertBase* dessert) { return make<P921>(layout, dessert); }
     P921(QoLayerJson* layout, DessertBase* dessert);
 

@@ -11,6 +11,7 @@ _TILT = -38
 _SHIFT = (2, 14)  # of the tipped bowl
 _LIP = (-193, 39)  # where its spout is then
 _FALL = _BOWL[1] - _LIP[1] - _CUP[1] - RIM + 50
+_SWIPE_FROM, _SWIPE = (_BOWL[0] + 95, _BOWL[1] + 50), 190  # down the bowl beside its face, from above its rim
 
 
 def _bowl_back():
@@ -57,12 +58,21 @@ BOWL = rig("game/skeleton/p005_cupcake/bowl/bowl",
                 scale("batter", {.4: 1, 2.2: (.4, .5)}), fade_out("batter", 2.2), show("stream", {.35: True, 2.3: False}),
                 scale("stream", {.35: (1, .05), .65: 1, 1: (.85, 1), 1.4: 1, 1.9: (.9, 1), 2.3: (.1, 1)})))
 
+def _swipe_trail():
+    return group(line((0, 0), (0, _SWIPE)).stroke(colour, width, dash=(22, 30))
+                 for colour, width in ((darker(PINK), 17), (WHITE, 10)))
+
+
 layout("game/json/step_p919_liquidcake.json",
        sprite("bg", KITCHEN, CENTRE), layer("cupcake_pos", _CUP), skeleton("bowl", BOWL, _BOWL),
+       layer("pourHint", _SWIPE_FROM, sprite("trail", _swipe_trail(), opacity=0), sprite("hand", hand(), opacity=0)),
        clip("cakeIn", slide_in("cupcake_pos", (-900, 0), time=.6)),
        clip("bowlIn", slide_in("bowl", (900, 200), .2, .7)),
        clip("cakeOut", slide_out("cupcake_pos", (-900, 0), time=.5)),
-       clip("bowlOut", slide_out("bowl", (900, 200), time=.6)))
+       clip("bowlOut", slide_out("bowl", (900, 200), time=.6)),
+       # A finger that goes down the bowl, as the child's must.
+       clip("pourHint", move("hand", {0: 0, .45: 0, 1.15: (0, -_SWIPE), 1.7: (0, -_SWIPE), 1.75: 0}),
+            fade(["trail", "hand"], {0: 0, .25: 1, 1.35: 1, 1.6: 0, 1.75: 0})))
 
 sound("P005:sfx_01", sfx.slide())
 sound("P005:sfx_02", sfx.whoosh(.5))

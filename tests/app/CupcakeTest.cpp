@@ -40,6 +40,29 @@ TEST_F(CupcakeTest, OnlyASwipeDownOfMoreThanFiftyPoursTheBatter) {
     player_.waitForScene(GameNumber::Oven);
 }
 
+TEST_F(CupcakeTest, AHandShowsTheSwipeDownTheBowlAfterAWhileUntilTheBatterRuns) {
+    startModule(GameNumber::LiquidCake, plan_);
+    player_.waitUntilTouchable("bowl");
+    player_.wait(4);
+    EXPECT_FALSE(Player::sees("pourHint/hand"));
+    player_.waitUntil(
+        "the hand", [] { return Player::sees("pourHint/hand"); }, 2);
+    player_.wait(0.6f);
+    player_.shot("the hand goes down the bowl");
+    const float handY = player_.centreOf("pourHint/hand").y;
+
+    player_.grab("bowl");
+    EXPECT_TRUE(Player::sees("pourHint/hand"));
+    player_.slideTo(player_.getFinger() - Vec2{0, 60});
+    EXPECT_FALSE(Player::sees("pourHint/hand"));
+    EXPECT_GT(player_.centreOf("pourHint/hand").y, handY) << "back where the hand starts";
+    player_.lift();
+    for (int look = 0; look < 8; ++look) {
+        player_.wait(0.5f);
+        EXPECT_FALSE(Player::sees("pourHint/hand"));
+    }
+}
+
 TEST_F(CupcakeTest, TheOvenWaitsForItsKnobAndThenCountsDownForSixSeconds) {
     startModule(GameNumber::Oven, plan_);
     player_.wait(10);

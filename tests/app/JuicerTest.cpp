@@ -4,6 +4,8 @@
 
 #include "ZuFramework/toolkit/QoSprite.h"
 #include "app/core/Common.h"
+#include "app/core/PBase.h"
+#include "app/steps/P902JamMachine.h"
 #include "app/steps/P912Juicer.h"
 #include "engine/core/Text.h"
 #include "tests/app/GameTest.h"
@@ -154,6 +156,14 @@ TEST_F(FreezerTest, AMissedMouldComesBackAndAFrozenPopGoesOnByItself) {
     waitForModule(player_);
     EXPECT_EQ(miniGame().currentModule, GameNumber::Jam);
     EXPECT_TRUE(Player::sees("baseA"));
+}
+
+TEST_F(FreezerTest, TheJamMachineTakesThePlaceOfTheKitchensStandIn) {
+    startModule(GameNumber::Jam, planOfRecipe(GameNumber::IcePop, 4));
+    const QoLayerJson* standIn = Player::lookFor<PBase>()->getSceneLayout()->getSubLayerJson("step_p902_jammachine");
+    ASSERT_NE(standIn, nullptr);
+    EXPECT_FALSE(standIn->isVisible());
+    EXPECT_NE(Player::lookFor<P902>(), nullptr);
 }
 
 }

@@ -1,5 +1,7 @@
 #include "app/desserts/RecipeUnlock.h"
 
+#include <filesystem>
+
 #include "ZuFramework/utils/QoUtils.h"
 #include "app/core/Common.h"
 #include "engine/core/Text.h"
@@ -70,6 +72,20 @@ TEST_F(RecipeUnlockTest, OnlyADoubleTapBesideTheSettledPhotoClosesIt) {
     tapTwice(beside);
     player_.wait(kLongEnough);
     EXPECT_EQ(finished_, 1);
+}
+
+TEST_F(RecipeUnlockTest, TheAlbumButtonSavesThePhotoAndLeavesTheScreenOpen) {
+    open(true);
+    player_.waitUntilTouchable("button3");
+    player_.wait(2);
+    player_.shot("photo and its buttons");
+    const std::filesystem::path album = player_.getOptions().dataDir + "/album";
+    EXPECT_FALSE(std::filesystem::exists(album));
+    player_.tap("button3");
+    player_.wait(1);
+    EXPECT_TRUE(std::filesystem::exists(album) && !std::filesystem::is_empty(album));
+    player_.wait(kLongEnough);
+    EXPECT_EQ(finished_, 0);
 }
 
 TEST_F(RecipeUnlockTest, ABoughtRecipeClimbsByAHeartEachTimeAndEachStarGivesAPoint) {

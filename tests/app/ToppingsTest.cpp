@@ -111,6 +111,17 @@ TEST_F(ToppingsTest, EachShakerTiltsAndSoundsOnlyWhileItIsShaken) {
     }
 }
 
+TEST_F(ToppingsTest, TheShakerJustTakenCatchesUpWithTheFingerUnderThePowderStepsTag) {
+    start(GameNumber::Powder);
+    Node* bottle = &player_.look("bottle2");
+    player_.grab(bottle);
+    const QoSprite* held = props::getCopy(bottle);
+    ASSERT_NE(held, nullptr);
+    EXPECT_NE(held->getActionByTag(P904::kCatchUpTag), nullptr);
+    EXPECT_EQ(held->getActionByTag(props::kCatchUpTag), nullptr);
+    player_.lift();
+}
+
 TEST_F(ToppingsTest, GrainsInTheAirAtNextDoNotCount) {
     start(GameNumber::Powder);
     player_.grab("bottle4");

@@ -11,7 +11,6 @@ namespace {
 
 constexpr float kTiltSeconds = 0.2f;
 constexpr float kSnapSeconds = 0.1f;
-constexpr int kSnapTag = 777;
 
 Vec2 getFingerBeside(const Node* node, const QoTouchEvent& event) {
     return node->getParent()->convertToNodeSpace(event.touch.location);
@@ -119,20 +118,20 @@ QoSprite* getCopy(const Node* prop) {
     return dynamic_cast<QoSprite*>(prop->getUserObject());
 }
 
-QoSprite* takeCopy(QoSprite* prop, Node* parent, const QoTouchEvent& event, Vec2 offset, int zOrder) {
+QoSprite* takeCopy(QoSprite* prop, Node* parent, const QoTouchEvent& event, Vec2 offset, int zOrder, int catchUpTag) {
     auto* copy = static_cast<QoSprite*>(prop->cloneToNode(parent, zOrder));
     copy->saveCurrentPosition();
-    snapToFinger(copy, event, offset);
+    snapToFinger(copy, event, offset, catchUpTag);
     prop->setUserObject(copy);
     return copy;
 }
 
-void snapToFinger(Node* node, const QoTouchEvent& event, Vec2 offset) {
-    node->runAction(act::moveTo(kSnapSeconds, getFingerBeside(node, event) + offset), kSnapTag);
+void snapToFinger(Node* node, const QoTouchEvent& event, Vec2 offset, int catchUpTag) {
+    node->runAction(act::moveTo(kSnapSeconds, getFingerBeside(node, event) + offset), catchUpTag);
 }
 
-void keepAtFinger(Node* node, const QoTouchEvent& event, Vec2 offset) {
-    node->stopActionByTag(kSnapTag);
+void keepAtFinger(Node* node, const QoTouchEvent& event, Vec2 offset, int catchUpTag) {
+    node->stopActionByTag(catchUpTag);
     node->setPosition(getFingerBeside(node, event) + offset);
 }
 

@@ -19,6 +19,8 @@ inline constexpr float kCopyReturnSeconds = 0.3f;
 inline constexpr int kHeldCopyZOrder = 100;
 inline constexpr int kRestZOrder = 140;
 inline constexpr int kLiftedZOrder = 150;
+/// Of the move by which something just taken catches up with the finger, unless its step gives its own.
+inline constexpr int kCatchUpTag = 777;
 
 // ---- Preparing
 
@@ -71,14 +73,14 @@ void showPropAgain(QoSprite* prop);
 /// The copy that stands for the prop just now, of either kind; or null.
 QoSprite* getCopy(const Node* prop);
 
-// ---- Dragging a copy. `offset` is from the finger.
+// ---- Dragging a copy. `offset` is from the finger; `catchUpTag` tags the catch-up move, and the same tag stops it.
 
 /// A copy of the prop and its children, in `parent`, on its way to the finger. Where it appears is its home.
 QoSprite* takeCopy(QoSprite* prop, Node* parent, const QoTouchEvent& event, Vec2 offset = {},
-                   int zOrder = kHeldCopyZOrder);
+                   int zOrder = kHeldCopyZOrder, int catchUpTag = kCatchUpTag);
 /// The short move by which something just taken catches up with the finger.
-void snapToFinger(Node* node, const QoTouchEvent& event, Vec2 offset = {});
-void keepAtFinger(Node* node, const QoTouchEvent& event, Vec2 offset = {});
+void snapToFinger(Node* node, const QoTouchEvent& event, Vec2 offset = {}, int catchUpTag = kCatchUpTag);
+void keepAtFinger(Node* node, const QoTouchEvent& event, Vec2 offset = {}, int catchUpTag = kCatchUpTag);
 /// Parts the copy from its prop and stops its actions.
 QoSprite* releaseCopy(QoSprite* prop);
 /// The released copy flies home, upright and to the prop's saved scale; there it vanishes and the prop shows again.

@@ -30,6 +30,7 @@ public:
     static constexpr int kPowder = 3;
     static constexpr int kIceCreamMachine = 4;
     static constexpr int kIceCrusher = 5;
+    static constexpr int kLiquidCake = 6;
 
 private:
     static constexpr int kFamilyStep = 1000;
