@@ -51,10 +51,11 @@ Loading* Loading::gotoScene(GameNumber number, GameNumber param) {
     // The screen swallows new touches, but a finger that is down already would play on beneath it.
     dropTouches(*Director::instance().getRunningScene());
 
+    // Built first: a screen whose layout is broken throws, and must not leave the game thinking that it is up.
+    auto* loading = make<Loading>(number, param);
     s_loadingType = kOverlayLoading;
     s_videoAdsPlaying = false;
     s_isLoading = true;
-    auto* loading = make<Loading>(number, param);
     Director::instance().getRunningScene()->addChild(loading, kZOrder, kTag);
     if (shouldDisplayVideoAds(number, param)) loading->playVideoAds(isVideoAdsBlockLoading(number));
     return loading;
