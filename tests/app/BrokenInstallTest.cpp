@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "ZuFramework/services/ZuModalDialog.h"
 #include "ZuFramework/services/ZuSnapshotLayerJson.h"
+#include "ZuFramework/toolkit/QoLayerJson.h"
 #include "ZuFramework/toolkit/QoSprite.h"
 #include "app/core/Loading.h"
 #include "app/core/Stage.h"
@@ -10,7 +12,7 @@
 #include "tests/app/GameTest.h"
 #include "tests/autoplay/Visiting.h"
 #include "tests/support/RecordingBridge.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/ReplacedFiles.h"
 
 namespace pellora {
 namespace {
@@ -23,13 +25,20 @@ protected:
     void cut(const std::string& layout) {
         const std::string whole = Files::instance().read(layout).value();
         replacements_.write(layout, whole.substr(0, whole.size() / 2));
-        std::vector<std::string> folders = Files::instance().getSearchPaths();
-        folders.insert(folders.begin(), replacements_.path());
-        Files::instance().setSearchPaths(std::move(folders));
         player_.expectBroken(layout);
     }
 
-    TempFolder replacements_;
+    /// The game asked for the cut layout, and shows nothing that was built from it.
+    void expectLeftOut(const std::string& layout) {
+        EXPECT_TRUE(player_.hasFoundBroken(layout)) << "the layout was never asked for";
+        EXPECT_THAT(Player::lookFor([&](Node& node) {
+                        const auto* built = dynamic_cast<const QoLayerJson*>(&node);
+                        return built && built->getJsonFileName() == layout;
+                    }),
+                    ::testing::IsEmpty());
+    }
+
+    ReplacedFiles replacements_;
 };
 
 struct SceneLayout {
@@ -52,6 +61,8 @@ TEST_P(SceneLayoutTest, ACutLayoutEndsTheGameNamingTheFile) {
     } catch (const BrokenInstall& broken) {
         EXPECT_THAT(broken.what(), ::testing::HasSubstr(GetParam().layout));
     }
+    // A loading screen that never came in must not hold off every later change.
+    EXPECT_EQ(Loading::isLoading(), Player::lookFor<Loading>() != nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneLayoutTest,
@@ -118,6 +129,8 @@ TEST_P(TouchedLayoutTest, ACutLayoutEndsTheGameOrIsLeftOut) {
         return;
     }
     ASSERT_FALSE(touched.endsTheGame) << "the game went on";
+    expectLeftOut(touched.layout);
+    EXPECT_EQ(Player::lookFor<ZuModalDialog>(), nullptr);
     EXPECT_TRUE(Player::canTouch(touched.stillThere));
 }
 
@@ -135,7 +148,9 @@ TEST_F(BrokenInstallTest, ACutPhotoLayoutLeavesTheHallAsItWas) {
     player_.tap(findButton("menu"));
     player_.tap(findButton("camera"));
     player_.wait(1);
+    expectLeftOut("game/json/snapshot.json");
     EXPECT_EQ(Player::lookFor<ZuSnapshotLayerJson>(), nullptr);
+    // The menu, hidden for the photo, is back.
     EXPECT_TRUE(Player::canTouch(findButton("camera")));
 }
 

@@ -52,7 +52,9 @@ GameRun::GameRun(RunOptions options) : options_(std::move(options)) {
             return std::ranges::any_of(brokenOnPurpose_,
                                        [&](const auto& file) { return line.text.find(file) != std::string::npos; });
         };
-        if (line.level == LogLevel::Missing && !isBrokenOnPurpose()) missing_.push_back(line.tag + " " + line.text);
+        if (line.level == LogLevel::Missing) {
+            isBrokenOnPurpose() ? foundBroken_.push_back(line.text) : missing_.push_back(line.tag + " " + line.text);
+        }
         if (line.level == LogLevel::Error) missing_.push_back(line.text);
     });
     open();
@@ -131,6 +133,10 @@ void GameRun::runFrame() {
         fail(list);
     }
     if (afterFrame_) afterFrame_();
+}
+
+bool GameRun::hasFoundBroken(const std::string& file) const {
+    return std::ranges::any_of(foundBroken_, [&](const auto& text) { return text.find(file) != std::string::npos; });
 }
 
 Image* GameRun::drawScreen() {

@@ -58,6 +58,8 @@ public:
     /// Fails when the game has asked for anything that is missing, bar what a test has broken on purpose.
     void runFrame();
     void expectBroken(const std::string& file) { brokenOnPurpose_.push_back(file); }
+    /// Whether the game has asked for a file that was broken on purpose, and found it missing or broken.
+    bool hasFoundBroken(const std::string& file) const;
     /// Called as each frame ends. It may throw, to break off whatever the player is doing.
     void setAfterFrame(std::function<void()> watcher) { afterFrame_ = std::move(watcher); }
     double getGameSeconds() const { return static_cast<double>(frames_) * kFrameSeconds; }
@@ -83,6 +85,8 @@ private:
     std::unique_ptr<Application> application_;
     std::vector<std::string> missing_;
     std::vector<std::string> brokenOnPurpose_;
+    /// The lines that named them.
+    std::vector<std::string> foundBroken_;
     std::vector<std::string> messages_;
     std::function<void()> afterFrame_;
     FrameStats stats_;
