@@ -3,8 +3,11 @@
 #include "ZuFramework/toolkit/QoSprite.h"
 #include "app/core/Common.h"
 #include "app/desserts/IceLayer.h"
+#include "engine/core/Files.h"
+#include "engine/core/Text.h"
 #include "tests/app/GameTest.h"
 #include "tests/autoplay/modules/Toppings.h"
+#include "tests/support/ReplacedFiles.h"
 
 namespace pellora {
 namespace {
@@ -117,8 +120,21 @@ TEST_F(ShavedIceTest, PortionsMadeHereRiseWithTheirFlavourAsTagUnderOneUnnamedMi
         return tags;
     };
     startEmptyScene();
-    miniGame().p911IceInfo = {3, 5};
-    EXPECT_THAT(tagsOf(IceLayer::create(2)), ElementsAre(-1, -1, -1));
+    // Portions that come tagged with a flavour: a rebuilt portion was not made here, and must lose it.
+    {
+        const std::string file = DessertBase::getLayoutFile(GameNumber::ShavedIce, 2);
+        std::string tagged = Files::instance().read(file).value();
+        for (const char* part : {"ice1", "ice2", "ice3"}) {
+            const std::string name = format(R"("ctype": "SpriteObjectData", "Name": "%s", )", part);
+            const std::size_t at = tagged.find(name);
+            ASSERT_NE(at, std::string::npos) << part;
+            tagged.insert(at + name.size(), R"("Tag": 7, )");
+        }
+        ReplacedFiles replaced;
+        replaced.write(file, tagged);
+        miniGame().p911IceInfo = {3, 5};
+        EXPECT_THAT(tagsOf(IceLayer::create(2)), ElementsAre(-1, -1, -1));
+    }
 
     miniGame().p911IceInfo.clear();
     IceLayer* ice = IceLayer::create(2);
@@ -126,10 +142,10 @@ TEST_F(ShavedIceTest, PortionsMadeHereRiseWithTheirFlavourAsTagUnderOneUnnamedMi
     EXPECT_EQ(mists->getChildrenCount(), 0u);
     for (const int flavour : {8, 1}) ice->makeIce(flavour);
     EXPECT_FALSE(ice->isFull());
+    EXPECT_THAT(ice->getMadeFlavours(), ElementsAre(8, 1));
     for (const int flavour : {4, 6}) ice->makeIce(flavour);
     EXPECT_TRUE(ice->isFull());
     EXPECT_THAT(tagsOf(ice), ElementsAre(8, 1, 4));
-    EXPECT_THAT(ice->getMadeFlavours(), ElementsAre(8, 1, 4));
     ASSERT_EQ(mists->getChildrenCount(), 1u);
     EXPECT_EQ(mists->getChildren().front()->getName(), "");
 }
