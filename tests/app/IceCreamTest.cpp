@@ -196,17 +196,67 @@ TEST_F(IceCreamTest, TheCrankStaysLockedForABowlThatIsDroppedWhileItSwingsBack) 
     EXPECT_THAT(miniGame().p910FruitList, ElementsAre(IdList{5, 2, 2}));
 }
 
-TEST_F(IceCreamTest, TheBowlHintsOfTheJamAndTheMachineCarryTheirOwnTags) {
-    const auto hintTags = [] {
-        const QoLayerJson* layout = Player::lookFor<StepBase>()->getSceneLayout();
-        return std::pair{layout->getActionByTag(1801) != nullptr, layout->getActionByTag(4801) != nullptr};
-    };
-    startAtTheFridge(kCone);
-    EXPECT_EQ(hintTags(), std::pair(false, true));
-    start(GameNumber::Jam, iceCreamIn(kCone, {{1, 1, 1}}));
-    player_.waitUntilTouchable("bowl01");
-    EXPECT_EQ(hintTags(), std::pair(true, false));
+/// A module whose hint repeats, and what brings the hint on.
+struct RepeatingHintCase {
+    const char* name;
+    GameNumber module;
+    MiniGameInfo soFar;
+    void (*bringOn)(Player&);
+    /// The first digit of its tags: k801 repeats the hint, k802 is a replay.
+    int family;
+};
+
+void PrintTo(const RepeatingHintCase& each, std::ostream* out) {
+    *out << each.name;
 }
+
+MiniGameInfo shavedIceIn(int cup) {
+    MiniGameInfo record;
+    record.gameNumber = GameNumber::ShavedIce;
+    record.p901GoodsID = cup;
+    return record;
+}
+
+void untilTheBowlsOpen(Player& player) {
+    player.waitUntilTouchable("bowl01");
+}
+
+class RepeatingHintTest : public IceCreamTest, public ::testing::WithParamInterface<RepeatingHintCase> {};
+
+TEST_P(RepeatingHintTest, CarriesOnlyTheTagsOfItsModule) {
+    constexpr int kFamilies = 5;
+    const auto runs = [](int tag) { return Player::lookFor<StepBase>()->getSceneLayout()->getActionByTag(tag); };
+    const RepeatingHintCase& each = GetParam();
+    start(each.module, each.soFar);
+    each.bringOn(player_);
+
+    const int repeat = each.family * 1000 + 801;
+    const int replay = each.family * 1000 + 802;
+    player_.waitUntil("a replay of the hint", [&] { return runs(replay) != nullptr; });
+    EXPECT_NE(runs(repeat), nullptr);
+    for (int family = 1; family <= kFamilies; ++family) {
+        if (family == each.family) continue;
+        EXPECT_EQ(runs(family * 1000 + 801), nullptr) << family;
+        EXPECT_EQ(runs(family * 1000 + 802), nullptr) << family;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modules, RepeatingHintTest,
+    ::testing::Values(RepeatingHintCase{"Jam", GameNumber::Jam, iceCreamIn(kCone, {{1, 1, 1}}), untilTheBowlsOpen, 1},
+                      RepeatingHintCase{"FruitTopping", GameNumber::FruitTopping, iceCreamIn(kTub, {{1, 1, 1}}),
+                                        untilTheBowlsOpen, 2},
+                      RepeatingHintCase{"Powder", GameNumber::Powder, iceCreamIn(kTub, {{1, 1, 1}}),
+                                        [](Player& player) { player.waitUntilSeen("next"); }, 3},
+                      RepeatingHintCase{"IceCreamMachine", GameNumber::IceCreamMachine, iceCreamIn(kCone),
+                                        [](Player& player) {
+                                            player.dragOnto("milk", "collider");
+                                            untilTheBowlsOpen(player);
+                                        },
+                                        4},
+                      RepeatingHintCase{"IceCrusher", GameNumber::IceCrusher, shavedIceIn(3),
+                                        [](Player& player) { player.drag("icecup", "collider"); }, 5}),
+    [](const auto& each) { return std::string(each.param.name); });
 
 TEST_F(IceCreamTest, TheCrankAndItsHintTurnInFrontOfTheFridge) {
     startAtTheFridge(kCone);
