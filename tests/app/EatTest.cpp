@@ -90,11 +90,13 @@ TEST_P(EatEachTest, TheFirstBiteLeavesTheEyesAboveTheDessert) {
 
     EXPECT_THAT(customer().getPlayingAnimationName(), testing::AnyOf("aniEat2", "aniDrink2"));
     const float top = topOfDessert(*dessert().getLayout());
-    for (int number = 1; number <= 3; ++number) {
-        const std::string eye = format("yanzhu%d", number);
-        if (!customer().findBone(eye)) continue;
+    // Every face has two eyes or three, numbered from 1.
+    int eyes = 0;
+    while (customer().findBone(format("yanzhu%d", eyes + 1))) {
+        const std::string eye = format("yanzhu%d", ++eyes);
         EXPECT_GT(customer().getBoneWorldPosition(eye).y, top) << eye;
     }
+    EXPECT_THAT(eyes, testing::AllOf(testing::Ge(2), testing::Le(3)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Desserts, EatEachTest,
