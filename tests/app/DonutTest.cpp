@@ -4,8 +4,10 @@
 
 #include <filesystem>
 #include <glm/geometric.hpp>
+#include <set>
 
 #include "ZuFramework/toolkit/QoScrollLayer.h"
+#include "ZuFramework/toolkit/QoSprite.h"
 #include "app/characters/NubaUtils.h"
 #include "app/core/Common.h"
 #include "app/desserts/DonutLayer.h"
@@ -13,6 +15,7 @@
 #include "app/steps/P921DonutPowder.h"
 #include "app/steps/kit/Props.h"
 #include "engine/core/Files.h"
+#include "engine/core/Text.h"
 #include "engine/render/Image.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/View.h"
@@ -221,6 +224,27 @@ TEST_F(DonutTest, TheShakerShelfHoldsOnlyItsShakers) {
     player_.waitUntilSeen("next");
     const QoScrollLayer& shelf = *Player::lookFor<QoScrollLayer>();
     EXPECT_LE(shelf.getMaxPosition() - shelf.getMinPosition(), kSpaceAboveShakers);
+
+    // Beside the shakers, each on its shadow, it holds only its boards, which all show one picture.
+    std::vector<std::string> named;
+    std::set<std::string> unnamed;
+    for (const auto& child : player_.look("shelfB/goods").getChildren()) {
+        const auto* sprite = dynamic_cast<const QoSprite*>(child.get());
+        if (!child->getName().empty()) {
+            named.push_back(child->getName());
+        } else {
+            unnamed.insert(sprite ? sprite->getSpriteFileName() : "a node that is no picture");
+        }
+    }
+    std::vector<std::string> shakers;
+    for (int bottle = 1; bottle <= 8; ++bottle) {
+        shakers.push_back(format("shadow%d", bottle));
+        shakers.push_back(format("bottle%d", bottle));
+        EXPECT_EQ(static_cast<const QoSprite&>(player_.look(format("shelfB/bottle%d", bottle))).getSpriteFileName(),
+                  format("game/step_powder/bottle%d.png", bottle));
+    }
+    EXPECT_THAT(named, ::testing::UnorderedElementsAreArray(shakers));
+    EXPECT_EQ(unnamed.size(), 1u) << ::testing::PrintToString(unnamed);
 }
 
 TEST_F(DonutTest, AShakerLeavesTheShelfOnlyToTheLeft) {
