@@ -4,7 +4,7 @@
 
 #include "ZuFramework/toolkit/QoSprite.h"
 #include "app/core/Common.h"
-#include "app/core/StepBase.h"
+#include "app/core/Stage.h"
 #include "app/desserts/IcecreamLayer.h"
 #include "engine/input/Input.h"
 #include "tests/app/GameTest.h"
@@ -217,6 +217,14 @@ MiniGameInfo shavedIceIn(int cup) {
     return record;
 }
 
+MiniGameInfo cupcakeIn(int cup, int batter) {
+    MiniGameInfo record;
+    record.gameNumber = GameNumber::Cupcake;
+    record.p901GoodsID = cup;
+    record.p908BottleID = batter;
+    return record;
+}
+
 void untilTheBowlsOpen(Player& player) {
     player.waitUntilTouchable("bowl01");
 }
@@ -224,9 +232,15 @@ void untilTheBowlsOpen(Player& player) {
 class RepeatingHintTest : public IceCreamTest, public ::testing::WithParamInterface<RepeatingHintCase> {};
 
 TEST_P(RepeatingHintTest, CarriesOnlyTheTagsOfItsModule) {
-    constexpr int kFamilies = 5;
-    const auto runs = [](int tag) { return Player::lookFor<StepBase>()->getSceneLayout()->getActionByTag(tag); };
+    constexpr int kFamilies = 6;
     const RepeatingHintCase& each = GetParam();
+    const auto runs = [&](int tag) {
+        const auto stages = Player::lookFor([&](Node& node) {
+            const auto* stage = dynamic_cast<const Stage*>(&node);
+            return stage && stage->getGameNumber() == each.module;
+        });
+        return static_cast<const Stage*>(stages.at(0))->getSceneLayout()->getActionByTag(tag);
+    };
     start(each.module, each.soFar);
     each.bringOn(player_);
 
@@ -255,7 +269,9 @@ INSTANTIATE_TEST_SUITE_P(
                                         },
                                         4},
                       RepeatingHintCase{"IceCrusher", GameNumber::IceCrusher, shavedIceIn(3),
-                                        [](Player& player) { player.drag("icecup", "collider"); }, 5}),
+                                        [](Player& player) { player.drag("icecup", "collider"); }, 5},
+                      RepeatingHintCase{"LiquidCake", GameNumber::LiquidCake, cupcakeIn(2, 3),
+                                        [](Player& player) { player.waitUntilTouchable("bowl"); }, 6}),
     [](const auto& each) { return std::string(each.param.name); });
 
 TEST_F(IceCreamTest, TheCrankAndItsHintTurnInFrontOfTheFridge) {
