@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -78,7 +79,8 @@ private:
     std::string savePicture(const std::string& folder, const std::string& label);
 
     RunOptions options_;
-    TempFolder scratch_;
+    /// The data folder, when none was given.
+    std::optional<TempFolder> scratch_;
     std::unique_ptr<DesktopBridge> bridge_;
     std::unique_ptr<Application> application_;
     std::vector<std::string> missing_;
