@@ -2,6 +2,7 @@
 // Every frame waits for the background loads, so the same seed gives the same run.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,7 +26,7 @@ struct PlayFailure : std::runtime_error {
 };
 
 struct RunOptions {
-    int seed = 1;
+    std::uint64_t seed = 1;
     Size size{1363, 768};
     /// Empty for a temporary one.
     std::string dataDir;
