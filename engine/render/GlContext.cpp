@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <string_view>
 #include <utility>
@@ -32,6 +34,19 @@ void request(const ContextAttributes& attributes) {
 bool fellBackToInvisibleDriver() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+/// The GL driver keeps some memory to the end of the process, which only its own globals point to. Unloaded with the
+/// context, it would leave that memory held by nothing, and a leak check at exit could not even name its owner. So
+/// every library that is loaded once the context is open stays loaded.
+void keepLibrariesLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void*) {
+            // Taking it again with these flags only marks it as never to be unloaded.
+            if (*library->dlpi_name) dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
 }
 
 }  // namespace
@@ -66,6 +81,7 @@ void GlContext::open(const ContextAttributes& attributes, int width, int height,
     if (!window_) fail("cannot open an OpenGL ES 2 window");
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) fail("cannot start OpenGL ES 2");
+    keepLibrariesLoaded();
     glDisable(GL_DITHER);
 }
 

@@ -44,7 +44,7 @@ std::int64_t earlyOneMorning() {
 
 GameRun::GameRun(RunOptions options) : options_(std::move(options)) {
     keepFreedMemory();
-    if (options_.dataDir.empty()) options_.dataDir = scratch_.path();
+    if (options_.dataDir.empty()) options_.dataDir = scratch_.emplace().path();
     Clock::freeze(earlyOneMorning());
     Random::setSeed(options_.seed);
     setLogSink([this](const LogLine& line) {

@@ -2,8 +2,10 @@
 // Every frame waits for the background loads, so the same seed gives the same run.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,7 +26,7 @@ struct PlayFailure : std::runtime_error {
 };
 
 struct RunOptions {
-    int seed = 1;
+    std::uint64_t seed = 1;
     Size size{1363, 768};
     /// Empty for a temporary one.
     std::string dataDir;
@@ -80,7 +82,8 @@ private:
     std::string savePicture(const std::string& folder, const std::string& label);
 
     RunOptions options_;
-    TempFolder scratch_;
+    /// The data folder, when none was given.
+    std::optional<TempFolder> scratch_;
     std::unique_ptr<DesktopBridge> bridge_;
     std::unique_ptr<Application> application_;
     std::vector<std::string> missing_;

@@ -1,6 +1,8 @@
 // autoplay: plays a scenario of the real game without a window. It is the end-to-end test, the screenshot maker and
 // the benchmark.
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <iostream>
 #include <span>
 
@@ -18,45 +20,54 @@ constexpr char kAutoplayUsage[] =
     "       autoplay desserts [--rounds N] [--draw-every N] ...\n"
     "       autoplay --list\n";
 
-/// A whole number, above 0 unless `anyNumber`.
-int parseNumber(const std::string& name, const std::string& text, bool anyNumber = false) {
+/// A whole number above 0.
+int parseCount(const std::string& name, const std::string& text) {
     int number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || (!anyNumber && number <= 0)) {
-        throw BadCommandLine(name + " " + text + (anyNumber ? ": not a whole number" : ": not a count above 0"));
+    if (error != std::errc() || end != text.data() + text.size() || number <= 0) {
+        throw BadCommandLine(name + " " + text + ": not a count above 0");
     }
     return number;
 }
 
-void setOption(RunOptions& options, const std::string& name, const std::string& value) {
-    if (name == "--seed") {
-        options.seed = parseNumber(name, value, true);
-    } else if (name == "--minutes") {
-        options.minutes = parseNumber(name, value);
-    } else if (name == "--rounds") {
-        options.rounds = parseNumber(name, value);
-    } else if (name == "--draw-every") {
-        options.drawEvery = parseNumber(name, value);
-    } else if (name == "--data-dir") {
-        options.dataDir = value;
-    } else if (name == "--shots") {
-        options.shotsDir = value;
-    } else if (name == "--size") {
-        options.size = parseWindowSize(value);
-    } else {
-        throw BadCommandLine("unknown option " + name);
-    }
+/// Any whole number that fits 64 bits. A negative one stands for the same bits as its unsigned twin.
+std::uint64_t parseSeed(const std::string& text) {
+    const char* const end = text.data() + text.size();
+    std::uint64_t seed = 0;
+    std::int64_t negative = 0;
+    const auto read =
+        text.starts_with('-') ? std::from_chars(text.data(), end, negative) : std::from_chars(text.data(), end, seed);
+    if (read.ec != std::errc() || read.ptr != end)
+        throw BadCommandLine("--seed " + text + ": not a whole number of 64 bits");
+    return text.starts_with('-') ? static_cast<std::uint64_t>(negative) : seed;
 }
+
+using SetOption = void (*)(RunOptions& options, const std::string& value);
+
+/// The options that take a value, bar `--stats`, which takes none.
+const std::pair<std::string_view, SetOption> kValueOptions[] = {
+    {"--seed", [](RunOptions& options, const std::string& value) { options.seed = parseSeed(value); }},
+    {"--minutes",
+     [](RunOptions& options, const std::string& value) { options.minutes = parseCount("--minutes", value); }},
+    {"--rounds", [](RunOptions& options, const std::string& value) { options.rounds = parseCount("--rounds", value); }},
+    {"--draw-every",
+     [](RunOptions& options, const std::string& value) { options.drawEvery = parseCount("--draw-every", value); }},
+    {"--data-dir", [](RunOptions& options, const std::string& value) { options.dataDir = value; }},
+    {"--shots", [](RunOptions& options, const std::string& value) { options.shotsDir = value; }},
+    {"--size", [](RunOptions& options, const std::string& value) { options.size = parseWindowSize(value); }},
+};
 
 RunOptions parseRunOptions(std::span<const std::string> arguments) {
     RunOptions options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] == "--stats") {
+        const std::string& name = arguments[i];
+        if (name == "--stats") {
             options.stats = true;
-        } else {
-            const std::string& name = arguments[i];
-            setOption(options, name, takeValue(arguments, i));
+            continue;
         }
+        const auto option = std::ranges::find(kValueOptions, name, &std::pair<std::string_view, SetOption>::first);
+        if (option == std::end(kValueOptions)) throw BadCommandLine("unknown option " + name);
+        option->second(options, takeValue(arguments, i));
     }
     return options;
 }
@@ -74,6 +85,10 @@ int play(const std::string& name, const RunOptions& options) {
 }
 
 int run(const std::vector<std::string>& arguments) {
+    if (std::ranges::find(arguments, "--help") != arguments.end()) {
+        std::cout << kAutoplayUsage;
+        return EXIT_SUCCESS;
+    }
     if (arguments == std::vector<std::string>{"--list"}) {
         for (const auto& [name, scenario] : Scenario::all())
             std::cout << format("%-10s %s\n", name.c_str(), scenario.summary);

@@ -1,7 +1,6 @@
 #include "platform/desktop/Host.h"
 
 #include <gmock/gmock.h>
-#include <sanitizer/lsan_interface.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -234,9 +233,6 @@ TEST_F(HostDeathTest, WhatIsMissingIsSaidInOneLine) {
 }
 
 void HostDeathTest::playInAWindow() {
-#ifdef __SANITIZE_ADDRESS__
-    const __lsan::ScopedDisabler systemLeaks;  // D-Bus and the GL driver keep a little when they are unloaded
-#endif
     forgetDisplays();
     const VirtualDisplay display;
     const TempFolder data;

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <iostream>
 #include <numeric>
 #include <random>
@@ -169,6 +170,10 @@ TEST(KillTest, TheGameStartsAgainWithEverySaveWholeOrNotMade) {
     const char* asked = std::getenv("PELLORA_KILLS");
     const int kills = asked ? std::stoi(asked) : kUsualKills;
     const TempFolder data;
+    // A life ends without cleaning up after itself, so it must leave nothing in the temporary folder.
+    const TempFolder temporaries;
+    const std::string savedTemporaries = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+    setenv("TMPDIR", temporaries.path().c_str(), 1);
     Progress saved;
     Progress beingSaved;
     int cutSaves = 0;
@@ -195,6 +200,8 @@ TEST(KillTest, TheGameStartsAgainWithEverySaveWholeOrNotMade) {
         cutSaves += !last.isSaved;
         cutPurchases += !last.isSaved && last.progress.purchases > saved.purchases;
     }
+    savedTemporaries.empty() ? unsetenv("TMPDIR") : setenv("TMPDIR", savedTemporaries.c_str(), 1);
+    EXPECT_TRUE(std::filesystem::is_empty(temporaries.path())) << "a life left something in " << temporaries.path();
     EXPECT_GT(purchases, 0);
     std::cout << kills << " kills, " << cutSaves << " in the frame of a save; " << purchases << " purchases under way, "
               << cutPurchases << " of them killed; " << saved.openRecipes.count() << " recipes, house " << saved.level

@@ -1,0 +1,159 @@
+// The programs `pellora` and `autoplay` as their users start them, each in a process of its own.
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "tests/support/TempFolder.h"
+
+namespace pellora {
+namespace {
+
+using ::testing::ContainsRegex;
+using ::testing::IsEmpty;
+using namespace std::chrono_literals;
+
+/// Set to 0 once the game has been started.
+constexpr char kRanKey[] = "isFirstRunAfterInstall2";
+
+/// A program running with its standard output and error in files.
+class Process {
+public:
+    Process(const char* program, const std::vector<std::string>& arguments,
+            const std::vector<std::string>& environment = {}) {
+        std::vector<std::string> variables = environment;
+        for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
+        std::vector<char*> argv{const_cast<char*>(program)};
+        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        std::vector<char*> envp;
+        for (std::string& variable : variables) envp.push_back(variable.data());
+        envp.push_back(nullptr);
+
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, output_.c_str(), O_WRONLY | O_CREAT, 0600);
+        posix_spawn_file_actions_addopen(&files, STDERR_FILENO, errors_.c_str(), O_WRONLY | O_CREAT, 0600);
+        if (posix_spawn(&child_, program, &files, nullptr, argv.data(), envp.data()) != 0) child_ = 0;
+        posix_spawn_file_actions_destroy(&files);
+    }
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+    ~Process() {
+        if (child_ == 0) return;
+        kill(child_, SIGKILL);
+        waitpid(child_, nullptr, 0);
+    }
+
+    bool isRunning() const { return child_ != 0; }
+    void signal(int number) const { kill(child_, number); }
+
+    /// Its exit status, or 128 and the signal that ended it; -1 if it was still running after `patience`.
+    int wait(std::chrono::seconds patience) {
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        for (int status = 0; child_ != 0; std::this_thread::sleep_for(50ms)) {
+            if (waitpid(child_, &status, WNOHANG) == child_) {
+                child_ = 0;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            }
+            if (std::chrono::steady_clock::now() > deadline) return -1;
+        }
+        return -1;
+    }
+
+    std::string output() const { return read(output_); }
+    std::string errors() const { return read(errors_); }
+
+private:
+    static std::string read(const std::string& file) {
+        std::ostringstream text;
+        text << std::ifstream(file).rdbuf();
+        return text.str();
+    }
+
+    TempFolder files_;
+    std::string output_ = files_.path("output");
+    std::string errors_ = files_.path("errors");
+    pid_t child_ = 0;
+};
+
+/// Reads a saved setting beside a game that is running, "" when there is none yet.
+std::string peekSetting(const std::string& database, const std::string& key) {
+    sqlite3* connection = nullptr;
+    std::string value;
+    if (sqlite3_open_v2(database.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(connection, "SELECT value FROM settings WHERE key = ?", -1, &statement, nullptr);
+        sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(statement) == SQLITE_ROW)
+            value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(connection);
+    return value;
+}
+
+TEST(PelloraTest, EndsCleanlyOnSigtermWithItsProgressSaved) {
+    const TempFolder data;
+    const std::string database = data.path("settings.db");
+    Process game(PELLORA_PROGRAM, {"--size", "683x384", "--data-dir", data.path()},
+                 {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
+    ASSERT_TRUE(game.isRunning());
+    // The first frame's end records that the game has run.
+    const auto deadline = std::chrono::steady_clock::now() + 120s;
+    while (peekSetting(database, kRanKey).empty() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_EQ(peekSetting(database, kRanKey), "0") << game.errors();
+
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.wait(60s), 0) << game.errors();
+    EXPECT_THAT(game.errors(), IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(database + "-wal")) << "the saved progress was not closed";
+    EXPECT_EQ(peekSetting(database, kRanKey), "0");
+}
+
+struct CommandLine {
+    std::vector<std::string> arguments;
+    int status;
+    /// What the program writes, on its standard output when it succeeds and on its error otherwise.
+    const char* says;
+};
+
+TEST(AutoplayTest, AnswersItsCommandLine) {
+    const CommandLine commandLines[] = {
+        {{"--help"}, 0, "^usage: autoplay SCENARIO "},
+        {{"home", "--stats", "--help"}, 0, "^usage: autoplay SCENARIO "},
+        {{"nowhere"}, 2, "^autoplay: there is no scenario nowhere\nusage: autoplay "},
+        {{"home", "--fly"}, 2, "^autoplay: unknown option --fly\nusage: autoplay "},
+        {{"home", "--fly", "1"}, 2, "^autoplay: unknown option --fly\n"},
+        {{"home", "--seed"}, 2, "^autoplay: --seed needs a value\n"},
+        {{"home", "--seed", "1e5"}, 2, "^autoplay: --seed 1e5: not a whole number of 64 bits\n"},
+        {{"home", "--seed", "18446744073709551616"}, 2, "--seed 18446744073709551616: not a whole number of 64 bits"},
+        {{"home", "--seed", "-9223372036854775809"}, 2, "--seed -9223372036854775809: not a whole number of 64 bits"},
+        {{"home", "--minutes", "0"}, 2, "^autoplay: --minutes 0: not a count above 0\n"},
+        // A seed that is taken lets the command line go on to the next mistake.
+        {{"home", "--seed", "99999999999", "--size", "1x1"}, 2, "^autoplay: --size 1x1: each side must be from"},
+        {{"home", "--seed", "18446744073709551615", "--size", "1x1"}, 2, "^autoplay: --size 1x1: "},
+        {{"home", "--seed", "-9223372036854775808", "--size", "1x1"}, 2, "^autoplay: --size 1x1: "},
+    };
+    for (const auto& [arguments, status, says] : commandLines) {
+        const std::string line = ::testing::PrintToString(arguments);
+        Process autoplay(PELLORA_AUTOPLAY, arguments);
+        ASSERT_TRUE(autoplay.isRunning());
+        EXPECT_EQ(autoplay.wait(60s), status) << line;
+        EXPECT_THAT(status == 0 ? autoplay.output() : autoplay.errors(), ContainsRegex(says)) << line;
+    }
+}
+
+}
+}
