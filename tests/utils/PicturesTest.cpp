@@ -1,4 +1,6 @@
 // Pixel operations and screenshots.
+#include <filesystem>
+
 #include "ZuFramework/utils/QoGraphics.h"
 #include "ZuFramework/utils/QoUtils.h"
 #include "engine/core/Files.h"
@@ -128,6 +130,19 @@ TEST_F(PicturesTest, AScreenshotFromAFileIsCopiedOrConverted) {
     EXPECT_TRUE(Files::instance().read(jpeg)->starts_with("\xFF\xD8"));
 }
 
+TEST_F(PicturesTest, AScreenshotThatCannotBeWrittenWholeIsNotHandedOn) {
+    bridge_.answers[BridgeAction::TemporaryFolder] = saved_.path();
+    std::filesystem::create_symlink("/dev/full", saved_.path("screenshot.jpg"));
+    std::filesystem::create_symlink("/dev/full", saved_.path("screenshot.png"));
+    QoUtils::captureScreen(&scene(), {0, 0, 8, 8}, false);
+    EXPECT_THAT(QoUtils::saveLastScreenShot(true, false), IsEmpty());
+    std::filesystem::create_symlink("/dev/full", saved_.path("screenshot.jpg"));
+    ASSERT_TRUE(QoUtils::captureScreenFromFile(writePicture("photo.png", 8, 8, kGreenPixel)));
+    EXPECT_THAT(QoUtils::saveLastScreenShot(false, false), IsEmpty());
+    EXPECT_THAT(QoUtils::saveLastScreenShot(true, false), IsEmpty());
+    EXPECT_EQ(countLogged("No space left on device"), 3);
+}
+
 TEST_F(PicturesTest, OnlyARealSaveIsAnnounced) {
     const auto saveIn = [&](const std::string& folder) {
         bridge_.answers[BridgeAction::AlbumFolder] = folder;
@@ -143,8 +158,13 @@ TEST_F(PicturesTest, OnlyARealSaveIsAnnounced) {
     }
     EXPECT_THAT(QoUtils::saveLastScreenShot(true, false), IsEmpty());
 
-    EXPECT_TRUE(saveIn(saved_.path()));
     const std::string path = saved_.path("..Pellora" + QoUtils::getSystemYMDHMS() + ".jpg");
+    std::filesystem::create_symlink("/dev/full", path);  // the album lies on a full disk
+    EXPECT_FALSE(saveIn(saved_.path()));
+    EXPECT_THAT(bridge_.calls, ElementsAre(question));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path)));
+
+    EXPECT_TRUE(saveIn(saved_.path()));
     EXPECT_THAT(bridge_.calls, ElementsAre(question, BridgeCall{BridgeCall::Kind::Send, 17, path},
                                            BridgeCall{BridgeCall::Kind::Send, 34}));
 }
