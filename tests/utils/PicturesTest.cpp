@@ -4,10 +4,13 @@
 #include "ZuFramework/utils/QoGraphics.h"
 #include "ZuFramework/utils/QoUtils.h"
 #include "engine/core/Files.h"
+#include "engine/core/Text.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/ParallaxNode.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/View.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/RecordingBridge.h"
@@ -93,6 +96,35 @@ TEST_F(PicturesTest, CapturesTheVisibleAreaInPointsOrInPixels) {
     QoUtils::releaseLastScreenShot();
     EXPECT_FALSE(QoUtils::getLastScreenShotTexture());
     EXPECT_FALSE(TextureCache::instance().getTextureForKey("_K_Qo_SC"));
+}
+
+TEST_F(PicturesTest, APhotoInPixelsHasThePicturesSizeUnderEitherPolicy) {
+    struct Window {
+        Size frame;
+        Size picture;
+    };
+    const Window windows[] = {
+        {{2400, 1080}, {2400, 1080}}, {{2400, 1000}, {2400, 1000}}, {{3440, 1440}, {3440, 1440}},
+        {{3840, 2100}, {3840, 2100}}, {{1366, 768}, {1366, 768}},   {{1280, 1024}, {1280, 1024}},
+        {{3000, 1000}, {2400, 1000}}, {{1000, 1000}, {1000, 800}},
+    };
+    auto* backdrop = add(make<ColorLayer>(Color{255, 0, 0}, kOpaque, Size{4000, 4000}));
+    backdrop->setPosition({-1000, -1000});
+    for (const auto& [frame, picture] : windows) {
+        for (const auto policy : {ResolutionPolicy::FixedHeight, ResolutionPolicy::NoBorder}) {
+            SCOPED_TRACE(format("%gx%g, %s", frame.width, frame.height,
+                                policy == ResolutionPolicy::FixedHeight ? "fixed height" : "no border"));
+            View::instance().open(frame, picture);
+            View::instance().setDesignResolution(kDesignSize, policy);
+            QoUtils::captureScreen(&scene(), true);
+            const Image* photo = QoUtils::getLastScreenShotImage();
+            EXPECT_EQ(photo->getWidth(), picture.width);
+            EXPECT_EQ(photo->getHeight(), picture.height);
+            for (const auto& [x, y] : {std::pair{0, 0}, {photo->getWidth() - 1, photo->getHeight() - 1}}) {
+                EXPECT_EQ(photo->getPixel(x, y), kRedPixel) << "a corner drawn";
+            }
+        }
+    }
 }
 
 TEST_F(PicturesTest, ACaptureDrawsAParallaxNodeAsThoughItsLayerStoodAtTheOrigin) {
