@@ -52,7 +52,8 @@ GameRun::GameRun(RunOptions options) : options_(std::move(options)) {
             return std::ranges::any_of(brokenOnPurpose_,
                                        [&](const auto& file) { return line.text.find(file) != std::string::npos; });
         };
-        if (line.level == LogLevel::Missing && !isBrokenOnPurpose()) missing_.push_back(line.tag + " " + line.text);
+        if (line.level == LogLevel::Missing)
+            (isBrokenOnPurpose() ? brokenSeen_ : missing_).push_back(line.tag + " " + line.text);
         if (line.level == LogLevel::Error) missing_.push_back(line.text);
     });
     open();

@@ -58,6 +58,8 @@ public:
     /// Fails when the game has asked for anything that is missing, bar what a test has broken on purpose.
     void runFrame();
     void expectBroken(const std::string& file) { brokenOnPurpose_.push_back(file); }
+    /// The lines that the game has logged about what was broken on purpose.
+    const std::vector<std::string>& getBrokenSeen() const { return brokenSeen_; }
     /// Called as each frame ends. It may throw, to break off whatever the player is doing.
     void setAfterFrame(std::function<void()> watcher) { afterFrame_ = std::move(watcher); }
     double getGameSeconds() const { return static_cast<double>(frames_) * kFrameSeconds; }
@@ -83,6 +85,7 @@ private:
     std::unique_ptr<Application> application_;
     std::vector<std::string> missing_;
     std::vector<std::string> brokenOnPurpose_;
+    std::vector<std::string> brokenSeen_;
     std::vector<std::string> messages_;
     std::function<void()> afterFrame_;
     FrameStats stats_;
