@@ -147,7 +147,10 @@ Node* QoLayerJson2x::readJsonNodeOptionsSprite(const Json& object, Node* node) {
     if (object["LayoutOnly"].asBool()) return make<Node>();
 
     auto& sprite = dynamic_cast<QoSprite&>(*node);
-    if (const std::string file = parseJsonFilePath(object["FileData"]); !file.empty()) sprite.initWithFile(file);
+    const std::string file = parseJsonFilePath(object["FileData"]);
+    // A picture that cannot be read is logged; the node keeps its place and size, so that it still takes touches.
+    const std::optional<Size> size = parseJsonSize(object["Size"]);
+    if (!file.empty() && !sprite.initWithFile(file) && size) sprite.setContentSize(*size);
     sprite.setFlippedX(object["FlipX"].asBool());
     sprite.setFlippedY(object["FlipY"].asBool());
     sprite.setBlendFunc(parseJsonBlendFunc(object["BlendFunc"]));

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "ZuFramework/utils/BridgeFields.h"
 #include "ZuFramework/utils/QoUtils.h"
@@ -48,9 +47,7 @@ int QoUtils::deleteFile(const std::string& path) {
 bool QoUtils::copyFile(const std::string& from, const std::string& to) {
     // Read it all first: a missing source, or one that is the target, must not empty the target.
     const std::optional<std::string> bytes = Files::instance().read(from);
-    if (!bytes) return false;
-    std::ofstream target(to, std::ios::binary);
-    return static_cast<bool>(target << *bytes << std::flush);
+    return bytes && Files::writeWhole(to, *bytes);
 }
 
 std::optional<std::vector<std::string>> QoUtils::listFolder(const std::string& folder, const std::string& suffix) {

@@ -1,4 +1,6 @@
 // The one last screenshot: taking it, showing it as a texture, and saving it for sharing or into the album.
+#include <cmath>
+
 #include "ZuFramework/utils/QoGraphics.h"
 #include "ZuFramework/utils/UtilsState.h"
 #include "engine/render/Renderer.h"
@@ -27,10 +29,16 @@ std::string saveInFolder(std::string folder, const std::string& name, bool jpg, 
 }
 
 Texture* QoUtils::captureScreen(Node* node, const Rect& rect, bool frameSize) {
-    const Rect area = rect.width == 0 ? View::instance().getVisibleRect() : rect;
-    const float scale = frameSize ? View::instance().getScale() : 1;
+    const bool isWholeScreen = rect.width == 0;
+    const View& view = View::instance();
+    // In pixels the whole screen is the picture, which fills the frame's width or height exactly; the visible area
+    // can be wider by a fraction of a point.
+    const Rect area = !isWholeScreen ? rect : frameSize ? view.getPictureRect() : view.getVisibleRect();
+    const float scale = frameSize ? view.getScale() : 1;
     // The slack keeps a side that is a whole number of pixels from losing one to rounding.
-    const auto pixels = [scale](float points) { return static_cast<int>(points * scale + 0.01f); };
+    const auto pixels = [scale, isWholeScreen](float points) {
+        return static_cast<int>(isWholeScreen ? std::round(points * scale) : points * scale + 0.01f);
+    };
     auto* render = make<RenderTexture>(pixels(area.width), pixels(area.height));
 
     s_isCaptureScreen = true;

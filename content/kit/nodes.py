@@ -171,8 +171,9 @@ class Sprite(Node):
         return 1 - x if self.flip else x, y
 
     def kind_keys(self):
-        keys = {"FileData": self.source and file_keys(self.picture), "FlipX": self.flip,
-                "BlendFunc": self.blend and dict(zip(("Src", "Dst"), self.blend))}
+        # The size stands in for the picture's if that cannot be read, so that the node still takes its touches.
+        keys = {"FileData": self.source and file_keys(self.picture), "Size": self.source and point_keys(self.size),
+                "FlipX": self.flip, "BlendFunc": self.blend and dict(zip(("Src", "Dst"), self.blend))}
         return {key: value for key, value in keys.items() if value}
 
     def art(self, picture=None):

@@ -1,8 +1,15 @@
 #include "engine/core/Files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+
+#include "engine/core/Log.h"
 
 namespace pellora {
 namespace {
@@ -19,7 +26,37 @@ bool isFile(const fs::path& path) {
     return fs::is_regular_file(path, ignored);
 }
 
+/// Writes all the bytes and waits until the disk holds them; errno tells why not.
+bool writeAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return ::fsync(descriptor) == 0;
+}
+
 }  // namespace
+
+bool Files::writeWhole(const std::string& path, std::string_view bytes) {
+    constexpr mode_t kReadableByAll = 0644;
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kReadableByAll);
+    if (descriptor < 0) {
+        logError("Cannot write " + path + ": " + std::strerror(errno));
+        return false;
+    }
+    bool whole = writeAll(descriptor, bytes);
+    int reason = errno;
+    if (::close(descriptor) != 0 && whole) {
+        whole = false;
+        reason = errno;
+    }
+    if (whole) return true;
+    ::unlink(path.c_str());  // a part of a picture is no picture
+    logError("Cannot write " + path + ", which is removed: " + std::strerror(reason));
+    return false;
+}
 
 Files& Files::instance() {
     // Never destroyed: loader threads may still be reading while the process exits.

@@ -33,6 +33,10 @@ public:
     /// The file's bytes, or nothing when it cannot be read. Logs nothing: the caller knows what was wanted.
     std::optional<std::string> read(const std::string& name) const;
 
+    /// Puts the bytes into the file at `path`, in place of what it held. A file that cannot be written whole (on a full
+    /// disk, say) is removed, and the reason logged: false then.
+    static bool writeWhole(const std::string& path, std::string_view bytes);
+
     /// The name of `name` when it lies in the same folder as `file`.
     static std::string siblingOf(const std::string& file, std::string_view name);
 

@@ -24,6 +24,9 @@ constexpr const char* kSetUp =
     "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID";
 
+/// The columns of the table that `kSetUp` makes, each with its place in the primary key, as `checkShape` lists them.
+constexpr const char* kShape = "key:1 value:0 ";
+
 /// How long a commit waits for another program that is just writing.
 constexpr int kBusyTimeoutMs = 100;
 /// How long the first read waits for one that holds the file, such as a copy of the game that is just closing.
@@ -104,6 +107,7 @@ public:
     /// the progress is still read when it can be, and the code says why it cannot be saved.
     int load(Values& values, int patienceMs = kOpenPatienceMs) {
         int result = connect(file_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, patienceMs);
+        if (result == SQLITE_OK) result = checkShape();  // before the set-up changes anything in a file not ours
         if (result == SQLITE_OK) result = execute(kSetUp);
         if (result == SQLITE_OK) result = read(values);
         if (result == SQLITE_OK) return prepareToSave();
@@ -181,6 +185,22 @@ private:
         if (result != SQLITE_DONE) return result;
         values = std::move(found);
         return SQLITE_OK;
+    }
+
+    /// A table of that name in another shape is not ours to read or write, and so counts as damage. A view is left
+    /// to the reading, which finds out whether it can be read, and to the saving.
+    int checkShape() {
+        const Statement kind = prepare("SELECT type FROM sqlite_master WHERE name = 'settings'");
+        if (!kind) return errorCode();
+        const int stepped = sqlite3_step(kind.get());
+        if (stepped != SQLITE_ROW) return stepped == SQLITE_DONE ? SQLITE_OK : stepped;
+        if (column(kind, 0) != "table") return SQLITE_OK;
+
+        const Statement columns = prepare("SELECT name, pk FROM pragma_table_info('settings') ORDER BY cid");
+        if (!columns) return errorCode();
+        std::string found;
+        while (sqlite3_step(columns.get()) == SQLITE_ROW) found += column(columns, 0) + ":" + column(columns, 1) + " ";
+        return found == kShape ? SQLITE_OK : SQLITE_CORRUPT;
     }
 
     int prepareToSave() {

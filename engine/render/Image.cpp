@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -52,6 +53,49 @@ Rgba unpremultiply(Rgba color) {
         return static_cast<uint8_t>(std::min(255, (channel * 255 + color.a / 2) / color.a));
     };
     return {divide(color.r), divide(color.g), divide(color.b), color.a};
+}
+
+/// What an SDL stream writes into memory.
+struct MemoryFile {
+    std::string bytes;
+    size_t position = 0;
+};
+
+MemoryFile& memoryOf(SDL_RWops* stream) {
+    return *static_cast<MemoryFile*>(stream->hidden.unknown.data1);
+}
+
+/// A stream that writes into `file`, and frees itself when closed.
+SDL_RWops* openStreamInto(MemoryFile& file) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) return nullptr;
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &file;
+    stream->size = [](SDL_RWops* self) { return static_cast<Sint64>(memoryOf(self).bytes.size()); };
+    stream->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        MemoryFile& memory = memoryOf(self);
+        const auto size = static_cast<Sint64>(memory.bytes.size());
+        const Sint64 from = whence == RW_SEEK_SET   ? 0
+                            : whence == RW_SEEK_CUR ? static_cast<Sint64>(memory.position)
+                                                    : size;
+        if (from + offset < 0) return SDL_SetError("a seek before the start");
+        memory.position = static_cast<size_t>(from + offset);
+        return from + offset;
+    };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
+        MemoryFile& memory = memoryOf(self);
+        const size_t length = size * count;
+        if (memory.bytes.size() < memory.position + length) memory.bytes.resize(memory.position + length);
+        std::memcpy(memory.bytes.data() + memory.position, data, length);
+        memory.position += length;
+        return count;
+    };
+    stream->close = [](SDL_RWops* self) {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
 }
 
 std::string lowerCaseExtension(const std::string& path) {
@@ -115,9 +159,14 @@ bool Image::saveToFile(const std::string& path, bool toRGB) const {
     if (surface && !withAlpha) surface = own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0));
     if (!surface) return false;
 
+    // Encoded first, so that a disk that takes only a part of the file is found out and leaves no part behind.
     initCodecs();
-    return (jpeg ? IMG_SaveJPG(surface.get(), path.c_str(), kJpegQuality) : IMG_SavePNG(surface.get(), path.c_str())) ==
-           0;
+    MemoryFile encoded;
+    SDL_RWops* stream = openStreamInto(encoded);
+    if (!stream) return false;
+    const int result = jpeg ? IMG_SaveJPG_RW(surface.get(), stream, SDL_TRUE, kJpegQuality)
+                            : IMG_SavePNG_RW(surface.get(), stream, SDL_TRUE);
+    return result == 0 && Files::writeWhole(path, encoded.bytes);
 }
 
 Rgba Image::getPixel(int x, int y) const {

@@ -40,7 +40,8 @@ public:
     static bool isPremultiplyAlphaOn();
 
     /// Writes JPEG for ".jpg" and ".jpeg", PNG with straight alpha for ".png"; false for another ending or a failed
-    /// write. Without alpha (`toRGB`, and every JPEG) the colours are written as they are held.
+    /// write, which leaves no file and is logged. Without alpha (`toRGB`, and every JPEG) the colours are written as
+    /// they are held.
     bool saveToFile(const std::string& path, bool toRGB = false) const;
 
     int getWidth() const { return width_; }

@@ -17,19 +17,21 @@ void View::open(Size framePixels) {
 void View::open(Size framePixels, Size picturePixels) {
     frame_ = framePixels;
     picture_ = winSize_ = picturePixels;
-    visible_ = Rect::of({}, picturePixels);
+    visible_ = shown_ = Rect::of({}, picturePixels);
 }
 
 void View::setDesignResolution(Size design, ResolutionPolicy policy) {
     if (policy == ResolutionPolicy::FixedHeight) {
-        winSize_ = {std::ceil(picture_.width * design.height / picture_.height), design.height};
+        const Size shown{picture_.width * design.height / picture_.height, design.height};
+        winSize_ = {std::ceil(shown.width), design.height};
         visible_ = Rect::of({}, winSize_);
+        shown_ = Rect::of(visible_.center() - shown.center(), shown);
         return;
     }
     const float scale = std::max(picture_.width / design.width, picture_.height / design.height);
     const Size shown{picture_.width / scale, picture_.height / scale};
     winSize_ = design;
-    visible_ = Rect::of(design.center() - shown.center(), shown);
+    visible_ = shown_ = Rect::of(design.center() - shown.center(), shown);
 }
 
 void View::resize(Size framePixels) {
@@ -37,7 +39,7 @@ void View::resize(Size framePixels) {
 }
 
 float View::getScale() const {
-    return std::min(frame_.width / visible_.width, frame_.height / visible_.height);
+    return std::min(frame_.width / shown_.width, frame_.height / shown_.height);
 }
 
 Affine View::getPointsToPixels() const {

@@ -31,7 +31,11 @@ public:
     Vec2 getVisibleOrigin() const { return visible_.origin(); }
     Size getVisibleSize() const { return visible_.size(); }
 
-    /// Pixels a point, alike on both axes.
+    /// What the picture shows: the visible area, less the fraction of a point by which a fixed height rounds its width
+    /// up. It is centred in the visible area.
+    Rect getPictureRect() const { return shown_; }
+
+    /// Pixels a point, alike on both axes: the picture fills the frame's width or height.
     float getScale() const;
     Affine getPointsToPixels() const;
     /// The pixels that show the visible area: the picture, which a resize to another shape fits into the new frame.
@@ -45,6 +49,7 @@ private:
     Size picture_;
     Size winSize_;
     Rect visible_;
+    Rect shown_;
 };
 
 }

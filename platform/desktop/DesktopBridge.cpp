@@ -61,21 +61,26 @@ MessageBox parseMessageBox(const std::string& argument, std::vector<std::string>
             fields.size() > 2 ? std::vector(fields.begin() + 2, fields.end()) : std::move(defaultButtons)};
 }
 
-std::string getEnvironment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
+/// "" unless the variable names an absolute folder: the desktop's rules pass over a relative one, which would make
+/// the folder depend on where the game was started.
+std::string getAbsoluteFolder(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && std::filesystem::path(value).is_absolute() ? value : "";
 }
 
-// The folder that the user's desktop names in `user-dirs.dirs`, or else ~/Pictures.
+// The folder that the user's desktop names in `user-dirs.dirs`, as "$HOME/..." or an absolute path, or else ~/Pictures.
 std::string findPicturesFolder() {
-    const std::string home = getEnvironment("HOME");
-    const std::string config = getEnvironment("XDG_CONFIG_HOME");
+    const std::string home = getAbsoluteFolder("HOME");
+    if (home.empty()) return "";
+    const std::string config = getAbsoluteFolder("XDG_CONFIG_HOME");
     std::ifstream file((config.empty() ? home + "/.config" : config) + "/user-dirs.dirs");
     for (std::string line; std::getline(file, line);) {
         const std::vector<std::string> pieces = QoUtils::split(line, "\"");
-        if (pieces.size() > 1 && pieces[0] == "XDG_PICTURES_DIR=") return QoUtils::replace(pieces[1], "$HOME", home);
+        if (pieces.size() < 2 || pieces[0] != "XDG_PICTURES_DIR=") continue;
+        const std::string folder = QoUtils::replace(pieces[1], "$HOME", home);
+        if (std::filesystem::path(folder).is_absolute()) return folder;
     }
-    return home.empty() ? "" : home + "/Pictures";
+    return home + "/Pictures";
 }
 
 // The argument is "folder|suffix"; each name of the answer is followed by "|".

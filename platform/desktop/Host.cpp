@@ -46,14 +46,19 @@ std::string takeText(char* fromSdl) {
     return text ? text.get() : "";
 }
 
-/// The user's own data folder, made if need be; "" when the environment names none. A variable that is set but empty
-/// counts as unset, as the desktop's rules have it: otherwise the folder would lie at the root of the file system.
+/// The value of a variable that names an absolute folder. One that is unset, empty or relative counts as unset, as
+/// the desktop's rules have it: otherwise the folder would lie at the root, or depend on where the game was started.
+std::optional<std::string> absoluteFolderIn(const char* variable) {
+    const char* value = std::getenv(variable);
+    if (!value || !std::filesystem::path(value).is_absolute()) return std::nullopt;
+    return value;
+}
+
+/// The user's own data folder, or "" when the environment names none.
 std::string findUserDataFolder() {
-    for (const char* name : {"XDG_DATA_HOME", "HOME"}) {
-        const char* value = std::getenv(name);
-        if (value && *value == '\0') unsetenv(name);
-    }
-    return takeText(SDL_GetPrefPath("", "Pellora"));
+    if (const auto dataHome = absoluteFolderIn("XDG_DATA_HOME")) return *dataHome + "/Pellora/";
+    if (const auto home = absoluteFolderIn("HOME")) return *home + "/.local/share/Pellora/";
+    return "";
 }
 
 void openAssets(const std::string& folder) {
@@ -173,10 +178,17 @@ void openView(Size windowPixels) {
 
 void openSavedProgress(const std::string& dataDir) {
     const std::string folder = dataDir.empty() ? findUserDataFolder() : dataDir;
-    if (folder.empty() || !Files::instance().setWritablePath(folder)) {
-        logError("progress will not be saved: cannot make the data folder " + folder);
+    if (folder.empty()) {
+        logError("progress will not be saved: neither XDG_DATA_HOME nor HOME names an absolute folder");
         return;
     }
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);  // made here too, to learn why it cannot be
+    if (error) {
+        logError("progress will not be saved: cannot make the data folder " + folder + ": " + error.message());
+        return;
+    }
+    Files::instance().setWritablePath(folder);
     Settings::instance().open(Files::instance().getWritablePath() + kSettingsFile);
 }
 

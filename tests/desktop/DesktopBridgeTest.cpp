@@ -1,11 +1,13 @@
 #include "platform/desktop/DesktopBridge.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "ZuFramework/services/ConfigLanguageSetting.h"
 #include "ZuFramework/utils/QoUtils.h"
 #include "engine/scene/Sprite.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Environment.h"
 #include "tests/support/Pixels.h"
 
 namespace pellora {
@@ -132,6 +134,26 @@ TEST_F(DesktopBridgeTest, WithoutADataFolderTheAlbumIsTheUsersPicturesFolder) {
     saved_.write("home/.config/user-dirs.dirs", "XDG_MUSIC_DIR=\"$HOME/Musik\"\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
     EXPECT_EQ(QoUtils::callaction_retstr(BridgeAction::AlbumFolder), saved_.path("home/Bilder"));
     setenv("HOME", realHome.c_str(), 1);
+}
+
+TEST_F(DesktopBridgeTest, ARelativeFolderInTheEnvironmentOrTheUsersDirsIsPassedOver) {
+    const DesktopBridge bridge = open("");
+    const std::string home = saved_.path("home");
+    const std::string start = saved_.path("start");
+    const auto albumFolder = [] { return QoUtils::callaction_retstr(BridgeAction::AlbumFolder); };
+    saved_.write("start/config/user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
+    {
+        const Environment environment(start, {{"HOME", home.c_str()}, {"XDG_CONFIG_HOME", "config"}});
+        EXPECT_EQ(albumFolder(), home + "/Pictures");
+        saved_.write("home/.config/user-dirs.dirs", "XDG_PICTURES_DIR=\"Bilder\"\n");
+        EXPECT_EQ(albumFolder(), home + "/Pictures");
+    }
+    {
+        const Environment environment(start, {{"HOME", "home"}, {"XDG_CONFIG_HOME", nullptr}});
+        EXPECT_EQ(albumFolder(), "");
+    }
+    EXPECT_FALSE(std::filesystem::exists(start + "/Bilder"));
+    EXPECT_FALSE(std::filesystem::exists(start + "/home"));
 }
 
 }

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 
+#include "engine/core/Files.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Text.h"
 #include "engine/render/Renderer.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/ColorLayer.h"
 #include "platform/desktop/WindowEvents.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Environment.h"
 #include "tests/support/Pixels.h"
 
 namespace pellora {
@@ -142,6 +144,45 @@ TEST_F(SavedProgressTest, AnEmptyHomeCountsAsUnset) {
     EXPECT_FALSE(std::filesystem::exists("/.local/share/Pellora"));
     EXPECT_FALSE(std::filesystem::exists("/Pellora"));
     EXPECT_EQ(countLogged("progress will not be saved"), 2);
+}
+
+TEST_F(SavedProgressTest, ARelativeDataHomeIsPassedOverAsTheDesktopsRulesSay) {
+    const std::string home = saved_.path("home");
+    {
+        const Environment environment(saved_.path("start"), {{"HOME", home.c_str()}, {"XDG_DATA_HOME", "data"}});
+        openSavedProgress("");
+    }
+    Settings::instance().close();
+    EXPECT_EQ(Files::instance().getWritablePath(), home + "/.local/share/Pellora/");
+    EXPECT_TRUE(std::filesystem::exists(home + "/.local/share/Pellora/settings.db"));
+    EXPECT_FALSE(std::filesystem::exists(saved_.path("start/data")));
+    EXPECT_EQ(countLogged("progress will not be saved"), 0);
+}
+
+TEST_F(SavedProgressTest, WithoutADataFolderTheLogSaysWhichItTriedAndWhy) {
+    const std::string notAFolder = saved_.write("a file", "");
+    const struct {
+        const char* home;
+        const char* dataHome;
+        std::vector<std::string> told;
+    } cases[] = {
+        {nullptr, nullptr, {"HOME", "XDG_DATA_HOME", "absolute"}},
+        {"home", "data", {"HOME", "XDG_DATA_HOME", "absolute"}},
+        {notAFolder.c_str(), nullptr, {notAFolder + "/.local/share/Pellora", "Not a directory"}},
+        {nullptr, notAFolder.c_str(), {notAFolder + "/Pellora", "Not a directory"}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.told.front());
+        log_.clear();
+        {
+            const Environment environment(saved_.path("start"),
+                                          {{"HOME", each.home}, {"XDG_DATA_HOME", each.dataHome}});
+            openSavedProgress("");
+        }
+        ASSERT_EQ(countLogged("progress will not be saved"), 1);
+        for (const std::string& text : each.told) EXPECT_THAT(log_.back().text, ::testing::HasSubstr(text));
+        EXPECT_TRUE(std::filesystem::is_empty(saved_.path("start")));
+    }
 }
 
 TEST(PictureTest, TheGameGetsTheLargestShapeItIsMadeForInTheWindow) {

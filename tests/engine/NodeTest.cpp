@@ -170,6 +170,8 @@ TEST(ViewTest, PoliciesShapeTheVisibleAreaAndAResizeKeepsIt) {
     view.open({2400, 1080});
     view.setDesignResolution({1363, 768}, ResolutionPolicy::FixedHeight);
     EXPECT_EQ(view.getWinSize(), (Size{1707, 768}));
+    EXPECT_FLOAT_EQ(view.getScale(), 1080.f / 768) << "the rounded-up width must not shrink the picture";
+    EXPECT_FLOAT_EQ(view.getPictureRect().width * view.getScale(), 2400);
 }
 
 TEST(ViewTest, PoliciesFitThePictureInTheMiddleOfTheFrame) {

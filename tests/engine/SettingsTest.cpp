@@ -96,6 +96,37 @@ TEST_F(SettingsTest, AFileThatWasCutShortCountsAsDamaged) {
     }
 }
 
+TEST_F(SettingsTest, ASettingsTableOfAnotherShapeCountsAsDamaged) {
+    const char* shapes[] = {
+        "CREATE TABLE settings (name TEXT, number INTEGER); INSERT INTO settings VALUES ('hearts', 42)",
+        "CREATE TABLE settings (key TEXT, value TEXT, day TEXT NOT NULL); INSERT INTO settings VALUES ('a', 'b', 'c')",
+        "CREATE TABLE settings (key TEXT, value TEXT); INSERT INTO settings VALUES ('hearts', '42')",
+    };
+    for (const char* shape : shapes) {
+        SCOPED_TRACE(shape);
+        log_.clear();
+        sqlite3* earlier = nullptr;
+        sqlite3_open(file_.c_str(), &earlier);
+        ASSERT_EQ(sqlite3_exec(earlier, shape, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(earlier);
+        const std::string before = Files::instance().read(file_).value();
+
+        EXPECT_TRUE(settings_.open(file_));
+        EXPECT_EQ(settings_.getInt("hearts", -1), -1);
+        settings_.setInt("hearts", 7);
+        step();
+        settings_.setInt("level", 2);
+        settings_.close();
+        EXPECT_EQ(readSaved("hearts"), 7);
+        EXPECT_EQ(readSaved("level"), 2);
+        EXPECT_TRUE(Files::instance().read(file_ + ".damaged") == before) << "the file kept beside";
+        EXPECT_EQ(countLogged("starts fresh"), 1);
+        EXPECT_EQ(countLogged("cannot be saved"), 0);
+        std::filesystem::remove(file_ + ".damaged");
+        std::filesystem::remove(file_);
+    }
+}
+
 /// Progress that a game saved before.
 void saveHearts(const std::string& file, int hearts) {
     Settings earlier;

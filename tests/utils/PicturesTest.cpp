@@ -1,11 +1,16 @@
 // Pixel operations and screenshots.
+#include <filesystem>
+
 #include "ZuFramework/utils/QoGraphics.h"
 #include "ZuFramework/utils/QoUtils.h"
 #include "engine/core/Files.h"
+#include "engine/core/Text.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/ParallaxNode.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/View.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/RecordingBridge.h"
@@ -93,6 +98,35 @@ TEST_F(PicturesTest, CapturesTheVisibleAreaInPointsOrInPixels) {
     EXPECT_FALSE(TextureCache::instance().getTextureForKey("_K_Qo_SC"));
 }
 
+TEST_F(PicturesTest, APhotoInPixelsHasThePicturesSizeUnderEitherPolicy) {
+    struct Window {
+        Size frame;
+        Size picture;
+    };
+    const Window windows[] = {
+        {{2400, 1080}, {2400, 1080}}, {{2400, 1000}, {2400, 1000}}, {{3440, 1440}, {3440, 1440}},
+        {{3840, 2100}, {3840, 2100}}, {{1366, 768}, {1366, 768}},   {{1280, 1024}, {1280, 1024}},
+        {{3000, 1000}, {2400, 1000}}, {{1000, 1000}, {1000, 800}},
+    };
+    auto* backdrop = add(make<ColorLayer>(Color{255, 0, 0}, kOpaque, Size{4000, 4000}));
+    backdrop->setPosition({-1000, -1000});
+    for (const auto& [frame, picture] : windows) {
+        for (const auto policy : {ResolutionPolicy::FixedHeight, ResolutionPolicy::NoBorder}) {
+            SCOPED_TRACE(format("%gx%g, %s", frame.width, frame.height,
+                                policy == ResolutionPolicy::FixedHeight ? "fixed height" : "no border"));
+            View::instance().open(frame, picture);
+            View::instance().setDesignResolution(kDesignSize, policy);
+            QoUtils::captureScreen(&scene(), true);
+            const Image* photo = QoUtils::getLastScreenShotImage();
+            EXPECT_EQ(photo->getWidth(), picture.width);
+            EXPECT_EQ(photo->getHeight(), picture.height);
+            for (const auto& [x, y] : {std::pair{0, 0}, {photo->getWidth() - 1, photo->getHeight() - 1}}) {
+                EXPECT_EQ(photo->getPixel(x, y), kRedPixel) << "a corner drawn";
+            }
+        }
+    }
+}
+
 TEST_F(PicturesTest, ACaptureDrawsAParallaxNodeAsThoughItsLayerStoodAtTheOrigin) {
     Layer* layer = add(make<Layer>());
     auto* parallax = make<ParallaxNode>();
@@ -128,6 +162,19 @@ TEST_F(PicturesTest, AScreenshotFromAFileIsCopiedOrConverted) {
     EXPECT_TRUE(Files::instance().read(jpeg)->starts_with("\xFF\xD8"));
 }
 
+TEST_F(PicturesTest, AScreenshotThatCannotBeWrittenWholeIsNotHandedOn) {
+    bridge_.answers[BridgeAction::TemporaryFolder] = saved_.path();
+    std::filesystem::create_symlink("/dev/full", saved_.path("screenshot.jpg"));
+    std::filesystem::create_symlink("/dev/full", saved_.path("screenshot.png"));
+    QoUtils::captureScreen(&scene(), {0, 0, 8, 8}, false);
+    EXPECT_THAT(QoUtils::saveLastScreenShot(true, false), IsEmpty());
+    std::filesystem::create_symlink("/dev/full", saved_.path("screenshot.jpg"));
+    ASSERT_TRUE(QoUtils::captureScreenFromFile(writePicture("photo.png", 8, 8, kGreenPixel)));
+    EXPECT_THAT(QoUtils::saveLastScreenShot(false, false), IsEmpty());
+    EXPECT_THAT(QoUtils::saveLastScreenShot(true, false), IsEmpty());
+    EXPECT_EQ(countLogged("No space left on device"), 3);
+}
+
 TEST_F(PicturesTest, OnlyARealSaveIsAnnounced) {
     const auto saveIn = [&](const std::string& folder) {
         bridge_.answers[BridgeAction::AlbumFolder] = folder;
@@ -143,8 +190,13 @@ TEST_F(PicturesTest, OnlyARealSaveIsAnnounced) {
     }
     EXPECT_THAT(QoUtils::saveLastScreenShot(true, false), IsEmpty());
 
-    EXPECT_TRUE(saveIn(saved_.path()));
     const std::string path = saved_.path("..Pellora" + QoUtils::getSystemYMDHMS() + ".jpg");
+    std::filesystem::create_symlink("/dev/full", path);  // the album lies on a full disk
+    EXPECT_FALSE(saveIn(saved_.path()));
+    EXPECT_THAT(bridge_.calls, ElementsAre(question));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path)));
+
+    EXPECT_TRUE(saveIn(saved_.path()));
     EXPECT_THAT(bridge_.calls, ElementsAre(question, BridgeCall{BridgeCall::Kind::Send, 17, path},
                                            BridgeCall{BridgeCall::Kind::Send, 34}));
 }

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
 #include "engine/render/QuickPng.h"
@@ -68,6 +70,20 @@ TEST_F(PicturesTest, EndingChoosesTheFormatAndFailedWritesAreReported) {
     }
     EXPECT_FALSE(image.saveToFile(saved_.path("photo.bmp")));
     EXPECT_FALSE(image.saveToFile(saved_.path() + "absent/photo.png"));
+}
+
+TEST_F(PicturesTest, APictureThatCannotBeWrittenWholeIsRemovedAndSaidWhy) {
+    const Image image(300, 300, kPremultiplied);
+    for (const char* name : {"photo.jpg", "photo.png"}) {
+        SCOPED_TRACE(name);
+        log_.clear();
+        const std::string path = saved_.path(name);
+        std::filesystem::create_symlink("/dev/full", path);  // a disk that takes nothing more
+        EXPECT_FALSE(image.saveToFile(path));
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path)));
+        ASSERT_EQ(countLogged(path), 1);
+        EXPECT_THAT(log_.back().text, ::testing::HasSubstr("No space left on device"));
+    }
 }
 
 TEST_F(PicturesTest, BadFilesGiveNullAndOneLogLineEach) {

@@ -1,0 +1,76 @@
+#include <gmock/gmock.h>
+
+#include "app/core/Loading.h"
+#include "engine/core/Files.h"
+#include "engine/core/Json.h"
+#include "engine/core/Random.h"
+#include "tests/app/GameTest.h"
+#include "tests/support/TempFolder.h"
+
+namespace pellora {
+namespace {
+
+/// The picture of the node of that name in a layout's tree.
+std::string pictureOf(const Json& node, const std::string& name) {
+    if (node["Name"].asString() == name) return node["FileData"]["Path"].asString();
+    for (const Json& child : node["Children"]) {
+        if (std::string found = pictureOf(child, name); !found.empty()) return found;
+    }
+    return "";
+}
+
+class BrokenPictureTest : public GameTest {
+protected:
+    BrokenPictureTest() { startEmptyScene(); }
+
+    /// Puts random bytes in front of an installed picture.
+    void damage(const std::string& picture) {
+        std::string noise(4096, '\0');
+        for (char& byte : noise) byte = static_cast<char>(Random::shared().between(0, 255));
+        replacements_.write(picture, noise);
+        std::vector<std::string> folders = Files::instance().getSearchPaths();
+        folders.insert(folders.begin(), replacements_.path());
+        Files::instance().setSearchPaths(std::move(folders));
+        player_.expectBroken(picture);
+    }
+
+    TempFolder replacements_;
+};
+
+/// A node of a layout that the child taps, and what the tap leads to.
+struct TouchedNode {
+    const char* layout;
+    const char* node;
+    GameNumber scene;
+    const char* leadsTo;
+    bool (*hasLed)();
+};
+
+void PrintTo(const TouchedNode& touched, std::ostream* out) {
+    *out << touched.node;
+}
+
+class BrokenTouchNodeTest : public BrokenPictureTest, public ::testing::WithParamInterface<TouchedNode> {};
+
+TEST_P(BrokenTouchNodeTest, KeepsItsLayoutSizeAndTakesItsTouches) {
+    const TouchedNode& touched = GetParam();
+    const std::string picture = pictureOf(readJson(touched.layout)["Content"]["Content"]["ObjectData"], touched.node);
+    ASSERT_FALSE(picture.empty());
+    damage(picture);
+    startScene(touched.scene);
+    player_.waitUntilTouchable(touched.node);
+    EXPECT_GT(player_.boundsOf(touched.node).width, 50);
+    player_.tap(touched.node);
+    player_.waitUntil(touched.leadsTo, touched.hasLed);
+    EXPECT_TRUE(player_.hasFoundBroken(picture)) << "the log does not name the picture";
+}
+
+INSTANTIATE_TEST_SUITE_P(Nodes, BrokenTouchNodeTest,
+                         ::testing::Values(TouchedNode{"game/json/p201_home.json", "start", GameNumber::Home,
+                                                       "the hall",
+                                                       [] { return Player::getScene() == GameNumber::Hall; }},
+                                           TouchedNode{"game/json/p031_costume.json", "btnHat", GameNumber::Costume,
+                                                       "the hats", [] { return Player::sees("hat_back"); }}));
+
+}
+}
