@@ -1,4 +1,4 @@
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "app/core/Loading.h"
 #include "engine/core/Files.h"
