@@ -60,15 +60,21 @@ def surface(cup):
 _STRIPES = family("game/icecream/ball%d%s.png", _stripe, [(n, letter) for n in FRUITS for letter in _STRIPE_STARTS])
 
 
-# Bands of a ball's face and dome, where a piece stays when let go: (low, high, width) in fractions of the ball's width,
-# up from its middle. Each is as wide as the dome at its low edge, and the last reaches over the top of the dome, so
-# that a piece stays wherever it lands on the ball and no piece is left in the air beside it.
-_FRUIT_BANDS = ((-.21, .05, .89), (.05, .15, .85), (.15, .23, .79), (.23, .29, .69), (.29, .34, .53), (.34, .39, .36))
+# Bands of a ball, where a piece stays when let go: (low, high, width) in fractions of the ball's width, up from its
+# middle. Each is a little wider than the ball at its widest within the band, from the tips of its ruffled foot to just
+# over the top of its dome, so that a piece stays wherever it lands on the ball and no piece is left in the air beside
+# it. Below the cup's rim the cup hides the ball, and a piece let go there would be hidden too: the bands stop there.
+_FRUIT_BANDS = ((-.39, -.3, .69), (-.3, -.27, .92), (-.27, .06, 1.01), (.06, .15, .91), (.15, .23, .85), (.23, .29, .74),
+                (.29, .34, .6), (.34, .39, .4))
 
 
-def _fruit_zones(ball):
-    return [zone("", (ball.x, ball.y + (low + high) / 2 * ball.width), (width * ball.width, (high - low) * ball.width))
-            for low, high, width in _FRUIT_BANDS]
+def _fruit_zones(ball, rim):
+    zones = []
+    for low, high, width in _FRUIT_BANDS:
+        bottom, top = max(ball.y + low * ball.width, rim), ball.y + high * ball.width
+        if top > bottom:
+            zones.append(zone("", (ball.x, (bottom + top) / 2), (width * ball.width, top - bottom)))
+    return zones
 
 
 def _declare(number, cup):
@@ -82,7 +88,7 @@ def _declare(number, cup):
                                     [sprite("", _STRIPES[1, letter], scale=each.width / _BALL_WIDTH)
                                      for letter in _STRIPE_STARTS]) for n, each in cup.stacked]),
            layer("jamLayer", sprite("jam", jams[1])),
-           layer("fruitLayer", [_fruit_zones(each) for each in cup.balls]),
+           layer("fruitLayer", [_fruit_zones(each, cup.rim) for each in cup.balls]),
            powder, deco_layer(*cup.deco_feet), sprite("cupB", cup.front), powder_areas, deco_box(),
            eat_hit(shoulder(union(scoop_shape(each.width).at(each.x, -each.y) for each in cup.balls))),
            bite_masks(top, -10, 5) if number == 1 else bite_masks(top, cup.rim - 45, 4))
