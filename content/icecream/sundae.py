@@ -61,19 +61,22 @@ _STRIPES = family("game/icecream/ball%d%s.png", _stripe, [(n, letter) for n in F
 
 
 # Bands of a ball, where a piece stays when let go: (low, high, width) in fractions of the ball's width, up from its
-# middle. Each is a little wider than the ball at its widest within the band, from the tips of its ruffled foot to just
-# over the top of its dome, so that a piece stays wherever it lands on the ball and no piece is left in the air beside
-# it. Below the cup's rim the cup hides the ball, and a piece let go there would be hidden too: the bands stop there.
-_FRUIT_BANDS = ((-.39, -.3, .69), (-.3, -.27, .92), (-.27, .06, 1.01), (.06, .15, .91), (.15, .23, .85), (.23, .29, .74),
-                (.29, .34, .6), (.34, .39, .4))
+# middle, each as wide as the ball at its widest within the band, from the tips of its ruffled foot to the top of its
+# dome. The zones reach a little further all round, so that a piece stays wherever it is seen to land on the ball and
+# none is left in the air beside it. Below the cup's rim the cup hides the ball, and would hide the piece: they stop there.
+_FRUIT_BANDS = ((-.375, -.3, .66), (-.3, -.27, .88), (-.27, .06, .98), (.06, .15, .88), (.15, .23, .81), (.23, .29, .7),
+                (.29, .34, .56), (.34, .372, .37))
+_FRUIT_REACH = 12
 
 
 def _fruit_zones(ball, rim):
     zones = []
-    for low, high, width in _FRUIT_BANDS:
-        bottom, top = max(ball.y + low * ball.width, rim), ball.y + high * ball.width
+    for number, (low, high, width) in enumerate(_FRUIT_BANDS):
+        bottom = ball.y + low * ball.width - (_FRUIT_REACH if number == 0 else 0)
+        top = ball.y + high * ball.width + (_FRUIT_REACH if number == len(_FRUIT_BANDS) - 1 else 0)
+        bottom = max(bottom, rim)
         if top > bottom:
-            zones.append(zone("", (ball.x, (bottom + top) / 2), (width * ball.width, top - bottom)))
+            zones.append(zone("", (ball.x, (bottom + top) / 2), (width * ball.width + 2 * _FRUIT_REACH, top - bottom)))
     return zones
 
 
