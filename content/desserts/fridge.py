@@ -45,10 +45,21 @@ def fridge_art():
                  _door(), body, face(0, _TOP + 34, 80), sparkle(_HALF - 46, _TOP + 34, 12), inside)
 
 
-def fridge():
-    """The node "fridge", with "bowl01" to "bowl08"."""
-    return layer("fridge", _FOOT, sprite("", fridge_art()),
-                 [sprite(f"bowl{n:02}", BOWLS[n], _place_of(n)) for n in FRUITS])
+# The corner of a bowl that goes to the finger when the bowl is picked up: its lower right.
+LIFT_CORNER = (1, 0)
+
+
+def fridge(anchor=MIDDLE):
+    """The node "fridge", with "bowl01" to "bowl08", each at its `anchor` (a fraction of its picture).
+
+    Where the bowl itself stays hidden while it is carried, and something else follows its anchor, anchoring the bowls
+    at `LIFT_CORNER` puts what follows right under the finger."""
+    def bowl(n):
+        (x, y), (width, height) = _place_of(n), BOWLS[n].size
+        at = (x + (anchor[0] - .5) * width, y + (anchor[1] - .5) * height)
+        return sprite(f"bowl{n:02}", BOWLS[n], at, anchor=anchor)
+
+    return layer("fridge", _FOOT, sprite("", fridge_art()), [bowl(n) for n in FRUITS])
 
 
 def fruit_hint(carried):

@@ -60,15 +60,24 @@ def surface(cup):
 _STRIPES = family("game/icecream/ball%d%s.png", _stripe, [(n, letter) for n in FRUITS for letter in _STRIPE_STARTS])
 
 
-# Bands of a ball's face and dome, where a piece stays when let go: (low, high, width) in fractions of the ball's width,
-# up from its middle. Each is as wide as the dome at its low edge, and the last reaches over the top of the dome, so
-# that a piece stays wherever it lands on the ball and no piece is left in the air beside it.
-_FRUIT_BANDS = ((-.21, .05, .89), (.05, .15, .85), (.15, .23, .79), (.23, .29, .69), (.29, .34, .53), (.34, .39, .36))
+# Bands of a ball, where a piece stays when let go: (low, high, width) in fractions of the ball's width, up from its
+# middle, each as wide as the ball at its widest within the band, from the tips of its ruffled foot to the top of its
+# dome. The zones reach a little further all round, so that a piece stays wherever it is seen to land on the ball and
+# none is left in the air beside it. Below the cup's rim the cup hides the ball, and would hide the piece: they stop there.
+_FRUIT_BANDS = ((-.375, -.3, .66), (-.3, -.27, .88), (-.27, .06, .98), (.06, .15, .88), (.15, .23, .81), (.23, .29, .7),
+                (.29, .34, .56), (.34, .372, .37))
+_FRUIT_REACH = 12
 
 
-def _fruit_zones(ball):
-    return [zone("", (ball.x, ball.y + (low + high) / 2 * ball.width), (width * ball.width, (high - low) * ball.width))
-            for low, high, width in _FRUIT_BANDS]
+def _fruit_zones(ball, rim):
+    zones = []
+    for number, (low, high, width) in enumerate(_FRUIT_BANDS):
+        bottom = ball.y + low * ball.width - (_FRUIT_REACH if number == 0 else 0)
+        top = ball.y + high * ball.width + (_FRUIT_REACH if number == len(_FRUIT_BANDS) - 1 else 0)
+        bottom = max(bottom, rim)
+        if top > bottom:
+            zones.append(zone("", (ball.x, (bottom + top) / 2), (width * ball.width + 2 * _FRUIT_REACH, top - bottom)))
+    return zones
 
 
 def _declare(number, cup):
@@ -82,7 +91,7 @@ def _declare(number, cup):
                                     [sprite("", _STRIPES[1, letter], scale=each.width / _BALL_WIDTH)
                                      for letter in _STRIPE_STARTS]) for n, each in cup.stacked]),
            layer("jamLayer", sprite("jam", jams[1])),
-           layer("fruitLayer", [_fruit_zones(each) for each in cup.balls]),
+           layer("fruitLayer", [_fruit_zones(each, cup.rim) for each in cup.balls]),
            powder, deco_layer(*cup.deco_feet), sprite("cupB", cup.front), powder_areas, deco_box(),
            eat_hit(shoulder(union(scoop_shape(each.width).at(each.x, -each.y) for each in cup.balls))),
            bite_masks(top, -10, 5) if number == 1 else bite_masks(top, cup.rim - 45, 4))
