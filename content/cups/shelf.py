@@ -6,7 +6,8 @@ from kit import *
 from .choices import FOOT_ROOM
 
 _LEFT, _WALL_END, _COUNTER_END = -260, 2800, 3800
-_CUP_FOOT = 150
+# Near the front of the counter's top, so that the tallest moulds stay below the posters.
+_CUP_FOOT = 130
 _ABOVE_PICTURE = 50  # the game puts a shadow's middle this far above the bottom of its cup's picture
 _WINDOWS = range(420, _WALL_END, 960)
 _CLOUDS = [f"cloud{number}" for number in range(len(_WINDOWS))]
@@ -23,22 +24,24 @@ def _window(x):
     return group(pane.at(0, 7).stroke(SHADOW, 18, .08), view.clipped(pane), pane.stroke(WHITE, 16)).at(x, 262)
 
 
-_POSTER_LEANS = ((-104, -5), (104, 4))  # beside each window: (x from the window's, degrees)
+_POSTER_LEANS = ((-90, -5), (90, 4))  # beside each window: (x from the window's, degrees)
 _POSTER_PAPERS = ("#fff3f6", "#eefbf6")
+# Between the awning and the tops of the tallest jars and moulds, which stand 440 high.
+_POSTER_MIDDLE = 614
 
 
 def _poster(kind, design):
     """The dessert being made, so that the shop's wall says what it sells; two designs take turns along it."""
     paper = _POSTER_PAPERS[design - 1]
     tilt = 6 - 12 * (design - 1)
-    return group(box(0, 7, 150, 170, 18).flat(SHADOW, .07), box(0, 0, 150, 170, 18).flat(WHITE),
-                 box(0, 0, 128, 148, 12).flat(paper), dessert(DESSERTS[kind - 1], 116).faded(.55).at(0, 0, 1, tilt),
-                 circle(0, -84, 8).flat(pale(PINK, .2)))
+    return group(box(0, 6, 124, 132, 16).flat(SHADOW, .07), box(0, 0, 124, 132, 16).flat(WHITE),
+                 box(0, 0, 106, 114, 11).flat(paper), dessert(DESSERTS[kind - 1], 98).at(0, 2, 1, tilt),
+                 circle(0, -62, 7).flat(pale(PINK, .2)))
 
 
 POSTERS = family("game/cup/p%03d/poster%d.png", _poster, itertools.product(range(1, len(DESSERTS) + 1), (1, 2)),
                  centred=True)
-_POSTER_PLACES = [(x + 480 + dx, HEIGHT - 240 - lean * 3, lean) for x in _WINDOWS for dx, lean in _POSTER_LEANS]
+_POSTER_PLACES = [(x + 480 + dx, _POSTER_MIDDLE - lean, lean) for x in _WINDOWS for dx, lean in _POSTER_LEANS]
 
 
 def _wall():
@@ -65,13 +68,15 @@ def _counter():
                  _band(664, 672, _COUNTER_END).flat(WHITE))
 
 
-_SIGN_FROM_EDGE, _SIGN_Y = 100 + 58, 330  # the layout stands 100 to the left of what shows
+# The layout stands 100 to the left of what shows. The arrows lie on the counter's front, below every cup, so that
+# wherever the shelf brings a cup, no arrow lies on it.
+_SIGN_FROM_EDGE, _SIGN_Y = 100 + 58, 52
 
 
 def _more_sign(turn):
     """Two chevrons that nod the way to go."""
-    chevron = path("M-12-30L14 0-12 30")
-    return group(chevron.at(-14).tube(PINK, 16, line=4), chevron.at(14).tube(PINK, 16, line=4)).turned(turn).sticker(6)
+    chevron = path("M-10-24L12 0-10 24")
+    return group(chevron.at(-12).tube(PINK, 15, line=4), chevron.at(12).tube(PINK, 15, line=4)).turned(turn).sticker(5)
 
 
 picture("game/cup/shadow.png", ellipse(0, _ABOVE_PICTURE - FOOT_ROOM - 4, 340, 20).flat(SHADOW, .2), centred=True)

@@ -12,8 +12,9 @@ _GOLDEN = (WHITE, "#fff3b0", LEMON)
 particles("particles/p101correct01.plist", HEART, burst=6, rate=8, duration=2.2, life=(1, 1.5), x=(-50, 50),
           angle=(70, 110),
           speed=(70, 150), size=(22, 42), fadeIn=.15)
-particles("particles/menuhint.plist", STAR, burst=10, rate=22, duration=-1, life=(.7, 1), radius=(106, 116),
-          speed=(5, 25), size=(34, 52),
+# Round the top of the dish only, clear of its label.
+particles("particles/menuhint.plist", STAR, burst=10, rate=22, duration=-1, life=(.7, 1), angle=(-10, 190),
+          radius=(94, 104), speed=(5, 25), size=(34, 52),
           endScale=.4, spin=(-120, 120), fadeIn=.2)
 
 # The house grows

@@ -10,20 +10,24 @@ message("menu:icepop", "Ice pop", "冰棒", "Glace à l'eau", "아이스바")
 message("menu:cupcake", "Cupcake", "纸杯蛋糕", "Petit gâteau", "컵케이크")
 message("menu:donut", "Donut", "甜甜圈", "Beignet", "도넛")
 
-_PLACES = {name: ((i % 3 - 1) * 262, 104 - i // 3 * 252) for i, name in enumerate(DESSERTS)}
+# Dishes of this radius, this far apart, leave gaps between them that the wish's bubble fits in.
+_DISH = 90
+_COLUMNS, _ROWS = 280, (116, -147)
+_PLACES = {name: ((i % 3 - 1) * _COLUMNS, _ROWS[i // 3]) for i, name in enumerate(DESSERTS)}
 _COLOURS = dict(zip(DESSERTS, (PINK, SKY, LEMON, MINT, LILAC, APRICOT)))
 
 
 def _dish(name):
     colour = _COLOURS[name]
-    art = group(circle(0, 6, 102).flat(SHADOW, .15),
-                scalloped(0, 0, 102, 102, 16).solid(pale(colour, .45),
-                                                    circle(0, 0, 84).flat(radial(WHITE, pale(colour, .75))),
-                                                    edge=colour, shine=False, line=4),
-                dessert(name, 164).at(0, -12),
-                box(0, 92, 180, 42, 21).solid(WHITE, edge=colour, shine=False, fill=WHITE))
+    label_y = _DISH * .9
+    art = group(circle(0, 6, _DISH).flat(SHADOW, .15),
+                scalloped(0, 0, _DISH, _DISH, 16).solid(pale(colour, .45),
+                                                      circle(0, 0, _DISH * .82).flat(radial(WHITE, pale(colour, .75))),
+                                                      edge=colour, shine=False, line=4),
+                dessert(name, _DISH * 1.6).at(0, -10),
+                box(0, label_y, 172, 40, 20).solid(WHITE, edge=colour, shine=False, fill=WHITE))
     return layer(f"{name}Place", _PLACES[name],
-                 sprite(name, art, label("name", "...", (0, -91), size=26, colour=outline_of(colour))))
+                 sprite(name, art, label("name", "...", (0, -label_y + 1), size=26, colour=outline_of(colour))))
 
 
 def _goodbye():
@@ -38,16 +42,16 @@ def _goodbye():
 
 
 _PLACE_NAMES = [f"{name}Place" for name in DESSERTS]
-# The bubble's lowest puff, from a dish's middle: its cloud then sits over the dish's right shoulder, below the label of
-# the dish above and clear of the close button, since the game draws it at half its size.
-_BUBBLE_FROM_DISH = (95, -25)
-# A dish in the right column carries its bubble this much further in, so that the cloud stays on the board.
-_RIGHT_COLUMN_IN = 30
+# The game shows the bubble at half its size: its cloud, about 170 by 150, stands 100 above its lowest puff. The cloud
+# stands in the gap between a dish and the next one towards the middle, as high as their shoulders, where it hides only
+# their rims; it stays below the awning, above the labels of the row above, and clear of the close button.
+_CLOUD_ABOVE_DISH = 75
+_CLOUD_ABOVE_PUFF = 100
 
 
 def _bubble_place(x, y):
-    inward = _RIGHT_COLUMN_IN if x > 0 else 0
-    return x + _BUBBLE_FROM_DISH[0] - inward, y + _BUBBLE_FROM_DISH[1]
+    inward = 1 if x <= 0 else -1
+    return x + inward * _COLUMNS / 2, y + _CLOUD_ABOVE_DISH - _CLOUD_ABOVE_PUFF
 
 
 layout("game/json/main_menu.json",

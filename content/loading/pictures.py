@@ -105,11 +105,22 @@ def paper_cup(n, side):
     return taper(0, -42, 42, 136, 98, 12).solid(STYLES[n], pleats, shine=False)
 
 
+def cupcake_top(n):
+    """The baked top of a cupcake with its piped cream, sprinkles and a cherry: a cake even before it has its case,
+    which covers the lower half of the sponge."""
+    cream = pale(STYLES[n], .35)
+    sponge = path("M-64 0C-70-18-48-30 0-30S70-18 64 0C50 10-50 10-64 0z")
+    crumbs = dots(darker(BISCUIT, .25), 2.5, 15).clipped(ellipse(0, -8, 52, 14))
+    grains = sprinkles(ellipse(2, -46, 40, 30), 12, n, (WHITE, BERRY, SKY, LEMON, MINT), 9)
+    return group(sponge.solid(BISCUIT, crumbs, shine=False), swirl(cream, grains, width=118).at(0, -12),
+                 cherry(14).at(2, -104)).at(0, 50)
+
+
 CUPS = pictures("cupcake/cup%d%s.png", paper_cup, itertools.product(STYLES, "AB"), centred=True)
-CREAMS = pictures("cupcake/cream%02d.png", lambda n: swirl(pale(STYLES[n], .35), width=120).at(0, 50), STYLES, centred=True)
+CREAMS = pictures("cupcake/cream%02d.png", cupcake_top, STYLES, centred=True)
 sum_layout("cupcake", {"change1": CREAMS[1], "change3": CUPS[4, "A"]},
            layer("", sprite("cupB", CUPS[4, "B"], (0, 42)), sprite("cream", CREAMS[1], (0, 150), scale=1.1),
-                 sprite("cupA", CUPS[4, "A"], (0, 42)), sprite("", cherry(13), (0, 204)), scale=1.4))
+                 sprite("cupA", CUPS[4, "A"], (0, 42)), scale=1.4))
 
 
 def dough(n):

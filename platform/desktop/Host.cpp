@@ -34,8 +34,8 @@ constexpr int kMostFreeMemory = 128 << 20;
 constexpr const char* kSettingsFile = "settings.db";
 
 // Width by height.
-constexpr float kNarrowestShape = 5.f / 4;
-constexpr float kWidestShape = 2.4f;  // a 3440 x 1440 monitor
+constexpr float kNarrowestShape = 4.f / 3;  // all that the game's layouts keep in view
+constexpr float kWidestShape = 2.4f;        // a 3440 x 1440 monitor
 
 // How long to sleep when no frame was drawn.
 constexpr int kNapMilliseconds = 1;

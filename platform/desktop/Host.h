@@ -19,7 +19,7 @@ int runHost(Application& application, std::span<const std::string> arguments, co
 /// into them does. Call it before any thread starts.
 void keepFreedMemory();
 
-/// The game is made for shapes from 5:4 to 2.4:1: its picture is the largest of them that the window holds, in whole
+/// The game is made for shapes from 4:3 to 2.4:1: its picture is the largest of them that the window holds, in whole
 /// pixels. The rest of the window is a border.
 Size fitPicture(Size windowPixels);
 

@@ -1,4 +1,5 @@
 #include "ZuFramework/toolkit/QoScrollLayer.h"
+#include "ZuFramework/toolkit/QoSkeletonAnimation.h"
 #include "app/characters/HallModel.h"
 #include "app/characters/Seaside.h"
 #include "app/characters/TalkNode.h"
@@ -88,6 +89,31 @@ TEST_F(HallTest, AMenuClosedWhileItOpensPointsAtNothing) {
     EXPECT_FALSE(Player::lookFor<ThoughtBubble>()->isVisible());
     EXPECT_EQ(Player::lookFor<ParticleSystem>(), nullptr);
     openMenu(player_, name);
+}
+
+// Whichever dessert is wanted, the bubble stands in a gap between dishes: it hides no dessert and no name.
+TEST_F(HallTest, TheMenusBubbleHidesNoDessertAndNoName) {
+    const ModelName name = addCustomer(State::Ordering).name;
+    for (const GameNumber wish : kDesserts) {
+        gameManager().getModelInfoByName(name)->gameNumber = wish;
+        startScene(GameNumber::Hall);
+        openMenu(player_, name);
+        player_.wait(1);  // until the bubble has opened
+        const Rect bubble = player_.boundsOf(Player::lookFor<ThoughtBubble>()->getSkeleton());
+        const std::string wanted = dessertWord(wish);
+
+        EXPECT_EQ(bubble.intersection(Player::getPlayArea()), bubble) << wanted;
+        for (const GameNumber dessert : kDesserts) {
+            Node& dish = player_.look(std::string("board/") + dessertWord(dessert));
+            const Rect box = player_.boundsOf(&dish);
+            const Rect middle{box.x + box.width / 4, box.y + box.height / 4, box.width / 2, box.height / 2};
+            const Rect label = player_.boundsOf(dish.getChildByName("name"));
+            EXPECT_FALSE(bubble.intersects(middle)) << "the bubble of " << wanted << " on " << dessertWord(dessert);
+            EXPECT_FALSE(bubble.intersects(label))
+                << "the bubble of " << wanted << " on the name of " << dessertWord(dessert);
+        }
+        player_.tap("close");
+    }
 }
 
 TEST_F(HallTest, ACustomerWhoWasLeavingIsGoneAndTheOtherStays) {

@@ -6,6 +6,7 @@
 #include "app/core/Common.h"
 #include "app/core/Stage.h"
 #include "app/desserts/IcecreamLayer.h"
+#include "engine/core/Text.h"
 #include "engine/input/Input.h"
 #include "tests/app/GameTest.h"
 #include "tests/autoplay/modules/Machines.h"
@@ -130,6 +131,56 @@ TEST_F(WideWindowTest, ArrowsShowWhereMoreCupsLie) {
     waitForModule(player_);
     expectArrowsWhereMoreCupsLie(player_);
 }
+
+class CupWallTest : public GameTest, public testing::WithParamInterface<Size> {
+protected:
+    CupWallTest() : GameTest(GetParam()) {}
+};
+
+/// Where `cup` would stand if the shelf, which slides only sideways, brought it under `other`.
+Rect slidUnder(const Rect& cup, const Rect& other) {
+    return {other.center().x - cup.width / 2, cup.y, cup.width, cup.height};
+}
+
+// Wherever the shelf brings a cup, it lies on no arrow, so that a tap on an arrow chooses nothing, and it leaves the
+// middle of every poster, where its dessert is, in sight.
+TEST_P(CupWallTest, ArrowsAndPostersStayClearOfTheCupsWhereverTheShelfBringsThem) {
+    constexpr int kPosters = 6;
+    for (const GameNumber dessert : kDesserts) {
+        MiniGameInfo record = iceCreamIn(kNotChosen);
+        record.gameNumber = dessert;
+        startModule(GameNumber::ChooseCup, record);
+        waitForModule(player_);
+        player_.wait(2.5f);  // until the shelf has glided to its first cup
+
+        std::vector<std::pair<std::string, Rect>> clear;
+        for (const char* arrow : {"moreLeftArrow", "moreRightArrow"}) {
+            clear.emplace_back(arrow, player_.boundsOf(arrow));
+            EXPECT_EQ(clear.back().second.intersection(Player::getPlayArea()), clear.back().second) << arrow;
+        }
+        for (int poster = 1; poster <= kPosters; ++poster) {
+            const Rect box = player_.boundsOf(format("poster%d", poster));
+            clear.emplace_back(format("poster%d", poster),
+                               Rect{box.x + box.width / 4, box.y + box.height / 4, box.width / 2, box.height / 2});
+        }
+        for (int cup = 1; cup <= kCups; ++cup) {
+            const Rect box = player_.boundsOf(format("item%d", cup));
+            for (const auto& [name, area] : clear) {
+                EXPECT_FALSE(slidUnder(box, area).intersects(area))
+                    << dessertWord(dessert) << " cup " << cup << " on " << name;
+            }
+        }
+        player_.tapAt(player_.centreOf("moreRightArrow"));
+        player_.wait(0.5f);
+        EXPECT_EQ(miniGame().p901GoodsID, kNotChosen) << dessertWord(dessert);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CupWallTest, testing::Values(Size{1024, 768}, Size{1363, 768}, Size{2400, 1080}),
+                         [](const testing::TestParamInfo<Size>& screen) {
+                             return format("%dx%d", static_cast<int>(screen.param.width),
+                                           static_cast<int>(screen.param.height));
+                         });
 
 TEST_F(IceCreamTest, ThreeBowlsFillTheMachineAndOnlyAFullPullMakesTheBall) {
     startAtTheFridge(kCone);

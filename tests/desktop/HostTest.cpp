@@ -105,8 +105,8 @@ TEST_F(WindowEventsTest, MouseAndFingersAreSeparateTouchesOnAHighDpiDisplay) {
 
 TEST_F(WindowEventsTest, FingersThatComeDownOnTheBorderTouchNothingToTheirEnd) {
     window_ = {{400, 400}, {800, 800}};
-    openView(window_.pixels);  // a picture of 800 by 640, with a border of 80 above and below
-    View::instance().setDesignResolution({200, 160}, ResolutionPolicy::NoBorder);
+    openView(window_.pixels);  // a picture of 800 by 600, with a border of 100 above and below
+    View::instance().setDesignResolution({200, 150}, ResolutionPolicy::NoBorder);
     click(SDL_MOUSEBUTTONDOWN, 100, 20);
     click(SDL_MOUSEBUTTONUP, 100, 100);
     touch(SDL_FINGERDOWN, 70, 0.5f, 0.95f);
@@ -116,7 +116,7 @@ TEST_F(WindowEventsTest, FingersThatComeDownOnTheBorderTouchNothingToTheirEnd) {
     touch(SDL_FINGERMOTION, 71, 0.25f, 0.025f);
     touch(SDL_FINGERUP, 71, 0.25f, 0.025f);
     step();
-    EXPECT_THAT(game_.heard, ElementsAre("press 0 at 50,130", "move 0 at 50,175", "lift 0 at 50,175"));
+    EXPECT_THAT(game_.heard, ElementsAre("press 0 at 50,125", "move 0 at 50,170", "lift 0 at 50,170"));
 }
 
 TEST_F(WindowEventsTest, OnlyAMinimisedWindowComesBackToTheForeground) {
@@ -187,9 +187,9 @@ TEST_F(SavedProgressTest, WithoutADataFolderTheLogSaysWhichItTriedAndWhy) {
 
 TEST(PictureTest, TheGameGetsTheLargestShapeItIsMadeForInTheWindow) {
     const std::pair<Size, Size> windowsAndPictures[] = {
-        {{1363, 768}, {1363, 768}},   {{1280, 1024}, {1280, 1024}}, {{3440, 1440}, {3440, 1440}},
-        {{1000, 1000}, {1000, 800}},  {{1024, 1366}, {1024, 819}},  {{200, 8192}, {200, 160}},
-        {{3840, 1080}, {2592, 1080}}, {{5120, 1440}, {3456, 1440}},
+        {{1363, 768}, {1363, 768}},  {{1024, 768}, {1024, 768}},   {{3440, 1440}, {3440, 1440}},
+        {{1280, 1024}, {1280, 960}}, {{1000, 1000}, {1000, 750}},  {{1024, 1366}, {1024, 768}},
+        {{200, 8192}, {200, 150}},   {{3840, 1080}, {2592, 1080}}, {{5120, 1440}, {3456, 1440}},
     };
     for (const auto& [window, picture] : windowsAndPictures) {
         EXPECT_EQ(fitPicture(window), picture) << window.width << "x" << window.height;
