@@ -31,7 +31,7 @@ def _layout(shape):
            powder_parts(top_of(shape).at(0, -foot)),
            sprite("paperB", _paper_front()),
            bite_masks(foot + RADIUS, -10),
-           eat_hit(shoulder(body(shape).at(0, -foot))))
+           eat_hit("donut", shoulder(body(shape).at(0, -foot))))
 
 
 def _standing_cutter(shape):

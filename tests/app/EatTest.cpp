@@ -20,13 +20,13 @@ namespace {
 
 class EatTest : public GameTest {
 protected:
-    void serve(GameNumber dessert, int recipe = 1) {
+    /// By default a different customer for each dessert.
+    void serve(GameNumber dessert, int recipe = 1, ModelName guest = ModelName::Nobody) {
         startEmptyScene();
         Plan plan = planOfRecipe(dessert, recipe);
         plan.p914Frozen = true;
         plan.p911IcePoured = 3;
-        // A different customer for each dessert.
-        plan.modelName = guest_ = ModelName{toInt(dessert)};
+        plan.modelName = guest_ = guest == ModelName::Nobody ? ModelName{toInt(dessert)} : guest;
         gameManager().getModelInfoByName(gameManager().createNewModel().name)->name = guest_;
         order().state = ModelInfo::State::Ordering;
         Settings::instance().setInt(format("desk%d", order().seatNo), toInt(dessert));
@@ -69,38 +69,61 @@ TEST_P(EatEachTest, TheDessertKeepsItsFootInPlaceWhenItIsScaled) {
     EXPECT_LT(glm::distance(dessert().convertToWorldSpace({0, 0}), foot), 0.01f);
 }
 
-/// The top of what the dessert shows, decorations aside, in world space.
-float topOfDessert(const Node& node) {
-    float top = -std::numeric_limits<float>::infinity();
-    for (const auto& child : node.getChildren()) {
-        if (!child->isVisible() || child->getName().starts_with("deco") || child->getName().starts_with("eatmask"))
-            continue;
-        const auto* sprite = dynamic_cast<const QoSprite*>(child.get());
-        if (sprite && !sprite->getSpriteFileName().empty()) top = std::max(top, sprite->getContentRectInWorld().top());
-        top = std::max(top, topOfDessert(*child));
-    }
-    return top;
-}
-
-TEST_P(EatEachTest, TheFirstBiteLeavesTheEyesAboveTheDessert) {
-    serve(GetParam());
-    pickUpDessert(player_);
-    player_.slideTo(lookAtMouth());
-    player_.shot("first-bite");
-
-    EXPECT_THAT(customer().getPlayingAnimationName(), testing::AnyOf("aniEat2", "aniDrink2"));
-    const float top = topOfDessert(*dessert().getLayout());
-    for (int number = 1; number <= 3; ++number) {
-        const std::string eye = format("yanzhu%d", number);
-        if (!customer().findBone(eye)) continue;
-        EXPECT_GT(customer().getBoneWorldPosition(eye).y, top) << eye;
-    }
-}
-
 INSTANTIATE_TEST_SUITE_P(Desserts, EatEachTest,
                          ::testing::Values(GameNumber::IceCream, GameNumber::ShavedIce, GameNumber::Juice,
                                            GameNumber::IcePop, GameNumber::Cupcake, GameNumber::Donut),
                          [](const auto& each) { return dessertWord(each.param); });
+
+/// Every dessert, and every customer, with the cups and fillings of a recipe.
+struct Serving {
+    GameNumber dessert;
+    ModelName guest;
+    int recipe;
+};
+
+class EatServingTest : public EatTest, public ::testing::WithParamInterface<Serving> {};
+
+TEST_P(EatServingTest, TheDessertBroughtToTheMouthIsBittenAtOnceBelowTheEyesWhereTheHintEnds) {
+    serve(GetParam().dessert, GetParam().recipe, GetParam().guest);
+    const auto expectEyesInView = [this](const std::string& where) {
+        for (int number = 1; number <= 3; ++number) {
+            const std::string eye = format("yanzhu%d", number);
+            if (customer().findBone(eye)) {
+                const Vec2 place = customer().getBoneWorldPosition(eye);
+                EXPECT_FALSE(lookAtDessert().contains(place))
+                    << eye << " at " << place.x << ", " << place.y << " " << where << ", mouth at " << lookAtMouth().x
+                    << ", " << lookAtMouth().y << ", dessert top " << lookAtDessert().top();
+            }
+        }
+    };
+    const Vec2 hint = pickUpDessert(player_);
+    bringToMouth(player_);
+    player_.shot("first-bite");
+    EXPECT_LT(glm::distance(player_.getFinger(), hint), kHintReach);
+    expectEyesInView("with its top at the mouth");
+
+    player_.lift();
+    player_.waitUntil("the dessert to be back", [] { return Player::canTouch(&dessert()); });
+    player_.grab(&dessert());
+    player_.slideTo(hint);
+    EXPECT_THAT(customer().getPlayingAnimationName(), testing::AnyOf("aniEat2", "aniDrink2")) << "at the hint's end";
+    expectEyesInView("at the hint's end");
+}
+
+std::vector<Serving> everyServing() {
+    constexpr int kRecipes = 5;
+    std::vector<Serving> servings;
+    for (int dessert = 1; dessert <= 6; ++dessert) {
+        for (int guest = 0; guest < kCustomerModelCount; ++guest)
+            servings.push_back({GameNumber{dessert}, ModelName{guest}, (dessert + guest) % kRecipes + 1});
+    }
+    return servings;
+}
+
+INSTANTIATE_TEST_SUITE_P(Everyone, EatServingTest, ::testing::ValuesIn(everyServing()), [](const auto& each) {
+    return format("%s_%d_recipe%d", dessertWord(each.param.dessert), static_cast<int>(each.param.guest),
+                  each.param.recipe);
+});
 
 TEST(EatHeartsTest, ARecipeCountsForMoreThanTheWantedDessert) {
     constexpr struct {
@@ -167,14 +190,15 @@ TEST_F(EatTest, TheEyesFollowTheFinger) {
 TEST_F(EatTest, DrinkingStopsAwayFromTheMouthAndTheEmptyGlassLeavesTheFinger) {
     serve(GameNumber::Juice);
     pickUpDessert(player_);
-    player_.slideTo(lookAtMouth());
+    bringToMouth(player_);
+    const Vec2 atMouth = player_.getFinger();
     EXPECT_EQ(customer().getPlayingAnimationName(), "aniDrink2");
-    player_.slideTo(lookAtMouth() + Vec2{400, 0});
+    player_.slideTo(atMouth + Vec2{400, 0});
     player_.wait(15);
     EXPECT_EQ(customer().getPlayingAnimationName(), "aniEat1");
     EXPECT_TRUE(dessert().canEat());
 
-    player_.slideTo(lookAtMouth());
+    player_.slideTo(atMouth);
     player_.waitUntilSeen("next");
     EXPECT_NEAR(glm::length(dessert().getPosition()), 0, 0.01f);
 }
@@ -184,6 +208,7 @@ TEST_F(EatTest, ATapEndsTheCelebrationOnceAndTheCounterCountsTheHeartsIn) {
     const int hearts = gameManager().getHeartNum();
     Settings::instance().setBool(QoUtils::getSystemYMD() + "Passed", true);
     pickUpDessert(player_);
+    bringToMouth(player_);
     feedCustomer(player_);
     player_.waitUntilSeen("next");
     player_.lift();
