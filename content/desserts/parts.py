@@ -6,15 +6,17 @@ from kit import *
 
 
 def bite_masks(top, bottom, bites=4):
-    """The layer "eatmaskLayer". Each bite takes everything above a line of tooth marks, down from the height `top`,
-    and the last one all that lies above `bottom`."""
+    """The layer "eatmaskLayer". Each bite takes everything above a line of tooth marks, down from the height `top` in
+    even steps, so that the bite before the last still leaves a band above `bottom`, the lowest line at which what is
+    eaten can be seen; the last one takes all of it, decorations too, so that the dish is empty."""
     teeth = union(circle(x, -24 - abs(x) * .1, 46) for x in range(-288, 289, 72)) + rect(-330, -420, 660, 380)
     mask = teeth.flat(WHITE)
+    everything = rect(-360, -1000, 720, 1000).flat(WHITE)
 
     def bite(number):
-        last = number == bites
-        art = rect(-330, -420, 660, 420).flat(WHITE) if last else mask
-        return sprite(f"eatmask{number}", art, (0, top - (top - bottom) * number / bites), hidden=True)
+        if number == bites:
+            return sprite(f"eatmask{number}", everything, (0, min(bottom, 0) - 60), hidden=True)
+        return sprite(f"eatmask{number}", mask, (0, top - (top - bottom) * number / bites), hidden=True)
 
     return layer("eatmaskLayer", [bite(number) for number in range(1, bites + 1)])
 

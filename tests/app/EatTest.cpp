@@ -11,6 +11,10 @@
 #include "app/desserts/P909.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Text.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/text/Label.h"
 #include "tests/app/GameTest.h"
 #include "tests/autoplay/modules/Eat.h"
@@ -124,6 +128,70 @@ INSTANTIATE_TEST_SUITE_P(Everyone, EatServingTest, ::testing::ValuesIn(everyServ
     return format("%s_%d_recipe%d", dessertWord(each.param.dessert), static_cast<int>(each.param.guest),
                   each.param.recipe);
 });
+
+void setBitesVisible(Node& node, bool visible) {
+    for (const auto& child : node.getChildren()) {
+        if (dynamic_cast<ClippingNode*>(child.get())) child->setVisible(visible);
+        setBitesVisible(*child, visible);
+    }
+}
+
+/// The dessert by itself, drawn from its foot up.
+const Image& drawAlone(Node& dessert) {
+    constexpr int kSize = 900;
+    auto* texture = make<RenderTexture>(kSize, kSize);
+    texture->beginWithClear();
+    dessert.visit(Renderer::instance(), Affine{.origin = {kSize / 2.f, kSize / 5.f}});
+    texture->end();
+    return *texture->newImage();
+}
+
+int countDifferentPixels(const Image& one, const Image& other) {
+    constexpr int kNoticed = 24;
+    int count = 0;
+    for (std::size_t i = 0; i < one.getPixels().size(); ++i) {
+        const Rgba a = one.getPixels()[i], b = other.getPixels()[i];
+        if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) + std::abs(a.a - b.a) > kNoticed) ++count;
+    }
+    return count;
+}
+
+class EatBitesTest : public EatTest, public ::testing::WithParamInterface<std::tuple<GameNumber, int>> {};
+
+TEST_P(EatBitesTest, EachBiteLeavesSomethingToSeeUntilTheLastEmptiesTheDish) {
+    // A bite takes at least this share of the dessert, and the one before the last leaves at least this share.
+    constexpr float kShareOfABite = 0.03f;
+    const auto [kind, recipe] = GetParam();
+    serve(kind, recipe);
+    std::vector<const Image*> bitten{&drawAlone(dessert())};
+    while (dessert().canEat()) {
+        dessert().eat();
+        bitten.push_back(&drawAlone(dessert()));
+    }
+    // What is eaten is drawn through the bites, and nothing of it may show after the last.
+    setBitesVisible(dessert(), false);
+    const Image& dish = drawAlone(dessert());
+    std::vector<int> left;
+    for (const Image* each : bitten) left.push_back(countDifferentPixels(*each, dish));
+
+    ASSERT_GE(left.size(), 3U);
+
+    const float whole = static_cast<float>(left.front());
+    for (std::size_t bite = 1; bite < left.size(); ++bite)
+        EXPECT_GT(static_cast<float>(left[bite - 1] - left[bite]), whole * kShareOfABite) << "bite " << bite;
+    EXPECT_GT(static_cast<float>(left[left.size() - 2]), whole * kShareOfABite) << "before the last bite";
+    EXPECT_LT(static_cast<float>(left.back()), whole * 0.005f) << "after the last bite";
+}
+
+INSTANTIATE_TEST_SUITE_P(Bitten, EatBitesTest,
+                         ::testing::Combine(::testing::Values(GameNumber::IceCream, GameNumber::ShavedIce,
+                                                              GameNumber::IcePop, GameNumber::Cupcake,
+                                                              GameNumber::Donut),
+                                            ::testing::Range(1, 6)),
+                         [](const auto& each) {
+                             return format("%s_recipe%d", dessertWord(std::get<0>(each.param)),
+                                           std::get<1>(each.param));
+                         });
 
 TEST(EatHeartsTest, ARecipeCountsForMoreThanTheWantedDessert) {
     constexpr struct {
