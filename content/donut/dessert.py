@@ -17,6 +17,10 @@ def _paper_back():
     return symmetric("M0-170H170Q186-170 182-154L140-8H0").solid(pale(MINT, .6), edge=outline_of(MINT), shine=False)
 
 
+# How high the front of the paper reaches in its middle, where it hides the lower part of the donut.
+_PAPER_TOP = 62
+
+
 def _paper_front():
     sleeve = symmetric("M0-62C70-62 130-84 164-112Q176-118 173-104L146-12Q142 4 124 4H0")
     return sleeve.solid(IVORY, stripes(pale(MINT, .3), 22, reach=200), edge=outline_of(MINT), shine=False) + red_heart(22).at(0, -29)
@@ -30,8 +34,8 @@ def _layout(shape):
            layer("creamLayer", (0, foot), sprite("cream", ICINGS[shape, 1])),
            powder_parts(top_of(shape).at(0, -foot)),
            sprite("paperB", _paper_front()),
-           bite_masks(foot + RADIUS, -10),
-           eat_hit(shoulder(body(shape).at(0, -foot))))
+           bite_masks(foot + RADIUS, _PAPER_TOP),
+           eat_hit("donut", shoulder(body(shape).at(0, -foot))))
 
 
 def _standing_cutter(shape):

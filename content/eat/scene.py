@@ -1,5 +1,6 @@
 """The eat scene: a table on the terrace by the sea, the customer on its left and Nuba coming from the right."""
 from customers.cast import RIGS
+from desserts.parts import EAT_SCALES
 from hall.furniture import FLOOR_DEPTH, SEAT_HEIGHT, STYLES, TABLE_HEIGHT, TIMBER, chair, fence, floor, table
 from hall.seaside import palm, seaside, seaside_idle
 from icepop.moulds import STAND
@@ -23,9 +24,9 @@ def doily(colour):
                                                               shine=False, line=3)
 
 
-def place_setting(name, colour, size=.72, lift=0, stand=None):
+def place_setting(name, colour, stand=None):
     """A `stand` stays on the table under the dessert, which is lifted off it to be eaten."""
-    at = (0, lift - 6)
+    at, size = (0, -6), EAT_SCALES[name]
     return layer("", TABLE_TOP, sprite("", doily(colour)), stand and sprite("", stand, at, scale=size),
                  layer(f"{name}_pos", at, scale=size), hidden=True)
 

@@ -11,6 +11,10 @@
 #include "app/desserts/P909.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Text.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/text/Label.h"
 #include "tests/app/GameTest.h"
 #include "tests/autoplay/modules/Eat.h"
@@ -20,13 +24,13 @@ namespace {
 
 class EatTest : public GameTest {
 protected:
-    void serve(GameNumber dessert, int recipe = 1) {
+    /// By default a different customer for each dessert.
+    void serve(GameNumber dessert, int recipe = 1, ModelName guest = ModelName::Nobody) {
         startEmptyScene();
         Plan plan = planOfRecipe(dessert, recipe);
         plan.p914Frozen = true;
         plan.p911IcePoured = 3;
-        // A different customer for each dessert.
-        plan.modelName = guest_ = ModelName{toInt(dessert)};
+        plan.modelName = guest_ = guest == ModelName::Nobody ? ModelName{toInt(dessert)} : guest;
         gameManager().getModelInfoByName(gameManager().createNewModel().name)->name = guest_;
         order().state = ModelInfo::State::Ordering;
         Settings::instance().setInt(format("desk%d", order().seatNo), toInt(dessert));
@@ -69,40 +73,126 @@ TEST_P(EatEachTest, TheDessertKeepsItsFootInPlaceWhenItIsScaled) {
     EXPECT_LT(glm::distance(dessert().convertToWorldSpace({0, 0}), foot), 0.01f);
 }
 
-/// The top of what the dessert shows, decorations aside, in world space.
-float topOfDessert(const Node& node) {
-    float top = -std::numeric_limits<float>::infinity();
-    for (const auto& child : node.getChildren()) {
-        if (!child->isVisible() || child->getName().starts_with("deco") || child->getName().starts_with("eatmask"))
-            continue;
-        const auto* sprite = dynamic_cast<const QoSprite*>(child.get());
-        if (sprite && !sprite->getSpriteFileName().empty()) top = std::max(top, sprite->getContentRectInWorld().top());
-        top = std::max(top, topOfDessert(*child));
-    }
-    return top;
-}
-
-TEST_P(EatEachTest, TheFirstBiteLeavesTheEyesAboveTheDessert) {
-    serve(GetParam());
-    pickUpDessert(player_);
-    player_.slideTo(lookAtMouth());
-    player_.shot("first-bite");
-
-    EXPECT_THAT(customer().getPlayingAnimationName(), testing::AnyOf("aniEat2", "aniDrink2"));
-    const float top = topOfDessert(*dessert().getLayout());
-    // Every face has two eyes or three, numbered from 1.
-    int eyes = 0;
-    while (customer().findBone(format("yanzhu%d", eyes + 1))) {
-        const std::string eye = format("yanzhu%d", ++eyes);
-        EXPECT_GT(customer().getBoneWorldPosition(eye).y, top) << eye;
-    }
-    EXPECT_THAT(eyes, testing::AllOf(testing::Ge(2), testing::Le(3)));
-}
-
 INSTANTIATE_TEST_SUITE_P(Desserts, EatEachTest,
                          ::testing::Values(GameNumber::IceCream, GameNumber::ShavedIce, GameNumber::Juice,
                                            GameNumber::IcePop, GameNumber::Cupcake, GameNumber::Donut),
                          [](const auto& each) { return dessertWord(each.param); });
+
+/// Every dessert, and every customer, with the cups and fillings of a recipe.
+struct Serving {
+    GameNumber dessert;
+    ModelName guest;
+    int recipe;
+};
+
+class EatServingTest : public EatTest, public ::testing::WithParamInterface<Serving> {};
+
+TEST_P(EatServingTest, TheDessertBroughtToTheMouthIsBittenAtOnceBelowTheEyesWhereTheHintEnds) {
+    serve(GetParam().dessert, GetParam().recipe, GetParam().guest);
+    const auto expectEyesInView = [this](const std::string& where) {
+        // Every face has two eyes or three, numbered from 1.
+        int eyes = 0;
+        while (customer().findBone(format("yanzhu%d", eyes + 1))) {
+            const std::string eye = format("yanzhu%d", ++eyes);
+            const Vec2 place = customer().getBoneWorldPosition(eye);
+            EXPECT_FALSE(lookAtDessert().contains(place))
+                << eye << " at " << place.x << ", " << place.y << " " << where << ", mouth at " << lookAtMouth().x
+                << ", " << lookAtMouth().y << ", dessert top " << lookAtDessert().top();
+        }
+        EXPECT_THAT(eyes, testing::AllOf(testing::Ge(2), testing::Le(3))) << where;
+    };
+    const Vec2 hint = pickUpDessert(player_);
+    bringToMouth(player_);
+    player_.shot("first-bite");
+    EXPECT_LT(glm::distance(player_.getFinger(), hint), kHintReach);
+    expectEyesInView("with its top at the mouth");
+
+    player_.lift();
+    player_.waitUntil("the dessert to be back", [] { return Player::canTouch(&dessert()); });
+    player_.grab(&dessert());
+    player_.slideTo(hint);
+    EXPECT_THAT(customer().getPlayingAnimationName(), testing::AnyOf("aniEat2", "aniDrink2")) << "at the hint's end";
+    expectEyesInView("at the hint's end");
+}
+
+std::vector<Serving> everyServing() {
+    constexpr int kRecipes = 5;
+    std::vector<Serving> servings;
+    for (int dessert = 1; dessert <= 6; ++dessert) {
+        for (int guest = 0; guest < kCustomerModelCount; ++guest)
+            servings.push_back({GameNumber{dessert}, ModelName{guest}, (dessert + guest) % kRecipes + 1});
+    }
+    return servings;
+}
+
+INSTANTIATE_TEST_SUITE_P(Everyone, EatServingTest, ::testing::ValuesIn(everyServing()), [](const auto& each) {
+    return format("%s_%d_recipe%d", dessertWord(each.param.dessert), static_cast<int>(each.param.guest),
+                  each.param.recipe);
+});
+
+void setBitesVisible(Node& node, bool visible) {
+    for (const auto& child : node.getChildren()) {
+        if (dynamic_cast<ClippingNode*>(child.get())) child->setVisible(visible);
+        setBitesVisible(*child, visible);
+    }
+}
+
+/// The dessert by itself, drawn from its foot up.
+const Image& drawAlone(Node& dessert) {
+    constexpr int kSize = 900;
+    auto* texture = make<RenderTexture>(kSize, kSize);
+    texture->beginWithClear();
+    dessert.visit(Renderer::instance(), Affine{.origin = {kSize / 2.f, kSize / 5.f}});
+    texture->end();
+    return *texture->newImage();
+}
+
+int countDifferentPixels(const Image& one, const Image& other) {
+    constexpr int kNoticed = 24;
+    int count = 0;
+    for (std::size_t i = 0; i < one.getPixels().size(); ++i) {
+        const Rgba a = one.getPixels()[i], b = other.getPixels()[i];
+        if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) + std::abs(a.a - b.a) > kNoticed) ++count;
+    }
+    return count;
+}
+
+class EatBitesTest : public EatTest, public ::testing::WithParamInterface<std::tuple<GameNumber, int>> {};
+
+TEST_P(EatBitesTest, EachBiteLeavesSomethingToSeeUntilTheLastEmptiesTheDish) {
+    // A bite takes at least this share of the dessert, and the one before the last leaves at least this share.
+    constexpr float kShareOfABite = 0.03f;
+    const auto [kind, recipe] = GetParam();
+    serve(kind, recipe);
+    std::vector<const Image*> bitten{&drawAlone(dessert())};
+    while (dessert().canEat()) {
+        dessert().eat();
+        bitten.push_back(&drawAlone(dessert()));
+    }
+    // What is eaten is drawn through the bites, and nothing of it may show after the last.
+    setBitesVisible(dessert(), false);
+    const Image& dish = drawAlone(dessert());
+    std::vector<int> left;
+    for (const Image* each : bitten) left.push_back(countDifferentPixels(*each, dish));
+
+    ASSERT_GE(left.size(), 3U);
+
+    const float whole = static_cast<float>(left.front());
+    for (std::size_t bite = 1; bite < left.size(); ++bite)
+        EXPECT_GT(static_cast<float>(left[bite - 1] - left[bite]), whole * kShareOfABite) << "bite " << bite;
+    EXPECT_GT(static_cast<float>(left[left.size() - 2]), whole * kShareOfABite) << "before the last bite";
+    EXPECT_LT(static_cast<float>(left.back()), whole * 0.005f) << "after the last bite";
+}
+
+INSTANTIATE_TEST_SUITE_P(Bitten, EatBitesTest,
+                         ::testing::Combine(::testing::Values(GameNumber::IceCream, GameNumber::ShavedIce,
+                                                              GameNumber::IcePop, GameNumber::Cupcake,
+                                                              GameNumber::Donut),
+                                            ::testing::Range(1, 6)),
+                         [](const auto& each) {
+                             return format("%s_recipe%d", dessertWord(std::get<0>(each.param)),
+                                           std::get<1>(each.param));
+                         });
 
 TEST(EatHeartsTest, ARecipeCountsForMoreThanTheWantedDessert) {
     constexpr struct {
@@ -169,14 +259,15 @@ TEST_F(EatTest, TheEyesFollowTheFinger) {
 TEST_F(EatTest, DrinkingStopsAwayFromTheMouthAndTheEmptyGlassLeavesTheFinger) {
     serve(GameNumber::Juice);
     pickUpDessert(player_);
-    player_.slideTo(lookAtMouth());
+    bringToMouth(player_);
+    const Vec2 atMouth = player_.getFinger();
     EXPECT_EQ(customer().getPlayingAnimationName(), "aniDrink2");
-    player_.slideTo(lookAtMouth() + Vec2{400, 0});
+    player_.slideTo(atMouth + Vec2{400, 0});
     player_.wait(15);
     EXPECT_EQ(customer().getPlayingAnimationName(), "aniEat1");
     EXPECT_TRUE(dessert().canEat());
 
-    player_.slideTo(lookAtMouth());
+    player_.slideTo(atMouth);
     player_.waitUntilSeen("next");
     EXPECT_NEAR(glm::length(dessert().getPosition()), 0, 0.01f);
 }
@@ -186,6 +277,7 @@ TEST_F(EatTest, ATapEndsTheCelebrationOnceAndTheCounterCountsTheHeartsIn) {
     const int hearts = gameManager().getHeartNum();
     Settings::instance().setBool(QoUtils::getSystemYMD() + "Passed", true);
     pickUpDessert(player_);
+    bringToMouth(player_);
     feedCustomer(player_);
     player_.waitUntilSeen("next");
     player_.lift();

@@ -1,36 +1,123 @@
 #include "tests/autoplay/modules/Eat.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "ZuFramework/toolkit/QoSkeletonAnimation.h"
+#include "ZuFramework/toolkit/QoSprite.h"
 #include "app/characters/ModelBase.h"
 #include "app/characters/Nuba.h"
 #include "app/core/GameManager.h"
 #include "app/desserts/DessertBase.h"
+#include "engine/core/Text.h"
+#include "engine/scene/ClippingNode.h"
 #include "tests/autoplay/Cooking.h"
 
 namespace pellora {
+namespace {
 
-Vec2 lookAtMouth() {
-    // A held dessert hangs this far below the finger, in the units of the place that it is served in.
-    constexpr Vec2 kFingerAboveDessert{0, 40};
-    const DessertBase* dessert = Player::lookFor<DessertBase>();
-    const Vec2 finger = dessert->getParent()->convertToWorldSpace(dessert->getPosition() + kFingerAboveDessert);
-    const Vec2 eatingPlace = dessert->getLayout()->getSubLayer("eatHitLayer")->getContentRectInWorld().center();
-    return Player::lookFor<ModelBase>()->getBoneWorldPosition("mouth") + finger - eatingPlace;
+bool isEaten(const ModelBase& customer) {
+    const std::string playing = customer.getPlayingAnimationName();
+    return playing == "aniEat2" || playing == "aniDrink2";
 }
 
-void pickUpDessert(Player& player) {
+const ClippingNode* findClip(const Node& node) {
+    for (const auto& child : node.getChildren()) {
+        if (const auto* clip = dynamic_cast<const ClippingNode*>(child.get())) return clip;
+        if (const ClippingNode* clip = findClip(*child)) return clip;
+    }
+    return nullptr;
+}
+
+/// The lowest edge of the bites taken so far, in world space, or +infinity before the first. The bites are drawn in
+/// the space of the clipping node that they cut.
+float lowestBite(QoLayerJson& layout) {
+    float lowest = std::numeric_limits<float>::infinity();
+    const ClippingNode* clip = findClip(layout);
+    for (int number = 1; clip; ++number) {
+        const auto* bite = layout.findSubNode<QoSprite>(format("eatmask%d", number));
+        if (!bite) break;
+        if (bite->isVisible())
+            lowest = std::min(lowest, clip->convertToWorldSpace(bite->getContentRectInWorld().origin()).y);
+    }
+    return lowest;
+}
+
+/// What the dessert shows, decorations, shadow and bites aside, in world space.
+void addSeenPictures(const Node& node, Rect& seen, bool& found) {
+    for (const auto& child : node.getChildren()) {
+        const std::string& name = child->getName();
+        if (!child->isVisible() || name.starts_with("deco") || name.starts_with("eatmask") || name == "shadow")
+            continue;
+        const auto* sprite = dynamic_cast<const QoSprite*>(child.get());
+        if (sprite && !sprite->getSpriteFileName().empty()) {
+            const Rect picture = sprite->getContentRectInWorld();
+            seen = found ? seen.united(picture) : picture;
+            found = true;
+        }
+        addSeenPictures(*child, seen, found);
+    }
+}
+
+/// Where the hint's hand stops before it fades away, in world space.
+Vec2 followHintToItsEnd(Player& player) {
+    player.waitUntilSeen("handTip");
+    const Node& hand = player.look("handTip");
+    const auto place = [&] { return hand.getParent()->convertToWorldSpace(hand.getPosition()); };
+    const Vec2 start = place();
+    player.waitUntil(
+        "the hint's hand to move", [&] { return glm::distance(place(), start) > 1; }, 2);
+    Vec2 end = place();
+    for (int still = 0; still < 3 && hand.isVisible(); player.runFrame()) {
+        still = glm::distance(place(), end) < 0.01f ? still + 1 : 0;
+        end = place();
+    }
+    return end;
+}
+
+}
+
+Vec2 lookAtMouth() {
+    return Player::lookFor<ModelBase>()->getBoneWorldPosition("mouth");
+}
+
+Rect lookAtDessert() {
+    Rect seen;
+    bool found = false;
+    addSeenPictures(*Player::lookFor<DessertBase>()->getLayout(), seen, found);
+    return seen;
+}
+
+Vec2 lookAtTopOfDessert() {
+    const Rect seen = lookAtDessert();
+    return {seen.center().x, std::min(seen.top(), lowestBite(*Player::lookFor<DessertBase>()->getLayout()))};
+}
+
+Vec2 pickUpDessert(Player& player) {
     player.waitUntil("Nuba to have served and gone", [] { return !Player::lookFor<Nuba>(); });
-    DessertBase* dessert = Player::lookFor<DessertBase>();
-    player.grabAt(dessert, [&] { return player.centreOf(dessert->getLayout()->getSubNode("eatHitLayer")); });
+    const Vec2 hint = followHintToItsEnd(player);
+    player.grab(Player::lookFor<DessertBase>());
+    return hint;
+}
+
+void bringToMouth(Player& player) {
+    constexpr float kPickUpSeconds = 0.2f;
+    constexpr int kCorrections = 2;
+    player.wait(kPickUpSeconds);
+    const auto* customer = Player::lookFor<ModelBase>();
+    for (int i = 0; i < kCorrections && !isEaten(*customer); ++i)
+        player.slideTo(player.getFinger() + lookAtMouth() - lookAtTopOfDessert());
+    player.expect(isEaten(*customer), "a bite or a sip as the dessert reaches the mouth");
 }
 
 void feedCustomer(Player& player) {
     constexpr int kMostNudges = 200;
     constexpr int kNudgesBetweenShots = 6;
     DessertBase* dessert = Player::lookFor<DessertBase>();
+    const Vec2 atMouth = player.getFinger();
     for (int nudges = 0; dessert->canEat(); ++nudges) {
         player.expect(nudges < kMostNudges, "the customer to eat up");
-        player.slideTo(lookAtMouth() + Vec2{nudges % 2 * 12, 0});
+        player.slideTo(atMouth + Vec2{nudges % 2 * 12, 0});
         player.wait(0.2f);
         if (nudges % kNudgesBetweenShots == 0) player.shot("feeding");
     }
@@ -50,7 +137,11 @@ void watchServing(Player& player) {
 const ModulePlay play(GameNumber::Eat, [](Player& player, const Plan&) {
     const int heartsBefore = gameManager().getHeartNum();
     watchServing(player);
-    pickUpDessert(player);
+    const Vec2 hint = pickUpDessert(player);
+    bringToMouth(player);
+    player.shot("first-bite");
+    player.expect(glm::distance(player.getFinger(), hint) < kHintReach,
+                  "the hint's hand to end where the dessert reaches the mouth");
     feedCustomer(player);
     player.lift();
 

@@ -5,11 +5,21 @@
 
 namespace pellora {
 
-/// Where the finger holds the dessert to the customer's mouth.
+/// The customer's mouth where it is drawn.
 Vec2 lookAtMouth();
-/// Waits until it is served.
-void pickUpDessert(Player& player);
-/// Holds the dessert, which is in hand, to the mouth until nothing is left. The finger stays down.
+/// Where the dessert's pictures lie, bites and decorations aside, in world space.
+Rect lookAtDessert();
+/// The middle of the top of what is left of the dessert, as it is seen: where a bite is taken from.
+Vec2 lookAtTopOfDessert();
+/// Waits until it is served, watches the hint's hand to its end, and takes the dessert where it is seen. Answers where
+/// the hand pointed.
+Vec2 pickUpDessert(Player& player);
+/// How far the end of the hint's hand may lie from the finger that holds the dessert's top to the mouth. Ice creams,
+/// from a low bowl to a cone of three balls, reach the mouth from places this far apart.
+inline constexpr float kHintReach = 65;
+/// Brings the top of the dessert, which is in hand, to the mouth, where the customer must bite or sip at once.
+void bringToMouth(Player& player);
+/// Holds the dessert to the mouth until nothing is left. The finger stays down.
 void feedCustomer(Player& player);
 
 }

@@ -69,9 +69,12 @@ void slice(const Grip& grip) {
     for (const float side : {-400.f, 400.f}) reach(grip, board + Vec2{side, grip.dice.between(0.f, 300.f)});
 }
 
+/// With the top of the dessert at the mouth.
 void feed(const Grip& grip) {
+    grip.player.wait(0.2f);
+    const Vec2 atMouth = grip.player.getFinger() + lookAtMouth() - lookAtTopOfDessert();
     for (int nudge = grip.dice.between(1, 30); nudge > 0; --nudge) {
-        reach(grip, lookAtMouth() + Vec2{nudge % 2 * 12, 0});
+        reach(grip, atMouth + Vec2{nudge % 2 * 12, 0});
         grip.player.wait(0.2f);
     }
 }
