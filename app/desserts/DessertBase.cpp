@@ -1,6 +1,7 @@
 #include "app/desserts/DessertBase.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/vec3.hpp>
 
 #include "ZuFramework/toolkit/QoSprite.h"
@@ -90,6 +91,25 @@ ClippingNode* DessertBase::makeEdible(const std::vector<std::string_view>& parts
 void DessertBase::eat() {
     if (eatCount_ >= eatLimit_) return;
     if (Node* bite = findPart(format("eatmask%d", ++eatCount_))) bite->setVisible(true);
+    if (canEat()) reachDownForWhatIsLeft();
+}
+
+// A bite is taken where the dessert's top meets the mouth. After one, the top of what is left lies a bite lower, so
+// a child who lifts it to the mouth holds the dessert a bite higher: the bite zone reaches a bite further the way that
+// the bites go, and keeps where it was too, for a child who holds still. Bites step evenly.
+void DessertBase::reachDownForWhatIsLeft() {
+    Node* zone = layout_->getSubLayer("eatHitLayer");
+    const Node* first = findPart("eatmask1");
+    const Node* second = findPart("eatmask2");
+    if (!zone || !first || !second) return;
+    // In the zone's parent, whichever way up that stands.
+    const auto lineOf = [zone](const Node* bite) {
+        return zone->getParent()->convertToNodeSpace(bite->getParent()->convertToWorldSpace(bite->getPosition())).y;
+    };
+    const float step = lineOf(first) - lineOf(second);
+    const Size size = zone->getContentSize();
+    zone->setContentSize({size.width, size.height + std::abs(step)});
+    if (step > 0) zone->setPositionY(zone->getPositionY() - step);
 }
 
 void DessertBase::loadJamPicture(int jamId) {

@@ -92,6 +92,7 @@ protected:
 
 private:
     void setShadowVisible(bool visible);
+    void reachDownForWhatIsLeft();
 
     std::deque<P903Info> fruitInfos_;
     std::deque<WeakPtr<Node>> fruitNodes_;

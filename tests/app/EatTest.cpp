@@ -115,6 +115,18 @@ TEST_P(EatServingTest, TheDessertBroughtToTheMouthIsBittenAtOnceBelowTheEyesWher
     expectEyesInView("at the hint's end");
 }
 
+TEST_P(EatServingTest, WhatIsLeftIsBittenWhenItsTopIsBroughtToTheMouth) {
+    serve(GetParam().dessert, GetParam().recipe, GetParam().guest);
+    pickUpDessert(player_);
+    bringToMouth(player_);
+    // The juice is sipped for as long as it is held there.
+    for (int bite = 2; dessert().canEat() && GetParam().dessert != GameNumber::Juice; ++bite) {
+        player_.waitUntil("the bite to be swallowed", [] { return customer().getPlayingAnimationName() != "aniEat2"; });
+        player_.slideTo(player_.getFinger() + lookAtMouth() - lookAtTopOfDessert());
+        ASSERT_EQ(customer().getPlayingAnimationName(), "aniEat2") << "bite " << bite;
+    }
+}
+
 std::vector<Serving> everyServing() {
     constexpr int kRecipes = 5;
     std::vector<Serving> servings;
