@@ -107,9 +107,11 @@ void DessertBase::reachDownForWhatIsLeft() {
         return zone->getParent()->convertToNodeSpace(bite->getParent()->convertToWorldSpace(bite->getPosition())).y;
     };
     const float step = lineOf(first) - lineOf(second);
+    const float anchor = zone->isIgnoreAnchorPointForPosition() ? 0 : zone->getAnchorPoint().y;
     const Size size = zone->getContentSize();
     zone->setContentSize({size.width, size.height + std::abs(step)});
-    if (step > 0) zone->setPositionY(zone->getPositionY() - step);
+    // The far edge stays where it was.
+    zone->setPositionY(zone->getPositionY() + (step > 0 ? (anchor - 1) * step : -anchor * step));
 }
 
 void DessertBase::loadJamPicture(int jamId) {
