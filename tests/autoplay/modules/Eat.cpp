@@ -82,15 +82,17 @@ Vec2 lookAtMouth() {
 }
 
 Rect lookAtDessert() {
+    QoLayerJson& layout = *Player::lookFor<DessertBase>()->getLayout();
     Rect seen;
     bool found = false;
-    addSeenPictures(*Player::lookFor<DessertBase>()->getLayout(), seen, found);
+    addSeenPictures(layout, seen, found);
+    seen.height = std::min(seen.top(), lowestBite(layout)) - seen.y;  // what is bitten off is seen no more
     return seen;
 }
 
 Vec2 lookAtTopOfDessert() {
-    const Rect seen = lookAtDessert();
-    return {seen.center().x, std::min(seen.top(), lowestBite(*Player::lookFor<DessertBase>()->getLayout()))};
+    const Rect left = lookAtDessert();
+    return {left.center().x, left.top()};
 }
 
 Vec2 pickUpDessert(Player& player) {

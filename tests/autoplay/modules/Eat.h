@@ -7,7 +7,7 @@ namespace pellora {
 
 /// The customer's mouth where it is drawn.
 Vec2 lookAtMouth();
-/// Where the dessert's pictures lie, bites and decorations aside, in world space.
+/// Where the dessert's pictures lie, decorations aside and cut where the bites have come to, in world space.
 Rect lookAtDessert();
 /// The middle of the top of what is left of the dessert, as it is seen: where a bite is taken from.
 Vec2 lookAtTopOfDessert();
