@@ -77,7 +77,7 @@ std::string findPicturesFolder() {
     for (std::string line; std::getline(file, line);) {
         const std::vector<std::string> pieces = QoUtils::split(line, "\"");
         if (pieces.size() < 2 || pieces[0] != "XDG_PICTURES_DIR=") continue;
-        const std::string folder = QoUtils::replace(pieces[1], "$HOME", home);
+        std::string folder = QoUtils::replace(pieces[1], "$HOME", home);
         if (std::filesystem::path(folder).is_absolute()) return folder;
     }
     return home + "/Pictures";
