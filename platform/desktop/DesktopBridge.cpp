@@ -61,13 +61,6 @@ MessageBox parseMessageBox(const std::string& argument, std::vector<std::string>
             fields.size() > 2 ? std::vector(fields.begin() + 2, fields.end()) : std::move(defaultButtons)};
 }
 
-/// "" unless the variable names an absolute folder: the desktop's rules pass over a relative one, which would make
-/// the folder depend on where the game was started.
-std::string getAbsoluteFolder(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value && std::filesystem::path(value).is_absolute() ? value : "";
-}
-
 // The folder that the user's desktop names in `user-dirs.dirs`, as "$HOME/..." or an absolute path, or else ~/Pictures.
 std::string findPicturesFolder() {
     const std::string home = getAbsoluteFolder("HOME");
@@ -92,6 +85,11 @@ std::string listFolder(const std::string& argument) {
     return answer;
 }
 
+}  // namespace
+
+std::string getAbsoluteFolder(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && std::filesystem::path(value).is_absolute() ? value : "";
 }
 
 DesktopBridge::DesktopBridge(Options options) : options_(std::move(options)) {

@@ -19,6 +19,10 @@ struct MessageBox {
 /// Waits for the player. The index of the button pressed; -1 when the box was dismissed or cannot be shown.
 int showNativeMessageBox(const MessageBox& box);
 
+/// The folder that an environment variable names, or "" when it is unset, empty or relative: the desktop's rules pass
+/// over those, which would put the folder at the root or make it depend on where the game was started.
+std::string getAbsoluteFolder(const char* variable);
+
 class DesktopBridge : public Bridge {
 public:
     struct Options {

@@ -46,18 +46,11 @@ std::string takeText(char* fromSdl) {
     return text ? text.get() : "";
 }
 
-/// The value of a variable that names an absolute folder. One that is unset, empty or relative counts as unset, as
-/// the desktop's rules have it: otherwise the folder would lie at the root, or depend on where the game was started.
-std::optional<std::string> absoluteFolderIn(const char* variable) {
-    const char* value = std::getenv(variable);
-    if (!value || !std::filesystem::path(value).is_absolute()) return std::nullopt;
-    return value;
-}
-
 /// The user's own data folder, or "" when the environment names none.
 std::string findUserDataFolder() {
-    if (const auto dataHome = absoluteFolderIn("XDG_DATA_HOME")) return *dataHome + "/Pellora/";
-    if (const auto home = absoluteFolderIn("HOME")) return *home + "/.local/share/Pellora/";
+    if (const std::string dataHome = getAbsoluteFolder("XDG_DATA_HOME"); !dataHome.empty())
+        return dataHome + "/Pellora/";
+    if (const std::string home = getAbsoluteFolder("HOME"); !home.empty()) return home + "/.local/share/Pellora/";
     return "";
 }
 
