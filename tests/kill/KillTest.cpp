@@ -19,6 +19,7 @@
 #include "tests/autoplay/Progress.h"
 #include "tests/autoplay/Serving.h"
 #include "tests/autoplay/Visiting.h"
+#include "tests/support/Environment.h"
 
 namespace pellora {
 namespace {
@@ -172,8 +173,7 @@ TEST(KillTest, TheGameStartsAgainWithEverySaveWholeOrNotMade) {
     const TempFolder data;
     // A life ends without cleaning up after itself, so it must leave nothing in the temporary folder.
     const TempFolder temporaries;
-    const std::string savedTemporaries = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
-    setenv("TMPDIR", temporaries.path().c_str(), 1);
+    const Environment environment({{"TMPDIR", temporaries.path().c_str()}});
     Progress saved;
     Progress beingSaved;
     int cutSaves = 0;
@@ -200,7 +200,6 @@ TEST(KillTest, TheGameStartsAgainWithEverySaveWholeOrNotMade) {
         cutSaves += !last.isSaved;
         cutPurchases += !last.isSaved && last.progress.purchases > saved.purchases;
     }
-    savedTemporaries.empty() ? unsetenv("TMPDIR") : setenv("TMPDIR", savedTemporaries.c_str(), 1);
     EXPECT_TRUE(std::filesystem::is_empty(temporaries.path())) << "a life left something in " << temporaries.path();
     EXPECT_GT(purchases, 0);
     std::cout << kills << " kills, " << cutSaves << " in the frame of a save; " << purchases << " purchases under way, "

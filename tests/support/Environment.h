@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,12 +16,14 @@ public:
     /// A null value unsets the variable.
     using Setting = std::pair<const char*, const char*>;
 
-    Environment(const std::string& workingFolder, std::initializer_list<Setting> settings) {
+    explicit Environment(std::initializer_list<Setting> settings) {
         for (const auto& [name, value] : settings) {
             const char* was = std::getenv(name);
             saved_.emplace_back(name, was ? std::optional<std::string>(was) : std::nullopt);
             value ? setenv(name, value, 1) : unsetenv(name);
         }
+    }
+    Environment(const std::string& workingFolder, std::initializer_list<Setting> settings) : Environment(settings) {
         std::filesystem::create_directories(workingFolder);
         std::filesystem::current_path(workingFolder);
     }
