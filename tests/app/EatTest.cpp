@@ -122,7 +122,7 @@ TEST_P(EatServingTest, WhatIsLeftIsBittenWhenItsTopIsBroughtToTheMouth) {
     // The juice is sipped for as long as it is held there.
     for (int bite = 2; dessert().canEat() && GetParam().dessert != GameNumber::Juice; ++bite) {
         player_.waitUntil("the bite to be swallowed", [] { return customer().getPlayingAnimationName() != "aniEat2"; });
-        player_.slideTo(player_.getFinger() + lookAtMouth() - lookAtTopOfDessert());
+        player_.slideTo(lookWhereTheTopMeetsTheMouth(player_));
         ASSERT_EQ(customer().getPlayingAnimationName(), "aniEat2") << "bite " << bite;
     }
 }

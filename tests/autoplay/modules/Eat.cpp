@@ -95,6 +95,10 @@ Vec2 lookAtTopOfDessert() {
     return {left.center().x, left.top()};
 }
 
+Vec2 lookWhereTheTopMeetsTheMouth(const Player& player) {
+    return player.getFinger() + lookAtMouth() - lookAtTopOfDessert();
+}
+
 Vec2 pickUpDessert(Player& player) {
     player.waitUntil("Nuba to have served and gone", [] { return !Player::lookFor<Nuba>(); });
     const Vec2 hint = followHintToItsEnd(player);
@@ -107,8 +111,7 @@ void bringToMouth(Player& player) {
     constexpr int kCorrections = 2;
     player.wait(kPickUpSeconds);
     const auto* customer = Player::lookFor<ModelBase>();
-    for (int i = 0; i < kCorrections && !isEaten(*customer); ++i)
-        player.slideTo(player.getFinger() + lookAtMouth() - lookAtTopOfDessert());
+    for (int i = 0; i < kCorrections && !isEaten(*customer); ++i) player.slideTo(lookWhereTheTopMeetsTheMouth(player));
     player.expect(isEaten(*customer), "a bite or a sip as the dessert reaches the mouth");
 }
 

@@ -11,6 +11,8 @@ Vec2 lookAtMouth();
 Rect lookAtDessert();
 /// The middle of the top of what is left of the dessert, as it is seen: where a bite is taken from.
 Vec2 lookAtTopOfDessert();
+/// Where the finger that holds the dessert brings the top of what is left to the mouth.
+Vec2 lookWhereTheTopMeetsTheMouth(const Player& player);
 /// Waits until it is served, watches the hint's hand to its end, and takes the dessert where it is seen. Answers where
 /// the hand pointed.
 Vec2 pickUpDessert(Player& player);

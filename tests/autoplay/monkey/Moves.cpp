@@ -72,7 +72,7 @@ void slice(const Grip& grip) {
 /// With the top of the dessert at the mouth.
 void feed(const Grip& grip) {
     grip.player.wait(0.2f);
-    const Vec2 atMouth = grip.player.getFinger() + lookAtMouth() - lookAtTopOfDessert();
+    const Vec2 atMouth = lookWhereTheTopMeetsTheMouth(grip.player);
     for (int nudge = grip.dice.between(1, 30); nudge > 0; --nudge) {
         reach(grip, atMouth + Vec2{nudge % 2 * 12, 0});
         grip.player.wait(0.2f);
