@@ -80,12 +80,12 @@ std::vector<std::string> Files::getSearchPaths() const {
     return searchPaths_;
 }
 
-bool Files::setWritablePath(const std::string& folder) {
+std::error_code Files::setWritablePath(const std::string& folder) {
     const std::unique_lock lock(mutex_);
     writablePath_ = asAbsoluteFolder(folder);
     std::error_code error;
     fs::create_directories(writablePath_, error);
-    return !error;
+    return error;
 }
 
 std::string Files::getWritablePath() const {

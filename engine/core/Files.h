@@ -6,6 +6,7 @@
 #include <shared_mutex>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace pellora {
@@ -21,8 +22,8 @@ public:
     void setSearchPaths(std::vector<std::string> folders);
     std::vector<std::string> getSearchPaths() const;
 
-    /// Creates the folder if need be; false when that fails.
-    bool setWritablePath(const std::string& folder);
+    /// Creates the folder if need be; the error says why that failed.
+    std::error_code setWritablePath(const std::string& folder);
     /// Ends with "/".
     std::string getWritablePath() const;
 

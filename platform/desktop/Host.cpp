@@ -175,13 +175,10 @@ void openSavedProgress(const std::string& dataDir) {
         logError("progress will not be saved: neither XDG_DATA_HOME nor HOME names an absolute folder");
         return;
     }
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);  // made here too, to learn why it cannot be
-    if (error) {
+    if (const std::error_code error = Files::instance().setWritablePath(folder)) {
         logError("progress will not be saved: cannot make the data folder " + folder + ": " + error.message());
         return;
     }
-    Files::instance().setWritablePath(folder);
     Settings::instance().open(Files::instance().getWritablePath() + kSettingsFile);
 }
 
