@@ -45,6 +45,8 @@ music("Tune:round", Tune(120, [(Verse("C5 E5 G5 . | F5 - D5 .", "C F,G7"), [Part
 class SoundTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
+        if not (SHIPPED / "configXml/SoundTemplate.xml").exists():
+            raise AssertionError(f"no assets in {SHIPPED}: build the content first")
         folder = Path(cls.enterClassContext(tempfile.TemporaryDirectory()))
         (folder / "noises").mkdir()
         (folder / "noises/sounds.py").write_text(SOURCE)
@@ -54,8 +56,6 @@ class SoundTest(unittest.TestCase):
         cls.rows = cls.table(cls.out)
         cls.takes = {key: [cls.decode(cls.out / file) for file in row["Name"].split(":")]
                      for key, row in cls.rows.items()}
-        if not (SHIPPED / "configXml/SoundTemplate.xml").exists():
-            raise AssertionError(f"no assets in {SHIPPED}: build the content first")
         # Music rows have no play mode: every other row is an effect or a voice.
         cls.shipped = [(SHIPPED / file, row["IsLoop"] == "true") for row in cls.table(SHIPPED).values()
                        if "PlayMode" in row for file in row["Name"].split(":")]
