@@ -15,6 +15,8 @@ LOOP_LEVEL = -23
 MUSIC_LEVEL = -26
 
 _SMALL_SPEAKER = 180  # Hz; a tablet plays little below it, so that does not count as loudness
+# The encoder smears an attack on a file's first sample into a click; a moment of silence before it takes the smear.
+_LEAD_IN = 0.003  # seconds
 _CODE = code_key(*(KIT / f"sound{name}.py" for name in ("", "_wave", "_recipe", "_music")))
 
 
@@ -46,7 +48,7 @@ def _write(source, master, seed, target):
 
 
 def _as_one_shot(channels):
-    return _levelled([channel.highpass(50).trimmed() for channel in channels], ONCE_LEVEL, 0.2)
+    return _levelled([channel.highpass(50).trimmed().at(_LEAD_IN) for channel in channels], ONCE_LEVEL, 0.2)
 
 
 def _as_loop(channels):

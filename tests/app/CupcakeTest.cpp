@@ -22,6 +22,15 @@ protected:
     static QoSprite& part(const char* name) { return *cupcake().getLayout()->getSubSprite(name); }
     static std::string shown(const char* name) { return part(name).isVisible() ? part(name).getSpriteFileName() : ""; }
 
+    /// Looks often enough that no replay of the hint, which shows its hand for over a second, can slip between.
+    void expectNoHandFor(float seconds) {
+        constexpr float kLook = 0.25f;
+        for (float waited = kLook; waited <= seconds; waited += kLook) {
+            player_.wait(kLook);
+            EXPECT_FALSE(Player::sees("pourHint/hand")) << "a hand after " << waited << " s";
+        }
+    }
+
     Plan plan_;
 };
 
@@ -42,11 +51,12 @@ TEST_F(CupcakeTest, OnlyASwipeDownOfMoreThanFiftyPoursTheBatter) {
 
 TEST_F(CupcakeTest, AHandShowsTheSwipeDownTheBowlAfterAWhileUntilTheBatterRuns) {
     startModule(GameNumber::LiquidCake, plan_);
+    // How long a child may look at the bowl before the hand shows what to do.
+    constexpr float kHintInterval = 5;
     player_.waitUntilTouchable("bowl");
-    player_.wait(4);
-    EXPECT_FALSE(Player::sees("pourHint/hand"));
+    expectNoHandFor(kHintInterval - 0.5f);
     player_.waitUntil(
-        "the hand", [] { return Player::sees("pourHint/hand"); }, 2);
+        "the hand", [] { return Player::sees("pourHint/hand"); }, 1);
     player_.wait(0.6f);
     player_.shot("the hand goes down the bowl");
     const float handY = player_.centreOf("pourHint/hand").y;
@@ -57,10 +67,7 @@ TEST_F(CupcakeTest, AHandShowsTheSwipeDownTheBowlAfterAWhileUntilTheBatterRuns) 
     EXPECT_FALSE(Player::sees("pourHint/hand"));
     EXPECT_GT(player_.centreOf("pourHint/hand").y, handY) << "back where the hand starts";
     player_.lift();
-    for (int look = 0; look < 8; ++look) {
-        player_.wait(0.5f);
-        EXPECT_FALSE(Player::sees("pourHint/hand"));
-    }
+    expectNoHandFor(2 * kHintInterval);
 }
 
 TEST_F(CupcakeTest, TheOvenWaitsForItsKnobAndThenCountsDownForSixSeconds) {

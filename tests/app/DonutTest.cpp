@@ -12,8 +12,6 @@
 #include "app/core/Common.h"
 #include "app/desserts/DonutLayer.h"
 #include "app/steps/FryingPan.h"
-#include "app/steps/P921DonutPowder.h"
-#include "app/steps/kit/Props.h"
 #include "engine/core/Files.h"
 #include "engine/core/Text.h"
 #include "engine/render/Image.h"
@@ -262,20 +260,6 @@ TEST_F(DonutTest, AShakerLeavesTheShelfOnlyToTheLeft) {
     plan_.p904UsedBottles = {3, 8};
     playModule(player_, plan_);
     EXPECT_THAT(miniGame().p904UsedBottles, ElementsAre(3, 8));
-}
-
-TEST_F(DonutTest, TheShakerPulledOutCatchesUpWithTheFingerUnderTheDonutsOwnTag) {
-    start(GameNumber::DonutPowder);
-    player_.waitUntilSeen("next");
-    Node* bottle = &player_.look("bottle5");
-    player_.grab(bottle);
-    // One move, just far enough to the left to pull it out: the next would end the catch-up.
-    player_.slideTo(player_.getFinger() - Vec2{14, 0});
-    const QoSprite* held = props::getCopy(bottle);
-    ASSERT_NE(held, nullptr);
-    EXPECT_NE(held->getActionByTag(P921::kCatchUpTag), nullptr);
-    EXPECT_EQ(held->getActionByTag(P904::kCatchUpTag), nullptr);
-    player_.lift();
 }
 
 }

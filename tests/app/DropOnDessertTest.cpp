@@ -1,5 +1,6 @@
 // Letting go of a topping or a decoration where the child sees it: the piece in hand is drawn at the finger that
-// carries it, and one let go on the dessert's top edge or on its middle stays, while one let go beside it vanishes.
+// carries it, and one let go on the dessert's top edge, a little past it or on its middle stays, while one let go
+// beside it, or a fruit well above it, vanishes.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -23,6 +24,11 @@ constexpr float kScanStep = 4;
 /// Across the dessert, where its top edge is tried.
 constexpr float kEdgeColumns[] = {.1f, .25f, .5f, .75f, .9f};
 constexpr float kClearlyBeside = 200;
+/// Where a piece was seen to land on the dessert though the finger was just off its picture.
+constexpr float kJustPast = 4;
+/// Far past the little way that a fruit's zones reach beyond its ball. A decoration's box stands far above the
+/// dessert, for the tall ones, so only beside it is a decoration beyond it.
+constexpr float kWellBeyond = 40;
 
 struct DropCase {
     const char* name;
@@ -33,10 +39,35 @@ struct DropCase {
     /// Another cup than the recipe's, and as many balls as it holds.
     int cup = kNotChosen;
     std::size_t balls = 0;
+    Size screen{1363, 768};
 };
 
+std::string labelOf(const DropCase& drop) {
+    return format("%s_%dx%d", drop.name, static_cast<int>(drop.screen.width), static_cast<int>(drop.screen.height));
+}
+
 std::string nameOf(const ::testing::TestParamInfo<DropCase>& info) {
-    return info.param.name;
+    return labelOf(info.param);
+}
+
+void PrintTo(const DropCase& drop, std::ostream* out) {
+    *out << labelOf(drop);
+}
+
+/// A decoration's drop is judged in the world, where the dessert stands elsewhere on each shape of screen: 4:3, 16:9
+/// and 2.4:1.
+std::vector<DropCase> dropCases() {
+    std::vector<DropCase> cases{{"IceCreamFruit", GameNumber::IceCream, GameNumber::FruitTopping, "icecream"},
+                                {"SundaeFruit", GameNumber::IceCream, GameNumber::FruitTopping, "icecream", 3, 3}};
+    const std::pair<const char*, GameNumber> decorated[] = {{"IceCreamDecoration", GameNumber::IceCream},
+                                                            {"ShavedIce", GameNumber::ShavedIce},
+                                                            {"Juice", GameNumber::Juice},
+                                                            {"Cupcake", GameNumber::Cupcake}};
+    for (const Size screen : {Size{1024, 768}, Size{1363, 768}, Size{2592, 1080}}) {
+        for (const auto& [name, dessert] : decorated)
+            cases.push_back({.name = name, .dessert = dessert, .module = GameNumber::Decoration, .screen = screen});
+    }
+    return cases;
 }
 
 /// Whether the picture of a sprite of the dessert covers the point. Its shadow on the ground is not the dessert.
@@ -90,6 +121,8 @@ private:
 
 class DropOnDessertTest : public GameTest, public ::testing::WithParamInterface<DropCase> {
 protected:
+    DropOnDessertTest() : GameTest(GetParam().screen) {}
+
     void SetUp() override {
         const DropCase& drop = GetParam();
         Plan plan = planOfRecipe(drop.dessert, 1);
@@ -158,15 +191,21 @@ TEST_P(DropOnDessertTest, APieceLetGoOnTheDessertStaysAndOneBesideItVanishes) {
     const Silhouette dessert(*target_);
     ASSERT_GT(dessert.getBounds().width, 100);
     const Vec2 beside = dessert.getMiddle() - Vec2{dessert.getBounds().width / 2 + kClearlyBeside, 0};
+    const Vec2 top = dessert.getTopEdge(.5f);
 
-    const WeakPtr<Node> missed = takePiece();
-    ASSERT_TRUE(missed);
-    dropAt(beside);
-    EXPECT_EQ(countKept(), 0) << "let go beside the dessert";
-    player_.wait(0.5f);
-    EXPECT_TRUE(!missed || !missed->getParent() || !missed->isVisible()) << "the missed piece is still to be seen";
+    std::vector<std::pair<std::string, Vec2>> misses{{"beside", beside}};
+    if (!isDecorating()) misses.emplace_back("well above the top", top + Vec2{0, kWellBeyond});
+    for (const auto& [spot, point] : misses) {
+        const WeakPtr<Node> missed = takePiece();
+        ASSERT_TRUE(missed);
+        dropAt(point);
+        EXPECT_EQ(countKept(), 0) << "let go " << spot;
+        player_.wait(0.5f);
+        EXPECT_TRUE(!missed || !missed->getParent() || !missed->isVisible()) << spot << " is still to be seen";
+    }
 
-    std::vector<std::pair<std::string, Vec2>> spots;
+    // Just past the top before the top itself: a fruit kept there would hold the next one let go on it.
+    std::vector<std::pair<std::string, Vec2>> spots{{"just above the top", top + Vec2{0, kJustPast}}};
     for (const float across : kEdgeColumns)
         spots.emplace_back(format("top edge at %.2f", across), dessert.getTopEdge(across));
     spots.emplace_back("middle", dessert.getMiddle());
@@ -193,15 +232,7 @@ TEST_P(DropOnDessertTest, ThePieceInHandIsDrawnAtTheFinger) {
     player_.lift();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Desserts, DropOnDessertTest,
-    ::testing::Values(DropCase{"IceCreamFruit", GameNumber::IceCream, GameNumber::FruitTopping, "icecream"},
-                      DropCase{"SundaeFruit", GameNumber::IceCream, GameNumber::FruitTopping, "icecream", 3, 3},
-                      DropCase{"IceCreamDecoration", GameNumber::IceCream, GameNumber::Decoration},
-                      DropCase{"ShavedIce", GameNumber::ShavedIce, GameNumber::Decoration},
-                      DropCase{"Juice", GameNumber::Juice, GameNumber::Decoration},
-                      DropCase{"Cupcake", GameNumber::Cupcake, GameNumber::Decoration}),
-    nameOf);
+INSTANTIATE_TEST_SUITE_P(Desserts, DropOnDessertTest, ::testing::ValuesIn(dropCases()), nameOf);
 
 }
 }

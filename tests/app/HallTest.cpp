@@ -91,8 +91,9 @@ TEST_F(HallTest, AMenuClosedWhileItOpensPointsAtNothing) {
     openMenu(player_, name);
 }
 
-// Whichever dessert is wanted, the bubble stands in a gap between dishes: it hides no dessert and no name.
-TEST_F(HallTest, TheMenusBubbleHidesNoDessertAndNoName) {
+// Whichever dessert is wanted, the bubble stands on the board in a gap between dishes: it hides no dessert, no name
+// and no button.
+TEST_F(HallTest, TheMenusBubbleStaysOnTheBoardAndHidesNoDessertNoNameAndNoButton) {
     const ModelName name = addCustomer(State::Ordering).name;
     for (const GameNumber wish : kDesserts) {
         gameManager().getModelInfoByName(name)->gameNumber = wish;
@@ -102,7 +103,10 @@ TEST_F(HallTest, TheMenusBubbleHidesNoDessertAndNoName) {
         const Rect bubble = player_.boundsOf(Player::lookFor<ThoughtBubble>()->getSkeleton());
         const std::string wanted = dessertWord(wish);
 
-        EXPECT_EQ(bubble.intersection(Player::getPlayArea()), bubble) << wanted;
+        const Rect board = player_.boundsOf("menuboard");
+        EXPECT_EQ(bubble.intersection(board), bubble) << "the bubble of " << wanted << " off the board";
+        EXPECT_FALSE(bubble.intersects(player_.boundsOf("close")))
+            << "the bubble of " << wanted << " on the close button";
         for (const GameNumber dessert : kDesserts) {
             Node& dish = player_.look(std::string("board/") + dessertWord(dessert));
             const Rect box = player_.boundsOf(&dish);

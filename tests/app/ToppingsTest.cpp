@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <glm/geometric.hpp>
+
 #include "ZuFramework/toolkit/QoScrollLayer.h"
 #include "app/characters/NubaUtils.h"
 #include "app/core/Common.h"
@@ -111,15 +113,31 @@ TEST_F(ToppingsTest, EachShakerTiltsAndSoundsOnlyWhileItIsShaken) {
     }
 }
 
-TEST_F(ToppingsTest, TheShakerJustTakenCatchesUpWithTheFingerUnderThePowderStepsTag) {
-    start(GameNumber::Powder);
-    Node* bottle = &player_.look("bottle2");
-    player_.grab(bottle);
-    const QoSprite* held = props::getCopy(bottle);
-    ASSERT_NE(held, nullptr);
-    EXPECT_NE(held->getActionByTag(P904::kCatchUpTag), nullptr);
-    EXPECT_EQ(held->getActionByTag(props::kCatchUpTag), nullptr);
-    player_.lift();
+TEST_F(ToppingsTest, AShakerJustTakenStopsCatchingUpAndStaysAtTheFingerOnceItMoves) {
+    struct Taking {
+        GameNumber dessert, step;
+        /// What takes the shaker off its shelf after the touch: the donut's leaves only when pulled to the left.
+        Vec2 pullOut;
+    };
+    const Taking takings[] = {{GameNumber::ShavedIce, GameNumber::Powder, {}},
+                              {GameNumber::Donut, GameNumber::DonutPowder, {-14, 0}}};
+    // Off the shaker's centre, so that the catch-up has a way to go.
+    constexpr Vec2 kBelowTheMiddle{0, -25};
+    for (const auto& [dessert, step, pullOut] : takings) {
+        plan_.gameNumber = dessert;
+        start(step);
+        Node* bottle = &player_.look("bottle3");
+        player_.grabAt(bottle, [&] { return player_.centreOf(bottle) + kBelowTheMiddle; });
+        if (pullOut != Vec2{}) player_.slideTo(player_.getFinger() + pullOut);
+        // A frame into the catch-up: one left running would carry the shaker on past the finger.
+        player_.slideTo(player_.getFinger() + Vec2{-10, 10});
+        const QoSprite* held = props::getCopy(bottle);
+        ASSERT_NE(held, nullptr);
+        const Vec2 atFinger = held->getPosition();
+        player_.wait(0.2f);
+        EXPECT_EQ(glm::distance(held->getPosition(), atFinger), 0) << "step " << static_cast<int>(step);
+        player_.lift();
+    }
 }
 
 TEST_F(ToppingsTest, GrainsInTheAirAtNextDoNotCount) {

@@ -1,4 +1,4 @@
-"""Builds every effect, mood and speaker and a short tune, and measures the decoded files."""
+"""Builds every effect, mood and speaker and a short tune, and measures the decoded files and those the game ships."""
 import inspect
 import math
 import subprocess
@@ -9,7 +9,9 @@ from array import array
 from pathlib import Path
 from xml.etree import ElementTree
 
-CONTENT = Path(__file__).resolve().parents[2] / "content"
+REPOSITORY = Path(__file__).resolve().parents[2]
+CONTENT = REPOSITORY / "content"
+SHIPPED = REPOSITORY / "build/release/assets"  # brought up to date by the build's `content` target
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(CONTENT))
 
@@ -21,6 +23,11 @@ from kit.sound_wave import RATE, Wave
 EFFECTS = {name: inspect.signature(maker).parameters for name, maker in vars(sfx).items()
            if getattr(maker, "__module__", "") == sfx.__name__ and not name.startswith("_")}
 SUSTAINED = [name for name, takes in EFFECTS.items() if "seconds" in takes and takes["seconds"].default >= 2]
+
+# The share of an effect's energy above 6 kHz. The shrillest that ships measures 0.134; the effects whose noise would
+# reach highest are softened to 0.045 and under, and without their filter measure above 0.07.
+SHRILL = 0.14
+SOFTENED, SOFT = ("sizzle", "fizz", "sprinkle"), 0.06
 
 SOURCE = f"""from kit import *
 from kit.tables import write_tables
@@ -38,25 +45,39 @@ music("Tune:round", Tune(120, [(Verse("C5 E5 G5 . | F5 - D5 .", "C F,G7"), [Part
 class SoundTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
+        if not (SHIPPED / "configXml/SoundTemplate.xml").exists():
+            raise AssertionError(f"no assets in {SHIPPED}: build the content first")
         folder = Path(cls.enterClassContext(tempfile.TemporaryDirectory()))
         (folder / "noises").mkdir()
         (folder / "noises/sounds.py").write_text(SOURCE)
         cls.out = folder / "assets"
         subprocess.run([sys.executable, "-B", CONTENT / "build.py", "--content", folder, "--out", cls.out,
                         "--cache", folder / "cache"], check=True)
-        table = ElementTree.parse(cls.out / "configXml/SoundTemplate.xml").getroot()
-        cls.rows = {row.get("Key"): row.attrib for row in table}
-        cls.takes = {key: [cls.decode(file) for file in row["Name"].split(":")] for key, row in cls.rows.items()}
+        cls.rows = cls.table(cls.out)
+        cls.takes = {key: [cls.decode(cls.out / file) for file in row["Name"].split(":")]
+                     for key, row in cls.rows.items()}
+        # Music rows have no play mode: every other row is an effect or a voice.
+        cls.shipped = [(SHIPPED / file, row["IsLoop"] == "true") for row in cls.table(SHIPPED).values()
+                       if "PlayMode" in row for file in row["Name"].split(":")]
 
-    @classmethod
-    def decode(cls, file, *effects):
-        command = ["sox", cls.out / file, "-t", "f32", "-", "remix", "1", *effects]
+    @staticmethod
+    def table(assets):
+        rows = ElementTree.parse(assets / "configXml/SoundTemplate.xml").getroot()
+        return {row.get("Key"): row.attrib for row in rows}
+
+    @staticmethod
+    def decode(file, *effects):
+        command = ["sox", file, "-t", "f32", "-", "remix", "1", *effects]
         return Wave(array("f", subprocess.run(command, check=True, capture_output=True).stdout))
 
     def waves(self, *groups):
         found = [(key, takes[0]) for key, takes in self.takes.items() if key.startswith(groups)]
         self.assertTrue(found)
         return found
+
+    def high_share(self, file):
+        high = self.decode(file, "sinc", "6k")
+        return sum(x * x for x in high.samples) / sum(x * x for x in self.decode(file).samples)
 
     def test_all_are_levelled_alike_and_none_clips(self):
         for group, level in (("Once", ONCE_LEVEL), ("Loop", LOOP_LEVEL)):
@@ -66,14 +87,16 @@ class SoundTest(unittest.TestCase):
 
     def test_no_effect_is_shrill(self):
         """Small ears find a hiss far above the voice harsh, so little of an effect's energy lies above 6 kHz."""
-        for key, wave in self.waves("Once", "Loop"):
-            high = self.decode(self.rows[key]["Name"].split(":")[0], "sinc", "6k")
-            share = sum(x * x for x in high.samples) / sum(x * x for x in wave.samples)
-            self.assertLess(share, 0.2, key)
+        self.assertTrue(self.shipped)
+        for file, _ in self.shipped:
+            self.assertLess(self.high_share(file), SHRILL, file.name)
+        for name in SOFTENED:
+            self.assertLess(self.high_share(self.out / self.rows["Loop:" + name]["Name"]), SOFT, name)
 
     def test_a_one_shot_starts_and_ends_in_silence(self):
-        for key, wave in self.waves("Once"):
-            self.assertLess(max(abs(wave.samples[0]), abs(wave.samples[-1])), 0.06, key)
+        shipped = [(file.name, self.decode(file)) for file, loop in self.shipped if not loop]
+        for name, wave in self.waves("Once") + shipped:
+            self.assertLess(max(abs(wave.samples[0]), abs(wave.samples[-1])), 0.06, name)
 
     def test_a_loop_has_its_length_and_no_click_at_the_seam(self):
         for key, wave in self.waves("Loop", "Tune"):

@@ -141,6 +141,9 @@ TEST(AutoplayTest, AnswersItsCommandLine) {
         {{"home", "--seed", "18446744073709551616"}, 2, "--seed 18446744073709551616: not a whole number of 64 bits"},
         {{"home", "--seed", "-9223372036854775809"}, 2, "--seed -9223372036854775809: not a whole number of 64 bits"},
         {{"home", "--minutes", "0"}, 2, "^autoplay: --minutes 0: not a count above 0\n"},
+        // A window larger than any picture a frame can hold.
+        {{"home", "--size", "8193x768"}, 2, "^autoplay: --size 8193x768: each side must be from 200 to 8192\nusage: "},
+        {{"home", "--size", "768x8193"}, 2, "^autoplay: --size 768x8193: each side must be from 200 to 8192\nusage: "},
         // A seed that is taken lets the command line go on to the next mistake.
         {{"home", "--seed", "99999999999", "--size", "1x1"}, 2, "^autoplay: --size 1x1: each side must be from"},
         {{"home", "--seed", "18446744073709551615", "--size", "1x1"}, 2, "^autoplay: --size 1x1: "},
