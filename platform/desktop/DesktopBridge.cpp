@@ -27,6 +27,8 @@ constexpr PhotoNote kPhotoNotes[] = {
     {Language::Korean, "사진을 저장했어요!", "좋아요"},
 };
 
+void ignoreAnswer(int) {}
+
 const PhotoNote& photoNoteInGameLanguage() {
     const Language language = ConfigLanguageSetting::instance()->getCurLanguage();
     for (const PhotoNote& note : kPhotoNotes) {
@@ -110,24 +112,28 @@ void DesktopBridge::send(BridgeAction action, const std::string& argument) {
         case BridgeAction::PictureSaved: tellPhotoIsSaved(argument); break;
         case BridgeAction::SharePhoto: tellPhotoIsSaved(fieldAt(argument, 1)); break;
         case BridgeAction::SendMail: tellPhotoIsSaved(fieldAt(argument, 3)); break;
-        case BridgeAction::ShowAwardDialog: options_.showMessageBox(parseMessageBox(argument, {"OK"})); break;
+        case BridgeAction::ShowAwardDialog:
+            options_.showMessageBox(parseMessageBox(argument, {"OK"}), ignoreAnswer);
+            break;
         default: break;
     }
 }
 
 void DesktopBridge::sendWithCallback(BridgeAction action, int param, const std::string& argument) {
-    int result = kNoResult;
+    const auto answer = [action, param](int pressed) {
+        report(pressed, std::to_string(param), static_cast<int>(action));
+    };
     switch (action) {
-        case BridgeAction::Message: options_.showMessageBox(parseMessageBox(argument, {"OK"})); return;
+        // The game has emptied the callback slot, and waits for no answer.
+        case BridgeAction::Message: options_.showMessageBox(parseMessageBox(argument, {"OK"}), ignoreAnswer); break;
         case BridgeAction::MessageYesNo:
-            result = options_.showMessageBox(parseMessageBox(argument, {"Yes", "No"}));
+            options_.showMessageBox(parseMessageBox(argument, {"Yes", "No"}), answer);
             break;
         case BridgeAction::MessageThreeButtons:
-            result = options_.showMessageBox(parseMessageBox(argument, {"Yes", "No", "Cancel"}));
+            options_.showMessageBox(parseMessageBox(argument, {"Yes", "No", "Cancel"}), answer);
             break;
-        default: break;
+        default: answer(kNoResult); break;
     }
-    report(result, std::to_string(param), static_cast<int>(action));
 }
 
 std::string DesktopBridge::ask(BridgeAction action, const std::string& argument) {
@@ -160,7 +166,7 @@ std::string DesktopBridge::makeAlbumFolder() const {
 void DesktopBridge::tellPhotoIsSaved(const std::string& path) const {
     if (path.empty()) return;
     const PhotoNote& note = photoNoteInGameLanguage();
-    options_.showMessageBox({kTitle, note.text, {note.button}});
+    options_.showMessageBox({kTitle, note.text, {note.button}, true}, ignoreAnswer);
 }
 
 }

@@ -28,9 +28,9 @@ protected:
     // The player presses the second button of every box.
     DesktopBridge open(const std::string& dataDir, bool debugButtons = false) {
         QoUtils::reset();
-        return DesktopBridge({dataDir, debugButtons, [this](const MessageBox& box) {
+        return DesktopBridge({dataDir, debugButtons, [this](const MessageBox& box, const NoteAnswer& answer) {
                                   boxes_.push_back(box);
-                                  return 1;
+                                  answer(1);
                               }});
     }
 
