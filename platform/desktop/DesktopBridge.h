@@ -29,6 +29,12 @@ void showNoteCard(const MessageBox& box, NoteAnswer answer);
 /// over those, which would put the folder at the root or make it depend on where the game was started.
 std::string getAbsoluteFolder(const char* variable);
 
+/// A folder of the game's own, which no other user may enter, in the system's temporary folder: made on first use and
+/// removed as the program ends. "" when it cannot be made. It holds what the game writes when it has no data folder.
+const std::string& getPrivateTemporaryFolder();
+/// Whether `path` lies in that folder. Asking does not make it.
+bool isInPrivateTemporaryFolder(const std::string& path);
+
 class DesktopBridge : public Bridge {
 public:
     struct Options {
