@@ -117,6 +117,7 @@ void showNoteCard(const MessageBox& box, NoteAnswer answer) {
         answer(kDismissed);
         return;
     }
+    layout->centreInWindow();
     Texture* photo = box.showsPhoto ? QoUtils::getLastScreenShotTexture() : nullptr;
     QoLayer* frame = layout->getSubLayer(kPhotoFrame);
     if (photo && frame) framePhoto(*frame, *photo);

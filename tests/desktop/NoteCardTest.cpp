@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "ZuFramework/services/ZuModalDialog.h"
+#include "ZuFramework/services/ZuToolbar.h"
 #include "ZuFramework/toolkit/QoLayerJson.h"
 #include "ZuFramework/toolkit/QoSprite.h"
 #include "ZuFramework/utils/QoUtils.h"
@@ -28,6 +29,7 @@ protected:
     NoteCardTest() {
         Files::instance().setAssetRoot(std::filesystem::path(PELLORA_PROGRAM).parent_path() / "assets");
         QoUtils::reset();
+        ZuToolbar::s_keyBackClickedTime = 0;  // the clock starts at the same moment in every test
     }
     ~NoteCardTest() override { QoUtils::reset(); }
 
@@ -107,6 +109,21 @@ TEST_F(NoteCardTest, ANoteThatTheSceneTakesAlongAnswersOnce) {
     Director::instance().replaceScene(make<Scene>());
     wait(kLongEnough);
     EXPECT_THAT(answers_, ElementsAre("-1 7"));
+}
+
+TEST_F(NoteCardTest, TheCardIsInTheMiddleOfAScreenOfAnyShape) {
+    for (const Size screen : {Size{1024, 768}, Size{1363, 768}, Size{1843, 768}}) {
+        SCOPED_TRACE(screen.width);
+        View::instance().open(screen);
+        QoUtils::showMessage("Hello");
+        wait(kLongEnough);
+        drawScene();  // which places the nodes where they now stand
+        const Vec2 middle = middleOf("card");
+        EXPECT_NEAR(middle.x, View::instance().getWinSize().width / 2, 1);
+        EXPECT_NEAR(middle.y, View::instance().getWinSize().height / 2, 1);
+        tap({40, 40});
+        wait(kLongEnough);
+    }
 }
 
 // The photo fills its frame on the card; a plain note has no frame, and its text runs across the card.
