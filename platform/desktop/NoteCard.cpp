@@ -2,6 +2,7 @@
 // beneath it, in place of a window of the system's that would stop the game until a grown-up closed it.
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "ZuFramework/services/ZuModalDialogEx.h"
 #include "ZuFramework/toolkit/QoLayerJson.h"
@@ -75,11 +76,11 @@ void framePhoto(QoLayer& frame, Texture& photo) {
 }
 
 void writeText(QoLayerJson& layout, const std::string& text, bool besidePhoto) {
-    for (const char* key : {kTextBesidePhoto, kTextAcross}) {
+    for (const auto& [key, shown] : {std::pair{kTextBesidePhoto, besidePhoto}, std::pair{kTextAcross, !besidePhoto}}) {
         auto* label = layout.findSubNode<Label>(key);
         if (!label) continue;
         label->setString(text);
-        label->setVisible((key == kTextBesidePhoto) == besidePhoto);
+        label->setVisible(shown);
     }
 }
 
