@@ -28,7 +28,7 @@ bool QoUtils::fileExists(const std::string& path) {
 }
 
 std::string QoUtils::getWritableFolderPath(const std::string& subFolder) {
-    const std::string root = Files::instance().getWritablePath();
+    std::string root = Files::instance().getWritablePath();
     if (root.empty() || subFolder.empty()) return root;
     std::string path = root + subFolder;
     if (!path.ends_with('/')) path += '/';

@@ -204,7 +204,7 @@ std::string DesktopBridge::ask(BridgeAction action, const std::string& argument)
 }
 
 std::string DesktopBridge::makeAlbumFolder() const {
-    const std::string folder = options_.dataDir.empty() ? findPicturesFolder() : options_.dataDir + "/album";
+    std::string folder = options_.dataDir.empty() ? findPicturesFolder() : options_.dataDir + "/album";
     if (folder.empty()) {
         logError("no folder for photos: HOME names no absolute folder");
         return "";

@@ -57,7 +57,7 @@ std::string findUserDataFolder() {
 // The game's pictures of the moment (a photo to share, the donut's cream) then go to a folder that the end of the
 // program removes, and never to the folder that it was started in.
 void keepFilesUntilQuit() {
-    const std::string folder = getPrivateTemporaryFolder();
+    const std::string& folder = getPrivateTemporaryFolder();
     if (folder.empty() || Files::instance().setWritablePath(folder)) {
         logError("the game will write no files: it has no folder of its own");
     }
