@@ -21,12 +21,6 @@ void multiplyScale(Node& node, Vec2 factor) {
     node.setScaleXY(node.getScaleXY() * factor);
 }
 
-void centreInWindow(Node& node) {
-    node.setAnchorPoint(kAnchorCenter);
-    node.setIgnoreAnchorPointForPosition(false);
-    node.setPosition(View::instance().getWinSize().center());
-}
-
 QoSprite& fillFrame(QoLayer& frame, Texture& photo) {
     frame.getProtectedNode()->removeAllChildren();
     QoSprite& picture = *QoSprite::createWithTexture(&photo);
@@ -76,7 +70,7 @@ ZuSnapshotLayerJson* ZuSnapshotLayerJson::snapShow(const std::string& layoutFile
     QoSprite* backdrop = layout->getSubSprite("bg");
     if (!frame || !mainLayer || !backdrop) return nullptr;
 
-    centreInWindow(*layout);
+    layout->centreInWindow();
     QoSprite& picture = fillFrame(*frame, *photo);
     restoreProportions(*layout, *mainLayer, frame->getContentSize(), picture.getScaleXY());
     multiplyScale(*mainLayer, Vec2(getFitFactor(backdrop->getContentRectInWorld())));

@@ -8,6 +8,7 @@
 #include "ZuFramework/toolkit/QoSkeletonAnimation.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/scene/View.h"
 #include "engine/text/Label.h"
 
 namespace pellora {
@@ -33,6 +34,12 @@ QoLayerJson* QoLayerJson::create(const std::string& file) {
     const Json document = readJsonFromFile(file);
     QoLayerJson* layout = isJson1x(document) ? static_cast<QoLayerJson*>(make<QoLayerJson1x>()) : make<QoLayerJson2x>();
     return layout->initFromJson(document, file) ? layout : nullptr;
+}
+
+void QoLayerJson::centreInWindow() {
+    setAnchorPoint(kAnchorCenter);
+    setIgnoreAnchorPointForPosition(false);
+    setPosition(View::instance().getWinSize().center());
 }
 
 bool QoLayerJson::initFromJson(const Json& /*document*/, const std::string& file) {

@@ -55,6 +55,9 @@ public:
     virtual bool initFromJson(const Json& document, const std::string& file);
     bool initFromJsonFile(const std::string& file);
     const std::string& getJsonFileName() const { return jsonFileName_; }
+    /// Puts the layout's middle in the middle of the window, whatever its shape: the layouts are made for the design
+    /// size, whose middle lies elsewhere on a wider or a narrower screen.
+    void centreInWindow();
 
     // ---- Named nodes. The first of a name in the file's order is found, wherever it has been moved, while it lives.
     // The getters give null for an absent name or a node of another kind, and report it as missing.

@@ -306,7 +306,7 @@ public:
     static std::string removeFileSuffix(std::string_view file, std::string_view separator);
     static std::string addFileSuffix(std::string_view file, std::string_view separator, std::string_view suffix);
     static std::string addFileSuffix(std::string_view file, std::string_view separator, int suffix);
-    /// Made if missing; ends with "/".
+    /// Made if missing; ends with "/". "" when the game has no folder to write in, which is never the current one.
     static std::string getWritableFolderPath(const std::string& subFolder = {});
     static std::string getCachesFolderPath(const std::string& subFolder = {});
     /// 0 on success.

@@ -28,8 +28,9 @@ bool QoUtils::fileExists(const std::string& path) {
 }
 
 std::string QoUtils::getWritableFolderPath(const std::string& subFolder) {
-    std::string path = Files::instance().getWritablePath() + subFolder;
-    if (subFolder.empty()) return path;
+    std::string root = Files::instance().getWritablePath();
+    if (root.empty() || subFolder.empty()) return root;
+    std::string path = root + subFolder;
     if (!path.ends_with('/')) path += '/';
     std::error_code ignored;  // whoever writes there learns of it
     fs::create_directories(path, ignored);

@@ -10,9 +10,7 @@ namespace pellora {
 namespace {
 
 QoLayerJson& centred(QoLayerJson& layout) {
-    layout.setIgnoreAnchorPointForPosition(false);
-    layout.setAnchorPoint(kAnchorCenter);
-    layout.setPosition(View::instance().getWinSize().center());
+    layout.centreInWindow();
     return layout;
 }
 

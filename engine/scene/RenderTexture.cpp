@@ -1,6 +1,7 @@
 #include "engine/scene/RenderTexture.h"
 
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 
@@ -44,7 +45,12 @@ void RenderTexture::readImage(Image& image) {
 }
 
 bool RenderTexture::saveToFile(const std::string& name, bool withAlpha) {
-    const std::string path = Files::instance().getWritablePath() + name;
+    const std::string folder = Files::instance().getWritablePath();
+    if (folder.empty()) {
+        logError("Cannot write " + name + ": there is no folder to write in");
+        return false;
+    }
+    const std::string path = folder + name;
     const bool saved = newImage()->saveToFile(path, !withAlpha);
     TextureCache::instance().removeTextureForKey(path);
     return saved;

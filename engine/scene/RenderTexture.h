@@ -31,7 +31,8 @@ public:
     Image* newImage(bool flip = true);
     /// Copies the picture, bottom row first, into an image that is no larger.
     void readImage(Image& image);
-    /// Writes a file of that name into the writable folder, and drops the cached texture of an earlier one.
+    /// Writes a file of that name into the writable folder, and drops the cached texture of an earlier one. Without a
+    /// writable folder it writes nothing, and does not fall back on the current one.
     bool saveToFile(const std::string& name, bool withAlpha = true);
 
     /// Takes the pixels of an image of its own size, bottom row first.

@@ -1,17 +1,26 @@
 #include "platform/desktop/DesktopBridge.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "ZuFramework/services/ConfigLanguageSetting.h"
 #include "ZuFramework/utils/QoUtils.h"
+#include "engine/core/Log.h"
 
 namespace pellora {
 namespace {
 
 constexpr char kTitle[] = "Pellora";
 constexpr int kNoResult = -1;
+constexpr char kSystemTemporaryFolder[] = "/tmp";
+// mkdtemp makes it readable by its owner alone.
+constexpr char kPrivateFolderPattern[] = "/pellora-XXXXXX";
 
 struct PhotoNote {
     Language language;
@@ -26,6 +35,8 @@ constexpr PhotoNote kPhotoNotes[] = {
     {Language::French, "Ta photo est gardée !", "OK"},
     {Language::Korean, "사진을 저장했어요!", "좋아요"},
 };
+
+void ignoreAnswer(int) {}
 
 const PhotoNote& photoNoteInGameLanguage() {
     const Language language = ConfigLanguageSetting::instance()->getCurLanguage();
@@ -46,6 +57,33 @@ std::vector<std::string> splitFields(const std::string& argument) {
         }
     }
     return fields;
+}
+
+// Removes the folder as the program ends; a child that was forked from it leaves the folder to its parent.
+struct PrivateFolder {
+    PrivateFolder() {
+        const std::string system = getAbsoluteFolder("TMPDIR");
+        std::string pattern = (system.empty() ? kSystemTemporaryFolder : system) + kPrivateFolderPattern;
+        if (::mkdtemp(pattern.data())) {
+            path = pattern;
+        } else {
+            logError("no temporary folder " + pattern + ": " + std::strerror(errno));
+        }
+    }
+    PrivateFolder(const PrivateFolder&) = delete;
+    PrivateFolder& operator=(const PrivateFolder&) = delete;
+    ~PrivateFolder() {
+        std::error_code ignored;  // the system clears its temporary folder in the end
+        if (!path.empty() && ::getpid() == owner) std::filesystem::remove_all(path, ignored);
+    }
+
+    std::string path;
+    pid_t owner = ::getpid();
+};
+
+std::optional<PrivateFolder>& privateFolder() {
+    static std::optional<PrivateFolder> folder;
+    return folder;
 }
 
 std::string fieldAt(const std::string& argument, size_t index) {
@@ -92,6 +130,17 @@ std::string getAbsoluteFolder(const char* variable) {
     return value && std::filesystem::path(value).is_absolute() ? value : "";
 }
 
+const std::string& getPrivateTemporaryFolder() {
+    std::optional<PrivateFolder>& folder = privateFolder();
+    if (!folder) folder.emplace();
+    return folder->path;
+}
+
+bool isInPrivateTemporaryFolder(const std::string& path) {
+    const std::optional<PrivateFolder>& folder = privateFolder();
+    return folder && !folder->path.empty() && path.starts_with(folder->path + "/");
+}
+
 DesktopBridge::DesktopBridge(Options options) : options_(std::move(options)) {
     QoUtils::setBridge(this);
 }
@@ -110,24 +159,28 @@ void DesktopBridge::send(BridgeAction action, const std::string& argument) {
         case BridgeAction::PictureSaved: tellPhotoIsSaved(argument); break;
         case BridgeAction::SharePhoto: tellPhotoIsSaved(fieldAt(argument, 1)); break;
         case BridgeAction::SendMail: tellPhotoIsSaved(fieldAt(argument, 3)); break;
-        case BridgeAction::ShowAwardDialog: options_.showMessageBox(parseMessageBox(argument, {"OK"})); break;
+        case BridgeAction::ShowAwardDialog:
+            options_.showMessageBox(parseMessageBox(argument, {"OK"}), ignoreAnswer);
+            break;
         default: break;
     }
 }
 
 void DesktopBridge::sendWithCallback(BridgeAction action, int param, const std::string& argument) {
-    int result = kNoResult;
+    const auto answer = [action, param](int pressed) {
+        report(pressed, std::to_string(param), static_cast<int>(action));
+    };
     switch (action) {
-        case BridgeAction::Message: options_.showMessageBox(parseMessageBox(argument, {"OK"})); return;
+        // The game has emptied the callback slot, and waits for no answer.
+        case BridgeAction::Message: options_.showMessageBox(parseMessageBox(argument, {"OK"}), ignoreAnswer); break;
         case BridgeAction::MessageYesNo:
-            result = options_.showMessageBox(parseMessageBox(argument, {"Yes", "No"}));
+            options_.showMessageBox(parseMessageBox(argument, {"Yes", "No"}), answer);
             break;
         case BridgeAction::MessageThreeButtons:
-            result = options_.showMessageBox(parseMessageBox(argument, {"Yes", "No", "Cancel"}));
+            options_.showMessageBox(parseMessageBox(argument, {"Yes", "No", "Cancel"}), answer);
             break;
-        default: break;
+        default: answer(kNoResult); break;
     }
-    report(result, std::to_string(param), static_cast<int>(action));
 }
 
 std::string DesktopBridge::ask(BridgeAction action, const std::string& argument) {
@@ -151,16 +204,23 @@ std::string DesktopBridge::ask(BridgeAction action, const std::string& argument)
 }
 
 std::string DesktopBridge::makeAlbumFolder() const {
-    const std::string folder = options_.dataDir.empty() ? findPicturesFolder() : options_.dataDir + "/album";
+    std::string folder = options_.dataDir.empty() ? findPicturesFolder() : options_.dataDir + "/album";
+    if (folder.empty()) {
+        logError("no folder for photos: HOME names no absolute folder");
+        return "";
+    }
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    return error ? "" : folder;
+    if (!error) return folder;
+    logError("cannot make the folder for photos " + folder + ": " + error.message());
+    return "";
 }
 
+// What lies in the temporary folder goes as the game ends, so it is not called saved.
 void DesktopBridge::tellPhotoIsSaved(const std::string& path) const {
-    if (path.empty()) return;
+    if (path.empty() || isInPrivateTemporaryFolder(path)) return;
     const PhotoNote& note = photoNoteInGameLanguage();
-    options_.showMessageBox({kTitle, note.text, {note.button}});
+    options_.showMessageBox({kTitle, note.text, {note.button}, true}, ignoreAnswer);
 }
 
 }

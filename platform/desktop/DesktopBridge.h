@@ -14,14 +14,26 @@ struct MessageBox {
     std::string title;
     std::string text;
     std::vector<std::string> buttons;
+    /// Shows the last screenshot, which has just been kept.
+    bool showsPhoto = false;
 };
 
-/// Waits for the player. The index of the button pressed; -1 when the box was dismissed or cannot be shown.
-int showNativeMessageBox(const MessageBox& box);
+/// Tells the index of the button pressed; -1 when the note was closed otherwise or cannot be shown.
+using NoteAnswer = std::function<void(int pressed)>;
+
+/// Shows the note on top of the running scene and returns at once: the game goes on beneath it. Escape or a tap
+/// beside the card closes it. `answer` is called once, also when the scene ends under the note.
+void showNoteCard(const MessageBox& box, NoteAnswer answer);
 
 /// The folder that an environment variable names, or "" when it is unset, empty or relative: the desktop's rules pass
 /// over those, which would put the folder at the root or make it depend on where the game was started.
 std::string getAbsoluteFolder(const char* variable);
+
+/// A folder of the game's own, which no other user may enter, in the system's temporary folder: made on first use and
+/// removed as the program ends. "" when it cannot be made. It holds what the game writes when it has no data folder.
+const std::string& getPrivateTemporaryFolder();
+/// Whether `path` lies in that folder. Asking does not make it.
+bool isInPrivateTemporaryFolder(const std::string& path);
 
 class DesktopBridge : public Bridge {
 public:
@@ -30,7 +42,7 @@ public:
         std::string dataDir;
         /// Shows the buttons behind which a debug build has its menus.
         bool debugButtons = false;
-        std::function<int(const MessageBox&)> showMessageBox = showNativeMessageBox;
+        std::function<void(const MessageBox&, NoteAnswer)> showMessageBox = showNoteCard;
     };
 
     explicit DesktopBridge(Options options);

@@ -54,6 +54,15 @@ std::string findUserDataFolder() {
     return "";
 }
 
+// The game's pictures of the moment (a photo to share, the donut's cream) then go to a folder that the end of the
+// program removes, and never to the folder that it was started in.
+void keepFilesUntilQuit() {
+    const std::string& folder = getPrivateTemporaryFolder();
+    if (folder.empty() || Files::instance().setWritablePath(folder)) {
+        logError("the game will write no files: it has no folder of its own");
+    }
+}
+
 void openAssets(const std::string& folder) {
     std::error_code error;
     if (std::filesystem::is_empty(folder, error) || error) throw std::runtime_error("no assets in " + folder);
@@ -173,6 +182,7 @@ void openSavedProgress(const std::string& dataDir) {
     const std::string folder = dataDir.empty() ? findUserDataFolder() : dataDir;
     if (folder.empty()) {
         logError("progress will not be saved: neither XDG_DATA_HOME nor HOME names an absolute folder");
+        keepFilesUntilQuit();
         return;
     }
     if (const std::error_code error = Files::instance().setWritablePath(folder)) {

@@ -66,9 +66,9 @@ GameRun::~GameRun() {
 }
 
 void GameRun::open() {
-    const auto noteMessage = [this](const MessageBox& box) {
+    const auto noteMessage = [this](const MessageBox& box, const NoteAnswer& answer) {
         messages_.push_back(box.text);
-        return 0;
+        answer(0);
     };
     bridge_ = std::make_unique<DesktopBridge>(DesktopBridge::Options{options_.dataDir, DEBUG_APP, noteMessage});
     Files::instance().setAssetRoot(findAssetFolder());

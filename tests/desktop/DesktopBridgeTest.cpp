@@ -5,7 +5,10 @@
 
 #include "ZuFramework/services/ConfigLanguageSetting.h"
 #include "ZuFramework/utils/QoUtils.h"
+#include "engine/core/Files.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
+#include "platform/desktop/Host.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Environment.h"
 #include "tests/support/Pixels.h"
@@ -15,6 +18,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using ::testing::Not;
 using ::testing::SizeIs;
 
@@ -28,9 +32,9 @@ protected:
     // The player presses the second button of every box.
     DesktopBridge open(const std::string& dataDir, bool debugButtons = false) {
         QoUtils::reset();
-        return DesktopBridge({dataDir, debugButtons, [this](const MessageBox& box) {
+        return DesktopBridge({dataDir, debugButtons, [this](const MessageBox& box, const NoteAnswer& answer) {
                                   boxes_.push_back(box);
-                                  return 1;
+                                  answer(1);
                               }});
     }
 
@@ -125,15 +129,59 @@ TEST_F(DesktopBridgeTest, TheSavedPhotoIsToldOfInTheGamesLanguageWithoutItsPath)
 
 TEST_F(DesktopBridgeTest, WithoutADataFolderTheAlbumIsTheUsersPicturesFolder) {
     const DesktopBridge bridge = open("");
-    const char* home = std::getenv("HOME");
-    const std::string realHome = home ? home : "";
-    setenv("HOME", saved_.path("home").c_str(), 1);
-    unsetenv("XDG_CONFIG_HOME");
+    const Environment environment({{"HOME", saved_.path("home").c_str()}, {"XDG_CONFIG_HOME", nullptr}});
+    const auto albumFolder = [] { return QoUtils::callaction_retstr(BridgeAction::AlbumFolder); };
 
-    EXPECT_EQ(QoUtils::callaction_retstr(BridgeAction::AlbumFolder), saved_.path("home/Pictures"));
+    EXPECT_EQ(albumFolder(), saved_.path("home/Pictures"));
     saved_.write("home/.config/user-dirs.dirs", "XDG_MUSIC_DIR=\"$HOME/Musik\"\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
-    EXPECT_EQ(QoUtils::callaction_retstr(BridgeAction::AlbumFolder), saved_.path("home/Bilder"));
-    setenv("HOME", realHome.c_str(), 1);
+    EXPECT_EQ(albumFolder(), saved_.path("home/Bilder"));
+
+    saved_.write("home/notes", "");
+    saved_.write("home/.config/user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/notes/Bilder\"\n");
+    EXPECT_EQ(albumFolder(), "");
+    ASSERT_EQ(countLogged("cannot make the folder for photos"), 1);
+    EXPECT_THAT(log_.back().text, HasSubstr(saved_.path("home") + "/notes/Bilder: Not a directory"));
+}
+
+// Whatever the game makes goes to a folder of its own, and a photo there is not called saved, since it goes at the end.
+TEST_F(DesktopBridgeTest, WithoutAHomeNothingIsWrittenWhereTheGameWasStarted) {
+    const std::string start = saved_.path("start");
+    for (const char* home : {static_cast<const char*>(nullptr), "", "home"}) {
+        SCOPED_TRACE(home ? home : "unset");
+        log_.clear();
+        const DesktopBridge bridge = open("");
+        const Environment environment(start,
+                                      {{"HOME", home}, {"XDG_DATA_HOME", nullptr}, {"XDG_CONFIG_HOME", nullptr}});
+        openSavedProgress("");
+        EXPECT_TRUE(isInPrivateTemporaryFolder(Files::instance().getWritablePath()));
+
+        QoUtils::captureScreen(&scene(), true);
+        EXPECT_FALSE(QoUtils::saveLastScreenShotToSystemAlbum("Pellora", true, false));
+        EXPECT_EQ(countLogged("no folder for photos"), 1);
+        const std::string shared = QoUtils::saveLastScreenShot(true, false);
+        EXPECT_TRUE(isInPrivateTemporaryFolder(shared));
+        EXPECT_TRUE(std::filesystem::exists(shared));
+        QoUtils::sharePhoto(shared, "look", "");
+        QoUtils::sendEMail("", "subject", "body", shared);
+        EXPECT_THAT(boxes_, IsEmpty());
+
+        ASSERT_TRUE(make<RenderTexture>(4, 4)->saveToFile("cream.png"));
+        EXPECT_TRUE(std::filesystem::exists(Files::instance().getWritablePath() + "cream.png"));
+        EXPECT_TRUE(std::filesystem::is_empty(start));
+    }
+}
+
+// With no folder of its own at all, the game writes nothing, rather than into the folder it was started in.
+TEST_F(DesktopBridgeTest, WithoutAWritableFolderNothingIsWritten) {
+    const DesktopBridge bridge = open("");
+    const Environment environment(saved_.path("start"), {});
+    Files::instance().setWritablePath("");
+    QoUtils::captureScreen(&scene(), true);
+    EXPECT_EQ(QoUtils::saveLastScreenShot(true, false), "");
+    EXPECT_FALSE(make<RenderTexture>(4, 4)->saveToFile("cream.png"));
+    EXPECT_EQ(countLogged("Cannot write cream.png"), 1);
+    EXPECT_THAT(boxes_, IsEmpty());
+    EXPECT_TRUE(std::filesystem::is_empty(saved_.path("start")));
 }
 
 TEST_F(DesktopBridgeTest, ARelativeFolderInTheEnvironmentOrTheUsersDirsIsPassedOver) {

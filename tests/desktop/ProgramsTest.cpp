@@ -122,6 +122,27 @@ TEST(PelloraTest, EndsCleanlyOnSigtermWithItsProgressSaved) {
     EXPECT_EQ(peekSetting(database, kRanKey), "0");
 }
 
+// With no home, what the game writes goes to a folder of its own, which no one else may enter and which goes with it.
+TEST(PelloraTest, WithoutAHomeItWritesInAFolderOfItsOwnThatGoesWithIt) {
+    const TempFolder system;
+    Process game(
+        PELLORA_PROGRAM, {"--size", "683x384"},
+        {"HOME=", "XDG_DATA_HOME=", "TMPDIR=" + system.path(), "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
+    ASSERT_TRUE(game.isRunning());
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (std::filesystem::is_empty(system.path()) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_FALSE(std::filesystem::is_empty(system.path())) << game.errors();
+    const std::filesystem::directory_entry folder = *std::filesystem::directory_iterator(system.path());
+    EXPECT_EQ(folder.status().permissions(), std::filesystem::perms::owner_all);
+
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.wait(60s), 0) << game.errors();
+    EXPECT_TRUE(std::filesystem::is_empty(system.path()));
+    EXPECT_THAT(game.errors(), ContainsRegex("progress will not be saved"));
+}
+
 struct CommandLine {
     std::vector<std::string> arguments;
     int status;
