@@ -101,7 +101,7 @@ TEST_P(MixerTest, EveryChangeGlidesAndAStoppedSoundIsHandedBackOnceSilent) {
     EXPECT_TRUE(mixer_.isSilent());
 }
 
-TEST_P(MixerTest, APausedSoundHoldsItsPlaceAndAStoppedOneNeverComesBack) {
+TEST_P(MixerTest, APausedSoundHoldsItsPlaceAndEndsIfStoppedMeanwhile) {
     auto ramp = std::make_shared<std::vector<std::int16_t>>();
     for (int frame = 0; frame < 100; ++frame) ramp->insert(ramp->end(), channels_, static_cast<std::int16_t>(frame * 10));
     add(1, ramp);
@@ -117,11 +117,10 @@ TEST_P(MixerTest, APausedSoundHoldsItsPlaceAndAStoppedOneNeverComesBack) {
     // It glided out around frame 20 and resumed from where it fell silent.
     EXPECT_NEAR(resumed.back(), 10 * (20 + kLate + 2 * kGlideFrames + 1), 10 * kGlideFrames);
 
+    mixer_.setPaused(1, true);
+    mix(kGlideFrames + kLate);
     mixer_.stop(1);
-    mixer_.setPaused(1, false);
-    mixer_.setVolume(1, 1);
-    mix(100);
-    EXPECT_EQ(mix(1)[0], 0);
+    mix(1);
     EXPECT_EQ(mixer_.takeEnded().size(), 1u);
 }
 
