@@ -99,7 +99,8 @@ void AudioDevice::glideOut() {
 
 void AudioDevice::mix(void* device, Uint8* bytes, int length) {
     auto& self = *static_cast<AudioDevice*>(device);
-    const std::span samples(reinterpret_cast<std::int16_t*>(bytes), static_cast<std::size_t>(length) / sizeof(std::int16_t));
+    const std::span samples(reinterpret_cast<std::int16_t*>(bytes),
+                            static_cast<std::size_t>(length) / sizeof(std::int16_t));
     {
         const std::scoped_lock lock(self.mixing_);
         self.mixer_.mix(samples.data(), samples.size());
@@ -140,19 +141,21 @@ void AudioDevice::unload(const std::string& path) {
 
 void AudioDevice::takeDecoded() {
     for (DecodeQueue* queue : {&effectQueue_, &trackQueue_}) {
-        for (auto& [path, samples] : queue->takeDecoded()) {
-            const auto found = decoding_.find(path);
-            if (found == decoding_.end()) continue;  // unloaded meanwhile
-            if (!samples) logMissing("sound", path);
-            if (samples && !found->second) effects_[path] = samples;
-            decoding_.erase(found);
-            for (const Waiting& sound : waiting_) {
-                if (sound.path == path && samples) start(sound, samples);
-            }
-            std::erase_if(waiting_, [&](const Waiting& sound) { return sound.path == path; });
-        }
+        for (const auto& [path, samples] : queue->takeDecoded()) take(path, samples);
     }
     if (decoding_.empty()) Scheduler::instance().unschedule(this, kTakeDecoded);
+}
+
+void AudioDevice::take(const std::string& path, const SharedSamples& samples) {
+    const auto found = decoding_.find(path);
+    if (found == decoding_.end()) return;  // unloaded meanwhile
+    if (!samples) logMissing("sound", path);
+    if (samples && !found->second) effects_[path] = samples;
+    decoding_.erase(found);
+    for (const Waiting& sound : waiting_) {
+        if (sound.path == path && samples) start(sound, samples);
+    }
+    std::erase_if(waiting_, [&](const Waiting& sound) { return sound.path == path; });
 }
 
 void AudioDevice::play(int id, const std::string& path, double length, bool loop, float volume) {

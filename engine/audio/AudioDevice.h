@@ -64,6 +64,8 @@ private:
     void decode(const std::string& path, double length, bool urgent);
     /// Keeps the decoded effects that are still wanted, and starts the sounds that waited for them.
     void takeDecoded();
+    /// Null `samples` for a file that could not be decoded.
+    void take(const std::string& path, const SharedSamples& samples);
     void start(const Waiting& sound, const SharedSamples& samples);
     Waiting* findWaiting(int id);
     /// Frees the sounds that the mixer has done with.

@@ -23,12 +23,11 @@ std::size_t countFrames(int rate, double seconds) {
     return static_cast<std::size_t>(std::max(1L, std::lround(rate * seconds)));
 }
 
-/// NaN, and anything else out of range, from whatever caller.
+}  // namespace
+
 float saneVolume(float volume) {
     return std::isnan(volume) ? 0 : std::clamp(volume, 0.0f, 1.0f);
 }
-
-}  // namespace
 
 Mixer::Mixer(int channels, int rate)
     : channels_(static_cast<std::size_t>(std::max(channels, 1))),
@@ -104,7 +103,8 @@ void Mixer::mix(std::int16_t* samples, std::size_t count) {
         float* sum = &sum_[frame * channels_];
         limiter_.process(sum);
         for (std::size_t channel = 0; channel < channels_; ++channel) {
-            samples[frame * channels_ + channel] = static_cast<std::int16_t>(std::lround(std::clamp(sum[channel], kLowest, kHighest)));
+            samples[frame * channels_ + channel] =
+                static_cast<std::int16_t>(std::lround(std::clamp(sum[channel], kLowest, kHighest)));
         }
     }
 }

@@ -13,6 +13,9 @@
 
 namespace pellora {
 
+/// A volume from 0 to 1 from whatever the caller gave: NaN is taken as 0, the rest as its nearest bound.
+float saneVolume(float volume);
+
 class Mixer {
 public:
     /// Sounds heard at once, those gliding out included.

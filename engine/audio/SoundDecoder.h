@@ -41,7 +41,7 @@ private:
     int channels_;
     std::mutex mutex_;
     std::condition_variable_any changed_;
-    std::deque<std::string> queue_;                             // guarded by mutex_
+    std::deque<std::string> queue_;                            // guarded by mutex_
     std::vector<std::pair<std::string, SharedSamples>> done_;  // guarded by mutex_
     /// Last, so that it stops before the rest is gone.
     std::jthread thread_;

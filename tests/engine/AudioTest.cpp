@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <mutex>
@@ -66,6 +67,9 @@ TEST_F(AudioTest, TheMasterVolumeScalesWhatIsHeardAndKeepsOwnVolumes) {
     EXPECT_FLOAT_EQ(audio_.getVolume(effect), 0.8f);
     EXPECT_FLOAT_EQ(audio_.getActualVolume(music), 0.6f);
 
+    audio_.setVolume(effect, NAN);
+    EXPECT_EQ(audio_.getVolume(effect), 0);
+    audio_.setVolume(effect, 0.8f);
     audio_.setAllVolumeValue(-3);
     EXPECT_FLOAT_EQ(audio_.getActualVolume(effect), 0.4f);
     EXPECT_EQ(audio_.getActualVolume(audio_.play("pop.wav")), 0);
@@ -126,9 +130,8 @@ TEST(SoundLengthTest, AnOggFileLastsToItsLastPage) {
 class Recording {
 public:
     Recording() {
-        AudioDevice::setListener([this](std::span<const std::int16_t> samples, int channels, int rate) {
-            keep(samples, channels, rate);
-        });
+        AudioDevice::setListener(
+            [this](std::span<const std::int16_t> samples, int channels, int rate) { keep(samples, channels, rate); });
     }
     ~Recording() { AudioDevice::setListener({}); }
 
@@ -173,7 +176,8 @@ public:
         std::size_t until = 0;
         {
             const std::scoped_lock lock(mutex_);
-            until = samples_.size() + static_cast<std::size_t>(seconds * static_cast<double>(channels_) / frameSeconds_);
+            until =
+                samples_.size() + static_cast<std::size_t>(seconds * static_cast<double>(channels_) / frameSeconds_);
         }
         for (int i = 0; i < 1000; ++i) {
             {

@@ -43,7 +43,8 @@ protected:
 
     static int largestStep(const std::vector<int>& samples, int from) {
         int largest = 0;
-        for (std::size_t i = 1; i < samples.size(); ++i) largest = std::max(largest, std::abs(samples[i] - samples[i - 1]));
+        for (std::size_t i = 1; i < samples.size(); ++i)
+            largest = std::max(largest, std::abs(samples[i] - samples[i - 1]));
         return std::max(largest, std::abs(samples.front() - from));
     }
 
@@ -103,7 +104,8 @@ TEST_P(MixerTest, EveryChangeGlidesAndAStoppedSoundIsHandedBackOnceSilent) {
 
 TEST_P(MixerTest, APausedSoundHoldsItsPlaceAndEndsIfStoppedMeanwhile) {
     auto ramp = std::make_shared<std::vector<std::int16_t>>();
-    for (int frame = 0; frame < 100; ++frame) ramp->insert(ramp->end(), channels_, static_cast<std::int16_t>(frame * 10));
+    for (int frame = 0; frame < 100; ++frame)
+        ramp->insert(ramp->end(), channels_, static_cast<std::int16_t>(frame * 10));
     add(1, ramp);
     mix(20);
     mixer_.setPaused(1, true);
