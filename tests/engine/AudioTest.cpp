@@ -12,6 +12,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SoundLength.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Ogg.h"
 #include "tests/support/Wave.h"
 
 namespace pellora {
@@ -342,16 +343,16 @@ TEST_F(AudioTest, DecodingLongFilesNeverHoldsUpTheCard) {
     Recording recording;
     audio_.play("hum.wav", true);
     ASSERT_TRUE(recording.reaches(1000));
-    for (int i = 0; i < 4; ++i) {
-        const std::string name = "long" + std::to_string(i) + ".wav";
-        assets_.write(name, makeWave(60 + i, 2000));
-        audio_.play(name, false, 0);
-        const std::string effect = "effect" + std::to_string(i) + ".wav";
-        assets_.write(effect, makeWave(14, 2000));
+    for (int i = 0; i < 3; ++i) {
+        const std::string track = "track" + std::to_string(i) + ".ogg";
+        assets_.write(track, makeOgg(40 + i, 2000, 22050));
+        audio_.play(track, false, 0.5f);
+        const std::string effect = "effect" + std::to_string(i) + ".ogg";
+        assets_.write(effect, makeOgg(14, 4000));
         audio_.preload(effect);
     }
-    step();
-    EXPECT_TRUE(recording.reaches(1000));
+    // The three tracks at once, each heard at half its level once it is decoded.
+    EXPECT_TRUE(recording.reaches(4000));
     EXPECT_LT(recording.longestWait(), 2);
 }
 
