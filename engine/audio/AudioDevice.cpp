@@ -16,7 +16,8 @@ constexpr int kStereo = 2;
 constexpr int kBufferFrames = 1024;
 /// Tracks take a while to decode, and must not hold up the effects.
 constexpr double kLongFromSeconds = 15;
-/// The card's format is converted to, not asked for; the number of channels is the mixer's to follow.
+/// The mixer follows the card's rate and channels; a card that wants other samples than 16-bit ones gets them converted
+/// by SDL, and is checked for all that once it is open.
 constexpr int kAllowedChanges = SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE;
 constexpr int kMostChannels = 8;
 /// The glide and the limiter's look-ahead take a few milliseconds; a card that has stopped calls never ends it.
@@ -32,7 +33,7 @@ AudioDevice::Listener s_listener;  // guarded by s_listening
 std::unique_ptr<AudioDevice> AudioDevice::open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         auto device = std::make_unique<AudioDevice>();
-        if (device->takes16Bits()) {
+        if (device->isUsable()) {
             SDL_PauseAudioDevice(device->id_, 0);
             return device;
         }
@@ -67,7 +68,7 @@ SDL_AudioDeviceID AudioDevice::openCard(AudioDevice* device, SDL_AudioSpec& form
     return id;
 }
 
-bool AudioDevice::takes16Bits() const {
+bool AudioDevice::isUsable() const {
     if (id_ != 0 && (format_.format != AUDIO_S16SYS || format_.channels < 1 || format_.channels > kMostChannels)) {
         SDL_SetError("the sound card takes no 16-bit samples in %d channels", format_.channels);
         return false;
@@ -113,8 +114,8 @@ bool AudioDevice::isLong(double length) {
     return length >= kLongFromSeconds;
 }
 
-DecodeQueue& AudioDevice::queueFor(double length) {
-    return isLong(length) ? trackQueue_ : effectQueue_;
+DecodeQueue& AudioDevice::queueFor(bool isTrack) {
+    return isTrack ? trackQueue_ : effectQueue_;
 }
 
 void AudioDevice::preload(const std::string& path, double length) {
@@ -125,13 +126,13 @@ void AudioDevice::preload(const std::string& path, double length) {
 void AudioDevice::decode(const std::string& path, double length, bool urgent) {
     if (effects_.contains(path)) return;
     const auto [entry, added] = decoding_.emplace(path, isLong(length));
-    if (added || urgent) queueFor(length).push(path, urgent);
+    if (added || urgent) queueFor(entry->second).push(path, urgent);
     Scheduler::instance().schedule(this, kTakeDecoded, 0, [this](float) { takeDecoded(); });
 }
 
 void AudioDevice::unload(const std::string& path) {
     if (const auto found = decoding_.find(path); found != decoding_.end()) {
-        (found->second ? trackQueue_ : effectQueue_).forget(path);
+        queueFor(found->second).forget(path);
         decoding_.erase(found);
     }
     std::erase_if(waiting_, [&](const Waiting& sound) { return sound.path == path; });

@@ -11,7 +11,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -57,9 +56,9 @@ private:
 
     static SDL_AudioDeviceID openCard(AudioDevice* device, SDL_AudioSpec& format);
     static void mix(void* device, Uint8* bytes, int length);
-    bool takes16Bits() const;
+    bool isUsable() const;
     static bool isLong(double length);
-    DecodeQueue& queueFor(double length);
+    DecodeQueue& queueFor(bool isTrack);
     /// Starts decoding a file that is neither decoded nor on its way.
     void decode(const std::string& path, double length, bool urgent);
     /// Keeps the decoded effects that are still wanted, and starts the sounds that waited for them.
@@ -76,7 +75,7 @@ private:
     SDL_AudioDeviceID id_;
     /// Effects, kept until they are unloaded; a long track is kept only by the mixer, as it is heard.
     std::map<std::string, SharedSamples> effects_;
-    /// Decoding, and with whether it is a long track.
+    /// The files being decoded, each with whether it is a long track.
     std::map<std::string, bool> decoding_;
     std::vector<Waiting> waiting_;
 
