@@ -312,10 +312,10 @@ TEST_F(AudioTest, APileUpOfLoudSoundsStaysUnderFullScaleAndOneAloneIsUntouched) 
     constexpr int kMusicLevel = 15000;
     constexpr int kEffectLevel = 23000;
     constexpr int kEffects = 10;
-    assets_.write("music.wav", makeWave(20, kMusicLevel));
+    constexpr int kRate = 44100;  // the card's, which the decoder then leaves as it is
+    assets_.write("music.wav", makeWave(20, kMusicLevel, 0, kRate));
     for (int i = 0; i < kEffects; ++i) {
-        // At the card's rate, which the decoder then leaves as it is.
-        assets_.write("boom" + std::to_string(i) + ".wav", makeWave(0.3 + 0.01 * i, kEffectLevel, 0.01, 44100));
+        assets_.write("boom" + std::to_string(i) + ".wav", makeWave(0.3 + 0.01 * i, kEffectLevel, 0.01, kRate));
         audio_.preload("boom" + std::to_string(i) + ".wav");
     }
     {
@@ -329,6 +329,7 @@ TEST_F(AudioTest, APileUpOfLoudSoundsStaysUnderFullScaleAndOneAloneIsUntouched) 
     Recording pileUp;
     audio_.play("music.wav", true, 1, true);
     ASSERT_TRUE(pileUp.reaches(kMusicLevel));
+    EXPECT_LE(std::abs(pileUp.loudest() - kMusicLevel), 1);
     for (int copy = 0; copy < 5; ++copy) audio_.play("boom0.wav");
     for (int i = 1; i < kEffects; ++i) audio_.play("boom" + std::to_string(i) + ".wav");
     pileUp.listen(0.5);
