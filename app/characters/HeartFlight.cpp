@@ -25,12 +25,13 @@ QoSprite* addHeart(Node& parent, Vec2 position) {
     return heart;
 }
 
-void flyHeart(Node& heart, int place, Vec2 goal, std::function<void()> arrived) {
+void flyHeart(Node& heart, int place, Vec2 goal, std::function<void()> arrived, std::function<void()> tookOff) {
     const WeakPtr<ParticleSystem> trail = NubaUtils::playParticleInNode(&heart, "particles/ballfire.plist");
     if (trail) trail->setVisible(false);
 
-    const auto takeOff = [trail] {
+    const auto takeOff = [trail, tookOff = std::move(tookOff)] {
         if (trail) trail->setVisible(true);
+        if (tookOff) tookOff();
     };
     const auto land = [trail] {
         Common::sound.play("Common:heartfly");

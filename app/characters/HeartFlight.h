@@ -12,8 +12,9 @@ class QoSprite;
 
 /// A heart on top of all else in `parent`.
 QoSprite* addHeart(Node& parent, Vec2 position);
-/// Sends it to `goal` in its parent, after the `place` hearts before it. It is gone once `arrived` has been called.
-void flyHeart(Node& heart, int place, Vec2 goal, std::function<void()> arrived);
+/// Sends it to `goal` in its parent, after the `place` hearts before it; `tookOff`, if any, is called as it leaves.
+/// It is gone once `arrived` has been called.
+void flyHeart(Node& heart, int place, Vec2 goal, std::function<void()> arrived, std::function<void()> tookOff = {});
 /// The counter's answer to a heart.
 void sparkleOnCounter(Node& counter);
 

@@ -114,9 +114,10 @@ void P909::playHeartAni() {
     const Vec2 start = NubaUtils::getPositionInNode(sceneLayout_->getSubNode("flynode"), sceneLayout_);
     const Vec2 goal = NubaUtils::getPositionInNode(heartCounter_, sceneLayout_);
     for (int place = 0; place < hearts; ++place) {
-        flyHeart(*addHeart(*sceneLayout_, start), place, goal,
-                 [this, last = place == hearts - 1] { onHeartArrived(last); });
-        Common::sound.play("Common:fly");
+        // Each heart is heard as it leaves: played together, the copies added up far past full scale.
+        flyHeart(
+            *addHeart(*sceneLayout_, start), place, goal, [this, last = place == hearts - 1] { onHeartArrived(last); },
+            [] { Common::sound.play("Common:fly"); });
     }
 }
 

@@ -1,34 +1,38 @@
 // The sound card behind `AudioEngine`: it makes the engine's sounds heard and decides nothing about them.
-// Effects are decoded whole and mixed by `Mixer` onto the one long sound that is streamed. Preloaded effects are
-// decoded on a thread of the device's own, since one Ogg file takes the main thread a whole millisecond or more.
-// A sound that stops glides out over a few milliseconds after the engine has let it go; a track that replaces a
-// stopping one starts once that one is silent.
+// Files are decoded whole on threads of the device's own, effects on one and long tracks on another, straight into
+// the card's format; the card's thread only mixes them. No decoding, loading or freeing happens under a lock that the
+// card's thread takes, so a buffer is never late. Every sound glides in and out through `Mixer`, the whole mix too
+// as the device closes.
 #pragma once
 
-#include <SDL_mixer.h>
+#include <SDL.h>
 
-#include <condition_variable>
-#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <optional>
-#include <set>
+#include <span>
 #include <string>
-#include <thread>
-#include <utility>
 #include <vector>
 
 #include "engine/audio/Mixer.h"
+#include "engine/audio/SoundDecoder.h"
 
 namespace pellora {
 
 class AudioDevice {
 public:
-    /// Null, and a line in the log, when there is no sound card.
+    /// Sees every buffer that goes to the card, on the card's thread, with its channels to a frame and frames a second.
+    using Listener = std::function<void(std::span<const std::int16_t>, int, int)>;
+
+    /// Null, and a line in the log, when there is no sound card or it does not take 16-bit samples.
     static std::unique_ptr<AudioDevice> open();
-    /// Use `open`.
-    explicit AudioDevice(Mixer mixer);
+    /// For tools that measure what is heard; an empty one stops listening.
+    static void setListener(Listener listener);
+
+    /// Use `open`: this opens the card, paused, in whatever format it gives.
+    AudioDevice();
+    /// Lets the mix glide out before it closes the card.
     ~AudioDevice();
 
     void preload(const std::string& path, double length);
@@ -41,59 +45,45 @@ public:
     void setVolume(int id, float volume);
 
 private:
-    /// Effects heard at once, those gliding out included.
-    static constexpr int kSoundLimit = 48;
-
-    struct Release {
-        void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
-        void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
-    };
-    using Chunk = std::unique_ptr<Mix_Chunk, Release>;
-    /// Shared with the sounds that play it, so that unloading a file lets its sounds glide out.
-    using SharedChunk = std::shared_ptr<Mix_Chunk>;
-    /// A track waiting for the stopped one to fall silent.
-    struct Track {
+    /// A sound asked for before its file was decoded.
+    struct Waiting {
         int id;
         std::string path;
         bool loop;
         float volume;
-        bool paused = false;
+        bool paused;
     };
 
-    static void mixEffects(int channel, void* samples, int bytes, void* device);
-    SharedChunk decode(const std::string& path);
-    Chunk load(const std::string& path);
-    void decodeQueued(std::stop_token stop);
-    void forgetQueued(const std::string& path);
-    /// Keeps the decoded effects that are still wanted.
+    static SDL_AudioDeviceID openCard(AudioDevice* device, SDL_AudioSpec& format);
+    static void mix(void* device, Uint8* bytes, int length);
+    bool isUsable() const;
+    static bool isLong(double length);
+    DecodeQueue& queueFor(bool isTrack);
+    /// Starts decoding a file that is neither decoded nor on its way.
+    void decode(const std::string& path, double length, bool urgent);
+    /// Keeps the decoded effects that are still wanted, and starts the sounds that waited for them.
     void takeDecoded();
-    /// Frees the effects that the mixer has done with.
+    /// Null `samples` for a file that could not be decoded.
+    void take(const std::string& path, const SharedSamples& samples);
+    void start(const Waiting& sound, const SharedSamples& samples);
+    Waiting* findWaiting(int id);
+    /// Frees the sounds that the mixer has done with.
     void freeEnded();
-    /// Whether a long sound that starts now can be streamed at once, or has to wait for the stopping track.
-    bool canStreamNow() const;
-    void stream(const Track& track);
-    void stopStream();
-    /// Halts the stopped track once it is silent and starts the waiting one.
-    void settleStream();
+    void glideOut();
 
-    std::map<std::string, SharedChunk> chunks_;
-    /// Preloaded and not decoded yet: a decoded effect that is no longer here was unloaded meanwhile.
-    std::set<std::string> undecoded_;
+    SDL_AudioSpec format_{};
+    SDL_AudioDeviceID id_;
+    /// Effects, kept until they are unloaded; a long track is kept only by the mixer, as it is heard.
+    std::map<std::string, SharedSamples> effects_;
+    /// The files being decoded, each with whether it is a long track.
+    std::map<std::string, bool> decoding_;
+    std::vector<Waiting> waiting_;
 
-    /// The mixer's loader is not made for two threads at once.
-    std::mutex loading_;
-    std::mutex queueMutex_;
-    std::condition_variable_any queueChanged_;
-    std::deque<std::string> queue_;                       // guarded by queueMutex_
-    std::vector<std::pair<std::string, Chunk>> decoded_;  // guarded by queueMutex_
-    /// Held by the mixing thread while it mixes: never call the sound library while holding it.
+    /// Held by the card's thread while it mixes: hold it only to hand a pointer over.
     mutable std::mutex mixing_;
     Mixer mixer_;  // guarded by mixing_
-    std::unique_ptr<Mix_Music, Release> stream_;
-    /// 0 while the stream is stopping, or when there is none.
-    int streamId_ = 0;
-    std::optional<Track> waitingTrack_;
-    std::jthread decoder_;
+    DecodeQueue effectQueue_;
+    DecodeQueue trackQueue_;
 };
 
 }  // namespace pellora

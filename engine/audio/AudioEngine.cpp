@@ -5,19 +5,13 @@
 #include <utility>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/Mixer.h"
 #include "engine/audio/SoundLength.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
 namespace pellora {
-namespace {
-
-float clampVolume(float volume) {
-    return std::clamp(volume, 0.0f, 1.0f);
-}
-
-}  // namespace
 
 bool AudioEngine::Sound::hasEnded() const {
     return !pauseTime && Clock::seconds() + kTimeTolerance >= endTime;
@@ -99,7 +93,7 @@ AudioState AudioEngine::getState(int id) const {
 void AudioEngine::setVolume(int id, float volume, bool ignoreMaster) {
     Sound* sound = find(id);
     if (!sound) return;
-    sound->volume = clampVolume(volume);
+    sound->volume = saneVolume(volume);
     sound->actualVolume = ignoreMaster ? sound->volume : sound->volume * masterVolume_;
     if (device_) device_->setVolume(id, sound->actualVolume);
 }
@@ -120,7 +114,7 @@ void AudioEngine::setAllVolume(float master, int exceptId) {
 }
 
 void AudioEngine::setAllVolumeValue(float master) {
-    masterVolume_ = clampVolume(master);
+    masterVolume_ = saneVolume(master);
 }
 
 void AudioEngine::pauseAllExcept(int id) {

@@ -1,6 +1,7 @@
-// Adds the effects onto the music that the stream has already put out, one sample frame at a time. Every gain
-// glides to its target within a few milliseconds, so a sound that stops, pauses or changes volume never makes the
-// wave jump. It runs on the mixing thread; whoever changes it from another thread holds a lock around both.
+// Mixes the sounds, music and effects alike, one sample frame at a time. Every gain glides to its target within a
+// few milliseconds, so a sound that starts late, stops, pauses or changes volume never makes the wave jump, and a
+// limiter keeps the sum under full scale. It runs on the mixing thread; whoever changes it from another thread holds a
+// lock around both.
 #pragma once
 
 #include <cstdint>
@@ -8,17 +9,28 @@
 #include <span>
 #include <vector>
 
+#include "engine/audio/Limiter.h"
+
 namespace pellora {
+
+/// A volume from 0 to 1 from whatever the caller gave: NaN is taken as 0, the rest as its nearest bound.
+float saneVolume(float volume);
 
 class Mixer {
 public:
-    /// Interleaved 16-bit samples with `channels` to a frame; a gain goes from 0 to 1 in `glideFrames`.
-    Mixer(int channels, int glideFrames);
+    /// Sounds heard at once, those gliding out included.
+    static constexpr int kSoundLimit = 48;
 
-    /// `keep` owns `samples` and lives as long as the sound is mixed.
-    void add(int id, std::span<const std::int16_t> samples, std::shared_ptr<const void> keep, bool loop, float volume);
+    /// Interleaved 16-bit samples with `channels` to a frame, `rate` frames a second.
+    Mixer(int channels, int rate);
+
+    /// `keep` owns `samples` and lives as long as the sound is mixed. False when `kSoundLimit` sounds are heard.
+    bool add(int id, std::span<const std::int16_t> samples, std::shared_ptr<const void> keep, bool loop, float volume,
+             bool paused = false);
     /// The sound glides out and is then dropped; `takeEnded` hands it back.
     void stop(int id);
+    /// Every sound glides out, as the game quits.
+    void stopAll();
     /// A paused sound glides out and holds its place; it glides back in on resume.
     void setPaused(int id, bool paused);
     void setVolume(int id, float volume);
@@ -26,14 +38,10 @@ public:
     int countSounds() const;
     /// The sounds that have played out or glided out, to be freed where the mixing thread cannot be waiting.
     std::vector<std::shared_ptr<const void>> takeEnded();
+    /// Nothing is left to be heard, not even in the limiter's look-ahead.
+    bool isSilent() const;
 
-    /// The music's volume is applied here, so that it glides like an effect's. Without `glide` it is taken at once,
-    /// for a track that starts.
-    void setMusicVolume(float volume, bool glide = true);
-    /// The music is silent and wants to stay so: a track can be halted now without being heard to stop.
-    bool isMusicSilent() const;
-
-    /// `samples` holds `count` samples of the music alone; it then holds the whole mix.
+    /// Fills `samples` with `count` samples of the mix.
     void mix(std::int16_t* samples, std::size_t count);
 
 private:
@@ -44,22 +52,29 @@ private:
         bool loop;
         float volume;
         float gain;
+        bool paused;
+        /// Frames to wait before the first one is heard.
+        std::size_t delay = 0;
         std::size_t frame = 0;
-        bool paused = false;
         bool stopping = false;
         bool ended = false;
     };
 
     Sound* find(int id);
+    /// How long a copy of these samples, started now, waits so as not to double one that has just started.
+    std::size_t findSpread(std::span<const std::int16_t> samples) const;
     void mixSound(Sound& sound, std::size_t frames);
     float glide(float gain, float target) const;
 
     std::size_t channels_;
+    std::size_t lookAhead_;
+    std::size_t spreadFrames_;
     float glideStep_;
     std::vector<Sound> sounds_;
-    float musicGain_ = 1;
-    float musicTarget_ = 1;
     std::vector<float> sum_;
+    Limiter limiter_;
+    /// Frames mixed since the last sound was heard.
+    std::size_t silentFrames_;
 };
 
 }  // namespace pellora

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <mutex>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Text.h"
 #include "engine/render/Renderer.h"
@@ -25,6 +27,24 @@ float millisecondsSince(Stopwatch::time_point start) {
     return std::chrono::duration<float, std::milli>(Stopwatch::now() - start).count();
 }
 
+/// How late the sound card's buffers come: a buffer that waits past its own length is heard as a skip.
+struct SoundBuffers {
+    std::mutex mutex;
+    Stopwatch::time_point last;
+    float longestWait = 0;  // ms
+    float length = 0;       // ms
+};
+SoundBuffers s_soundBuffers;
+
+void timeSoundBuffer(std::span<const std::int16_t> samples, int channels, int rate) {
+    const std::scoped_lock lock(s_soundBuffers.mutex);
+    if (s_soundBuffers.length > 0) {
+        s_soundBuffers.longestWait = std::max(s_soundBuffers.longestWait, millisecondsSince(s_soundBuffers.last));
+    }
+    s_soundBuffers.last = Stopwatch::now();
+    s_soundBuffers.length = static_cast<float>(samples.size()) * 1000 / static_cast<float>(channels * rate);
+}
+
 std::string describe(const char* what, std::vector<float> samples, float budget) {
     if (samples.empty()) return {};
     std::ranges::sort(samples);
@@ -39,8 +59,9 @@ std::string describe(const char* what, std::vector<float> samples, float budget)
 void FrameStats::openDevices() {
     warmUpRenderer();
     glFinish();
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);  // unless another is asked for, such as the disk to record the mix
     AudioEngine::instance().openDevice();
+    AudioDevice::setListener(timeSoundBuffer);
 }
 
 double FrameStats::getPeakMegabytes() {
@@ -68,7 +89,15 @@ std::string FrameStats::report(double gameSeconds) const {
            describe("frame ms", frameMilliseconds_, kFrameBudget) +
            describe("draw calls", drawCalls_, kDrawCallBudget) +
            format("%.0f frames, %.0f game seconds, %.1f for each real one; peak memory %.0f MB\n", gameSeconds * 60,
-                  gameSeconds, gameSeconds * 1000 / millisecondsSince(start_), getPeakMegabytes());
+                  gameSeconds, gameSeconds * 1000 / millisecondsSince(start_), getPeakMegabytes()) +
+           describeSoundBuffers();
+}
+
+std::string FrameStats::describeSoundBuffers() {
+    const std::scoped_lock lock(s_soundBuffers.mutex);
+    if (s_soundBuffers.length == 0) return "";
+    return format("sound buffers of %.1f ms, the longest wait between two %.1f ms\n", s_soundBuffers.length,
+                  s_soundBuffers.longestWait);
 }
 
 }

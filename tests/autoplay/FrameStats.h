@@ -9,7 +9,8 @@ namespace pellora {
 
 class FrameStats {
 public:
-    /// Warms up the GL and opens a (silent) sound card, as the host does before its first frame.
+    /// Warms up the GL and opens a sound card (silent, unless SDL_AUDIODRIVER asks for another), as the host does
+    /// before its first frame.
     static void openDevices();
     /// The most that the process has had resident so far.
     static double getPeakMegabytes();
@@ -19,6 +20,8 @@ public:
     std::string report(double gameSeconds) const;
 
 private:
+    static std::string describeSoundBuffers();
+
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     std::vector<float> logicMilliseconds_;
     std::vector<float> frameMilliseconds_;

@@ -1,15 +1,18 @@
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
-#include <atomic>
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <mutex>
 #include <vector>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SoundLength.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Ogg.h"
 #include "tests/support/Wave.h"
 
 namespace pellora {
@@ -65,6 +68,9 @@ TEST_F(AudioTest, TheMasterVolumeScalesWhatIsHeardAndKeepsOwnVolumes) {
     EXPECT_FLOAT_EQ(audio_.getVolume(effect), 0.8f);
     EXPECT_FLOAT_EQ(audio_.getActualVolume(music), 0.6f);
 
+    audio_.setVolume(effect, NAN);
+    EXPECT_EQ(audio_.getVolume(effect), 0);
+    audio_.setVolume(effect, 0.8f);
     audio_.setAllVolumeValue(-3);
     EXPECT_FLOAT_EQ(audio_.getActualVolume(effect), 0.4f);
     EXPECT_EQ(audio_.getActualVolume(audio_.play("pop.wav")), 0);
@@ -121,24 +127,14 @@ TEST(SoundLengthTest, AnOggFileLastsToItsLastPage) {
     EXPECT_EQ(measureSoundLength(page(4, "another codec")), std::nullopt);
 }
 
-/// Waits for the mixing thread to put out that level, while frames run.
-bool hears(int level) {
-    static std::atomic<int> latest;
-    latest = -1;
-    Mix_SetPostMix([](void*, Uint8* samples, int) { latest = *reinterpret_cast<Sint16*>(samples); }, nullptr);
-    for (int i = 0; i < 1000; ++i) {
-        if (latest >= 0 && std::abs(latest - level) < 50) return true;
-        SDL_Delay(5);
-        Director::instance().runFrame(false);
-    }
-    return false;
-}
-
-/// Keeps every sample that the mixing thread puts out from its start to its end.
+/// Keeps every sample that the card is sent from its start to its end, and when each buffer came.
 class Recording {
 public:
-    Recording() { Mix_SetPostMix(keep, this); }
-    ~Recording() { Mix_SetPostMix(nullptr, nullptr); }
+    Recording() {
+        AudioDevice::setListener(
+            [this](std::span<const std::int16_t> samples, int channels, int rate) { keep(samples, channels, rate); });
+    }
+    ~Recording() { AudioDevice::setListener({}); }
 
     /// Waits, while frames run, for the last sample kept to be near `level`.
     bool reaches(int level) {
@@ -155,27 +151,77 @@ public:
 
     /// The largest change from one sample to the next of the same channel.
     int largestStep() {
-        int channels = 0;
-        Mix_QuerySpec(nullptr, nullptr, &channels);
         const std::scoped_lock lock(mutex_);
         int largest = 0;
-        for (std::size_t i = channels; i < samples_.size(); ++i) {
-            largest = std::max(largest, std::abs(samples_[i] - samples_[i - channels]));
+        for (std::size_t i = channels_; i < samples_.size(); ++i) {
+            largest = std::max(largest, std::abs(samples_[i] - samples_[i - channels_]));
         }
         return largest;
     }
 
+    int loudest() {
+        const std::scoped_lock lock(mutex_);
+        int loudest = 0;
+        for (const int sample : samples_) loudest = std::max(loudest, std::abs(sample));
+        return loudest;
+    }
+
+    /// The longest time between two buffers, in buffers.
+    double longestWait() {
+        const std::scoped_lock lock(mutex_);
+        return longestWait_ / bufferSeconds_;
+    }
+
+    /// Runs frames until the card has been sent that many more seconds.
+    void listen(double seconds) {
+        std::size_t until = 0;
+        {
+            const std::scoped_lock lock(mutex_);
+            until =
+                samples_.size() + static_cast<std::size_t>(seconds * static_cast<double>(channels_) / frameSeconds_);
+        }
+        for (int i = 0; i < 1000; ++i) {
+            {
+                const std::scoped_lock lock(mutex_);
+                if (samples_.size() >= until) return;
+            }
+            SDL_Delay(5);
+            Director::instance().runFrame(false);
+        }
+    }
+
+    int last() {
+        const std::scoped_lock lock(mutex_);
+        return samples_.empty() ? -1 : samples_.back();
+    }
+
 private:
-    static void keep(void* self, Uint8* bytes, int length) {
-        auto& recording = *static_cast<Recording*>(self);
-        const auto* samples = reinterpret_cast<const Sint16*>(bytes);
-        const std::scoped_lock lock(recording.mutex_);
-        recording.samples_.insert(recording.samples_.end(), samples, samples + length / sizeof(Sint16));
+    void keep(std::span<const std::int16_t> samples, int channels, int rate) {
+        const auto now = std::chrono::steady_clock::now();
+        const std::scoped_lock lock(mutex_);
+        if (!samples_.empty()) {
+            longestWait_ = std::max(longestWait_, std::chrono::duration<double>(now - lastBuffer_).count());
+        }
+        lastBuffer_ = now;
+        channels_ = static_cast<std::size_t>(channels);
+        frameSeconds_ = 1.0 / rate;
+        bufferSeconds_ = static_cast<double>(samples.size()) / channels / rate;
+        samples_.insert(samples_.end(), samples.begin(), samples.end());
     }
 
     std::mutex mutex_;
     std::vector<int> samples_;
+    std::size_t channels_ = 1;
+    std::chrono::steady_clock::time_point lastBuffer_;
+    double longestWait_ = 0;
+    double bufferSeconds_ = 1;
+    double frameSeconds_ = 1;
 };
+
+/// Waits for the card to be sent that level, while frames run.
+bool hears(int level) {
+    return Recording().reaches(level);
+}
 
 TEST_F(AudioTest, EffectsPreloadOnOtherThreadsAndPlayAtOnceEvenIfUnloadedMeanwhile) {
     ASSERT_TRUE(openDeviceWith("dummy"));
@@ -192,13 +238,12 @@ TEST_F(AudioTest, EffectsPreloadOnOtherThreadsAndPlayAtOnceEvenIfUnloadedMeanwhi
     EXPECT_TRUE(hears(4000));
 }
 
-TEST_F(AudioTest, ADeviceMixesEffectsWithStreamedMusic) {
+TEST_F(AudioTest, ADeviceMixesEffectsWithMusic) {
     ASSERT_TRUE(openDeviceWith("dummy"));
     assets_.write("hum.wav", makeWave(1, 1000));
     assets_.write("music.wav", makeWave(20, 8000));
 
     const int music = audio_.play("music.wav", true, 0.5f, true);
-    EXPECT_TRUE(Mix_PlayingMusic());
     const int hum = audio_.play("hum.wav", true);
     audio_.play("hum.wav", true);
     EXPECT_TRUE(hears(6000));
@@ -217,7 +262,7 @@ TEST_F(AudioTest, ADeviceMixesEffectsWithStreamedMusic) {
     EXPECT_TRUE(hears(8000));
 }
 
-TEST_F(AudioTest, StoppedSoundsGlideOutAndTheNextTrackWaitsForTheSilence) {
+TEST_F(AudioTest, StoppedSoundsAndTracksGlideOut) {
     ASSERT_TRUE(openDeviceWith("dummy"));
     assets_.write("hum.wav", makeWave(10, 3000));
     assets_.write("music.wav", makeWave(20, 8000));
@@ -225,8 +270,10 @@ TEST_F(AudioTest, StoppedSoundsGlideOutAndTheNextTrackWaitsForTheSilence) {
     const int music = audio_.play("music.wav", true, 1, true);
     audio_.play("hum.wav", true);
     ASSERT_TRUE(hears(11000));
-
+    // Heard before it is stopped: a stop that cut the sound would be in the recording.
     Recording recording;
+    ASSERT_TRUE(recording.reaches(11000));
+
     audio_.uncache("hum.wav");
     EXPECT_TRUE(recording.reaches(8000));
     audio_.stop(music);
@@ -235,6 +282,79 @@ TEST_F(AudioTest, StoppedSoundsGlideOutAndTheNextTrackWaitsForTheSilence) {
     EXPECT_EQ(audio_.getState(next), AudioState::Playing);
     EXPECT_TRUE(recording.reaches(5000));
     EXPECT_LT(recording.largestStep(), 100);
+}
+
+TEST_F(AudioTest, PausingResumingAndQuittingGlide) {
+    ASSERT_TRUE(openDeviceWith("dummy"));
+    constexpr int kLevel = 20000;
+    constexpr int kRate = 44100;  // the card's, so that nothing but the glide changes the level
+    assets_.write("music.wav", makeWave(20, kLevel, 0, kRate));
+    assets_.write("hum.wav", makeWave(20, 2000, 0, kRate));
+    audio_.play("music.wav", true, 1, true);
+    audio_.play("hum.wav", true);
+    ASSERT_TRUE(hears(kLevel + 2000));
+    Recording recording;
+    ASSERT_TRUE(recording.reaches(kLevel + 2000));
+
+    audio_.pauseAll();
+    EXPECT_TRUE(recording.reaches(0));
+    audio_.resumeAll();
+    EXPECT_TRUE(recording.reaches(kLevel + 2000));
+    audio_.shutDown();
+    EXPECT_EQ(recording.last(), 0);
+    // A gain goes from 0 to 1 over 5 ms.
+    constexpr int kGlideFrames = kRate / 200;
+    EXPECT_LE(recording.largestStep(), (kLevel + 2000) / kGlideFrames + 1);
+}
+
+TEST_F(AudioTest, APileUpOfLoudSoundsStaysUnderFullScaleAndOneAloneIsUntouched) {
+    ASSERT_TRUE(openDeviceWith("dummy"));
+    constexpr int kMusicLevel = 15000;
+    constexpr int kEffectLevel = 23000;
+    constexpr int kEffects = 10;
+    constexpr int kRate = 44100;  // the card's, which the decoder then leaves as it is
+    assets_.write("music.wav", makeWave(20, kMusicLevel, 0, kRate));
+    for (int i = 0; i < kEffects; ++i) {
+        assets_.write("boom" + std::to_string(i) + ".wav", makeWave(0.3 + 0.01 * i, kEffectLevel, 0.01, kRate));
+        audio_.preload("boom" + std::to_string(i) + ".wav");
+    }
+    {
+        Recording alone;
+        audio_.play("boom0.wav");
+        EXPECT_TRUE(alone.reaches(kEffectLevel));
+        EXPECT_TRUE(alone.reaches(0));
+        EXPECT_LE(std::abs(alone.loudest() - kEffectLevel), 1);
+    }
+
+    Recording pileUp;
+    audio_.play("music.wav", true, 1, true);
+    ASSERT_TRUE(pileUp.reaches(kMusicLevel));
+    EXPECT_LE(std::abs(pileUp.loudest() - kMusicLevel), 1);
+    for (int copy = 0; copy < 5; ++copy) audio_.play("boom0.wav");
+    for (int i = 1; i < kEffects; ++i) audio_.play("boom" + std::to_string(i) + ".wav");
+    pileUp.listen(0.5);
+    EXPECT_TRUE(pileUp.reaches(kMusicLevel));
+    EXPECT_LT(pileUp.loudest(), std::numeric_limits<std::int16_t>::max());
+    EXPECT_GT(pileUp.loudest(), kMusicLevel + kEffectLevel / 2);
+}
+
+TEST_F(AudioTest, DecodingLongFilesNeverHoldsUpTheCard) {
+    ASSERT_TRUE(openDeviceWith("dummy"));
+    assets_.write("hum.wav", makeWave(20, 1000));
+    Recording recording;
+    audio_.play("hum.wav", true);
+    ASSERT_TRUE(recording.reaches(1000));
+    for (int i = 0; i < 3; ++i) {
+        const std::string track = "track" + std::to_string(i) + ".ogg";
+        assets_.write(track, makeOgg(40 + i, 2000, 22050));
+        audio_.play(track, false, 0.5f);
+        const std::string effect = "effect" + std::to_string(i) + ".ogg";
+        assets_.write(effect, makeOgg(14, 4000));
+        audio_.preload(effect);
+    }
+    // The three tracks at once, each heard at half its level once it is decoded.
+    EXPECT_TRUE(recording.reaches(4000));
+    EXPECT_LT(recording.longestWait(), 2);
 }
 
 }

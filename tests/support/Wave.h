@@ -7,8 +7,8 @@
 namespace pellora {
 
 /// The bytes of a mono WAVE file whose every sample is `level`, after rising to it evenly over `rise` seconds.
-inline std::string makeWave(double seconds, std::int16_t level = 0, double rise = 0) {
-    constexpr unsigned kRate = 11025;
+inline std::string makeWave(double seconds, std::int16_t level = 0, double rise = 0, unsigned rate = 11025) {
+    const unsigned kRate = rate;
     const auto u16 = [](unsigned n) { return std::string{static_cast<char>(n), static_cast<char>(n >> 8)}; };
     const auto u32 = [&](std::size_t n) { return u16(n & 0xffff) + u16(n >> 16); };
     const auto chunk = [&](const std::string& id, const std::string& body) { return id + u32(body.size()) + body; };
