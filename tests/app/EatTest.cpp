@@ -24,10 +24,14 @@ namespace {
 
 class EatTest : public GameTest {
 protected:
-    /// By default a different customer for each dessert.
-    void serve(GameNumber dessert, int recipe = 1, ModelName guest = ModelName::Nobody) {
+    EatTest() = default;
+    explicit EatTest(Size screen) : GameTest(screen) {}
+
+    /// By default a different customer for each dessert, and the recipe's cup.
+    void serve(GameNumber dessert, int recipe = 1, ModelName guest = ModelName::Nobody, int cup = kNotChosen) {
         startEmptyScene();
         Plan plan = planOfRecipe(dessert, recipe);
+        if (cup != kNotChosen) plan.p901GoodsID = cup;
         plan.p914Frozen = true;
         plan.p911IcePoured = 3;
         plan.modelName = guest_ = guest == ModelName::Nobody ? ModelName{toInt(dessert)} : guest;
@@ -78,68 +82,115 @@ INSTANTIATE_TEST_SUITE_P(Desserts, EatEachTest,
                                            GameNumber::IcePop, GameNumber::Cupcake, GameNumber::Donut),
                          [](const auto& each) { return dessertWord(each.param); });
 
-/// Every dessert, and every customer, with the cups and fillings of a recipe.
-struct Serving {
+/// Where the mouth meets the dessert in hand, as it is drawn now.
+enum class Hold { Top, Middle, Finger, Beside, Still };
+
+std::string nameOf(Hold hold) {
+    constexpr const char* kNames[] = {"top", "middle", "finger", "beside", "held still"};
+    return kNames[static_cast<int>(hold)];
+}
+
+/// One dessert in one of its cups, for one customer on a screen of one shape.
+struct Feeding {
     GameNumber dessert;
+    int cup;
     ModelName guest;
-    int recipe;
+    Size screen;
 };
 
-class EatServingTest : public EatTest, public ::testing::WithParamInterface<Serving> {};
+class EatHoldTest : public EatTest, public ::testing::WithParamInterface<Feeding> {
+protected:
+    EatHoldTest() : EatTest(GetParam().screen) {}
 
-TEST_P(EatServingTest, TheDessertBroughtToTheMouthIsBittenAtOnceBelowTheEyesWhereTheHintEnds) {
-    serve(GetParam().dessert, GetParam().recipe, GetParam().guest);
-    const auto expectEyesInView = [this](const std::string& where) {
-        // Every face has two eyes or three, numbered from 1.
-        int eyes = 0;
-        while (customer().findBone(format("yanzhu%d", eyes + 1))) {
-            const std::string eye = format("yanzhu%d", ++eyes);
-            const Vec2 place = customer().getBoneWorldPosition(eye);
-            EXPECT_FALSE(lookAtDessert().contains(place))
-                << eye << " at " << place.x << ", " << place.y << " " << where << ", mouth at " << lookAtMouth().x
-                << ", " << lookAtMouth().y << ", dessert top " << lookAtDessert().top();
+    /// Where the finger brings that place of what is left to the mouth. Beside, the dessert's near edge stands
+    /// well clear of the mouth, level with it.
+    Vec2 fingerFor(Hold hold) {
+        constexpr float kBeside = 70;
+        const Rect left = lookAtDessert();
+        const Vec2 mouth = lookAtMouth();
+        const Vec2 towardsMouth = player_.getFinger() + mouth;
+        switch (hold) {
+            case Hold::Top: return towardsMouth - Vec2{left.center().x, left.top()};
+            case Hold::Middle: return towardsMouth - left.center();
+            case Hold::Beside: return towardsMouth - Vec2{left.x - kBeside, left.center().y};
+            case Hold::Finger: return mouth;
+            case Hold::Still: return player_.getFinger();
         }
-        EXPECT_THAT(eyes, testing::AllOf(testing::Ge(2), testing::Le(3))) << where;
-    };
+        return player_.getFinger();
+    }
+    static int countBites() {
+        int bites = 0;
+        for (const QoSprite* bite; (bite = dessert().getLayout()->findSubNode<QoSprite>(format("eatmask%d", bites + 1)));) {
+            if (!bite->isVisible()) break;
+            ++bites;
+        }
+        return bites;
+    }
+    static bool isSipping() { return customer().getPlayingAnimationName() == "aniDrink2"; }
+    /// Away from the mouth, until the customer waits open-mouthed, eating nothing there.
+    void takeAside() {
+        const int bites = countBites();
+        player_.slideTo(fingerFor(Hold::Beside));
+        player_.waitUntil("the customer to wait open-mouthed beside the dessert",
+                          [] { return customer().getPlayingAnimationName() == "aniEat1"; });
+        EXPECT_EQ(countBites(), bites) << "beside the face";
+    }
+};
+
+TEST_P(EatHoldTest, TheMouthOverTheDessertBitesAtOnceAndHoldingStillEatsItUp) {
+    // The longest that a bite takes to chew.
+    constexpr float kChewSeconds = 1.5f;
+    const Feeding& feeding = GetParam();
+    serve(feeding.dessert, feeding.cup % 5 + 1, feeding.guest, feeding.cup);
     const Vec2 hint = pickUpDessert(player_);
-    bringToMouth(player_);
-    player_.shot("first-bite");
-    EXPECT_LT(glm::distance(player_.getFinger(), hint), kHintReach);
-    expectEyesInView("with its top at the mouth");
+    EXPECT_LT(glm::distance(hint, lookAtMouth()), kHintOnTheMouth) << "the hint's end";
+    player_.wait(0.2f);
 
-    player_.lift();
-    player_.waitUntil("the dessert to be back", [] { return Player::canTouch(&dessert()); });
-    player_.grab(&dessert());
-    player_.slideTo(hint);
-    EXPECT_THAT(customer().getPlayingAnimationName(), testing::AnyOf("aniEat2", "aniDrink2")) << "at the hint's end";
-    expectEyesInView("at the hint's end");
-}
-
-TEST_P(EatServingTest, WhatIsLeftIsBittenWhenItsTopIsBroughtToTheMouth) {
-    serve(GetParam().dessert, GetParam().recipe, GetParam().guest);
-    pickUpDessert(player_);
-    bringToMouth(player_);
-    // The juice is sipped for as long as it is held there.
-    for (int bite = 2; dessert().canEat() && GetParam().dessert != GameNumber::Juice; ++bite) {
-        player_.waitUntil("the bite to be swallowed", [] { return customer().getPlayingAnimationName() != "aniEat2"; });
-        player_.slideTo(lookWhereTheTopMeetsTheMouth(player_));
-        ASSERT_EQ(customer().getPlayingAnimationName(), "aniEat2") << "bite " << bite;
+    for (const Hold hold : {Hold::Top, Hold::Still, Hold::Middle, Hold::Finger}) {
+        if (!dessert().canEat()) break;
+        if (feeding.dessert == GameNumber::Juice) {
+            if (hold == Hold::Still) {
+                player_.wait(0.5f);
+            } else {
+                takeAside();
+                player_.slideTo(fingerFor(hold));
+            }
+            EXPECT_TRUE(isSipping()) << nameOf(hold);
+            continue;
+        }
+        const int bites = countBites();
+        if (hold == Hold::Still) {
+            player_.waitUntil("a bite of what is left while it is held still",
+                              [bites] { return countBites() > bites; }, kChewSeconds);
+        } else {
+            takeAside();
+            player_.slideTo(fingerFor(hold));
+            EXPECT_EQ(countBites(), bites + 1) << nameOf(hold) << " of what is left after " << bites << " bites";
+        }
     }
+    player_.shot("held still");
+    player_.waitUntil("the dish to be emptied while it is held still", [] { return !dessert().canEat(); });
+    player_.waitUntilSeen("next");
 }
 
-std::vector<Serving> everyServing() {
-    constexpr int kRecipes = 5;
-    std::vector<Serving> servings;
-    for (int dessert = 1; dessert <= 6; ++dessert) {
-        for (int guest = 0; guest < kCustomerModelCount; ++guest)
-            servings.push_back({GameNumber{dessert}, ModelName{guest}, (dessert + guest) % kRecipes + 1});
+std::vector<Feeding> everyFeeding() {
+    constexpr int kCups = 6;
+    constexpr Size kScreens[] = {{1024, 768}, {1366, 768}, {2400, 1000}};
+    std::vector<Feeding> feedings;
+    int turn = 0;
+    for (const Size screen : kScreens) {
+        for (int dessert = 1; dessert <= 6; ++dessert) {
+            for (int cup = 1; cup <= kCups; ++cup)
+                feedings.push_back({GameNumber{dessert}, cup, ModelName{turn++ % kCustomerModelCount}, screen});
+        }
     }
-    return servings;
+    return feedings;
 }
 
-INSTANTIATE_TEST_SUITE_P(Everyone, EatServingTest, ::testing::ValuesIn(everyServing()), [](const auto& each) {
-    return format("%s_%d_recipe%d", dessertWord(each.param.dessert), static_cast<int>(each.param.guest),
-                  each.param.recipe);
+INSTANTIATE_TEST_SUITE_P(Everyone, EatHoldTest, ::testing::ValuesIn(everyFeeding()), [](const auto& each) {
+    return format("%s_cup%d_guest%d_%dx%d", dessertWord(each.param.dessert), each.param.cup,
+                  static_cast<int>(each.param.guest), static_cast<int>(each.param.screen.width),
+                  static_cast<int>(each.param.screen.height));
 });
 
 void setBitesVisible(Node& node, bool visible) {
