@@ -140,6 +140,8 @@ protected:
 TEST_P(EatHoldTest, TheMouthOverTheDessertBitesAtOnceAndHoldingStillEatsItUp) {
     // The longest that a bite takes to chew.
     constexpr float kChewSeconds = 1.5f;
+    // It comes from beside the face in one move, and must bite where that move leaves it.
+    constexpr float kQuickHand = 100 * Player::kFingerSpeed;
     const Feeding& feeding = GetParam();
     serve(feeding.dessert, feeding.cup % 5 + 1, feeding.guest, feeding.cup);
     const Vec2 hint = pickUpDessert(player_);
@@ -153,7 +155,7 @@ TEST_P(EatHoldTest, TheMouthOverTheDessertBitesAtOnceAndHoldingStillEatsItUp) {
                 player_.wait(0.5f);
             } else {
                 takeAside();
-                player_.slideTo(fingerFor(hold));
+                player_.slideTo(fingerFor(hold), kQuickHand);
             }
             EXPECT_TRUE(isSipping()) << nameOf(hold);
             continue;
@@ -164,7 +166,7 @@ TEST_P(EatHoldTest, TheMouthOverTheDessertBitesAtOnceAndHoldingStillEatsItUp) {
                               [bites] { return countBites() > bites; }, kChewSeconds);
         } else {
             takeAside();
-            player_.slideTo(fingerFor(hold));
+            player_.slideTo(fingerFor(hold), kQuickHand);
             EXPECT_EQ(countBites(), bites + 1) << nameOf(hold) << " of what is left after " << bites << " bites";
         }
     }
@@ -305,18 +307,46 @@ TEST_F(EatTest, ThePopLeavesItsStandOnTheTableWhileItIsHeld) {
     EXPECT_TRUE(QoUtils::isVisibleInParent(stand));
 }
 
-TEST_F(EatTest, TheEyesFollowTheFinger) {
-    serve(GameNumber::IceCream);
-    pickUpDessert(player_);
-    const auto gazeAt = [this](Vec2 offset) {
-        player_.slideTo(customer().getBoneWorldPosition("socket1") + offset);
-        player_.wait(0.5f);
-        player_.shot("gaze");
-        const Vec2 gaze = customer().getBoneWorldPosition("yanzhu1") - customer().getBoneWorldPosition("socket1");
-        return glm::dot(glm::normalize(gaze), glm::normalize(offset));
-    };
-    EXPECT_GT(gazeAt({400, 250}), 0.98f);
-    EXPECT_GT(gazeAt({400, -300}), 0.98f);
+TEST_F(EatTest, EveryEyeOfEveryCustomerFollowsTheFinger) {
+    for (int guest = 0; guest < kCustomerModelCount; ++guest) {
+        serve(GameNumber::IceCream, 1, ModelName{guest});
+        pickUpDessert(player_);
+        for (const Vec2& offset : {Vec2{400, 250}, Vec2{400, -300}}) {
+            const Vec2 finger = customer().getBoneWorldPosition("socket1") + offset;
+            player_.slideTo(finger);
+            player_.wait(0.5f);
+            int eyes = 0;
+            for (; customer().findBone(format("yanzhu%d", eyes + 1)); ++eyes) {
+                const Vec2 socket = customer().getBoneWorldPosition(format("socket%d", eyes + 1));
+                const Vec2 gaze = customer().getBoneWorldPosition(format("yanzhu%d", eyes + 1)) - socket;
+                EXPECT_GT(glm::length(gaze), 1) << "customer " << guest << " eye " << eyes + 1;
+                EXPECT_GT(glm::dot(glm::normalize(gaze), glm::normalize(finger - socket)), 0.98f)
+                    << "customer " << guest << " eye " << eyes + 1;
+            }
+            EXPECT_THAT(eyes, testing::AllOf(testing::Ge(2), testing::Le(3))) << "customer " << guest;
+        }
+        player_.lift();
+    }
+}
+
+class EatOnANarrowScreenTest : public EatTest {
+protected:
+    EatOnANarrowScreenTest() : EatTest(Size{1024, 768}) {}
+};
+
+// Each dessert sets its own style of table and chair.
+TEST_F(EatOnANarrowScreenTest, EveryCustomerSitsWhollyInSightOnEveryChair) {
+    for (int guest = 0; guest < kCustomerModelCount; ++guest) {
+        for (int kind = 1; kind <= 6; ++kind) {
+            serve(GameNumber{kind}, 1, ModelName{guest});
+            player_.wait(1);
+            const Rect seen = Player::getPlayArea();
+            for (const Rect& drawn : {player_.boundsOf("chair"), customer().getContentRectInWorld()}) {
+                EXPECT_GE(drawn.x, seen.x) << "customer " << guest << " chair " << kind;
+                EXPECT_LE(drawn.right(), seen.right()) << "customer " << guest << " chair " << kind;
+            }
+        }
+    }
 }
 
 TEST_F(EatTest, DrinkingStopsAwayFromTheMouthAndTheEmptyGlassLeavesTheFinger) {
