@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <glm/vec3.hpp>
+#include <limits>
 
 #include "ZuFramework/toolkit/QoSprite.h"
 #include "app/characters/NubaUtils.h"
@@ -101,11 +101,13 @@ void DessertBase::fitBiteZone(float grip, float beside) {
     if (!zone || !seen) return;
     // A juice is sipped from the end of its straw, which its decorations may overtop.
     const auto* straw = findPart<QoSprite>("straw");
-    const float top = straw && straw->isVisible() ? layout_->getWorldToNodeTransform().apply(straw->getContentRectInWorld()).top()
-                                                   : seen->top();
+    const float top = straw && straw->isVisible()
+                          ? layout_->getWorldToNodeTransform().apply(straw->getContentRectInWorld()).top()
+                          : seen->top();
     const Rect inLayout = Rect::between({seen->x - beside, std::min(grip, top) - beside},
                                         {seen->right() + beside, std::max(grip, top) + beside});
-    const Rect area = zone->getParent()->getWorldToNodeTransform().apply(layout_->getNodeToWorldTransform().apply(inLayout));
+    const Rect area =
+        zone->getParent()->getWorldToNodeTransform().apply(layout_->getNodeToWorldTransform().apply(inLayout));
     zone->setContentSize(area.size());
     const Vec2 anchor = zone->isIgnoreAnchorPointForPosition() ? Vec2{0, 0} : zone->getAnchorPoint();
     zone->setPosition(area.origin() + anchor * Vec2{area.width, area.height});

@@ -119,11 +119,12 @@ protected:
         return player_.getFinger();
     }
     static int countBites() {
+        const auto isBitten = [](int number) {
+            const auto* bite = dessert().getLayout()->findSubNode<QoSprite>(format("eatmask%d", number));
+            return bite && bite->isVisible();
+        };
         int bites = 0;
-        for (const QoSprite* bite; (bite = dessert().getLayout()->findSubNode<QoSprite>(format("eatmask%d", bites + 1)));) {
-            if (!bite->isVisible()) break;
-            ++bites;
-        }
+        while (isBitten(bites + 1)) ++bites;
         return bites;
     }
     static bool isSipping() { return customer().getPlayingAnimationName() == "aniDrink2"; }
@@ -162,8 +163,9 @@ TEST_P(EatHoldTest, TheMouthOverTheDessertBitesAtOnceAndHoldingStillEatsItUp) {
         }
         const int bites = countBites();
         if (hold == Hold::Still) {
-            player_.waitUntil("a bite of what is left while it is held still",
-                              [bites] { return countBites() > bites; }, kChewSeconds);
+            player_.waitUntil(
+                "a bite of what is left while it is held still", [bites] { return countBites() > bites; },
+                kChewSeconds);
         } else {
             takeAside();
             player_.slideTo(fingerFor(hold), kQuickHand);
