@@ -181,11 +181,12 @@ std::vector<Feeding> everyFeeding() {
     constexpr int kCups = 6;
     constexpr Size kScreens[] = {{1024, 768}, {1366, 768}, {2400, 1000}};
     std::vector<Feeding> feedings;
-    int turn = 0;
     for (const Size screen : kScreens) {
         for (int dessert = 1; dessert <= 6; ++dessert) {
-            for (int cup = 1; cup <= kCups; ++cup)
-                feedings.push_back({GameNumber{dessert}, cup, ModelName{turn++ % kCustomerModelCount}, screen});
+            for (int cup = 1; cup <= kCups; ++cup) {
+                for (int guest = 0; guest < kCustomerModelCount; ++guest)
+                    feedings.push_back({GameNumber{dessert}, cup, ModelName{guest}, screen});
+            }
         }
     }
     return feedings;
