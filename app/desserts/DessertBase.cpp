@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/vec3.hpp>
+#include <limits>
 
 #include "ZuFramework/toolkit/QoSprite.h"
 #include "app/characters/NubaUtils.h"
@@ -91,27 +92,52 @@ ClippingNode* DessertBase::makeEdible(const std::vector<std::string_view>& parts
 void DessertBase::eat() {
     if (eatCount_ >= eatLimit_) return;
     if (Node* bite = findPart(format("eatmask%d", ++eatCount_))) bite->setVisible(true);
-    if (canEat()) reachDownForWhatIsLeft();
 }
 
-// A bite is taken where the dessert's top meets the mouth. After one, the top of what is left lies a bite lower, so
-// a child who lifts it to the mouth holds the dessert a bite higher: the bite zone reaches a bite further the way that
-// the bites go, and keeps where it was too, for a child who holds still. Bites step evenly.
-void DessertBase::reachDownForWhatIsLeft() {
-    Node* zone = layout_->getSubLayer("eatHitLayer");
-    const Node* first = findPart("eatmask1");
-    const Node* second = findPart("eatmask2");
-    if (!zone || !first || !second) return;
-    // In the zone's parent, whichever way up that stands.
-    const auto lineOf = [zone](const Node* bite) {
-        return zone->getParent()->convertToNodeSpace(bite->getParent()->convertToWorldSpace(bite->getPosition())).y;
-    };
-    const float step = lineOf(first) - lineOf(second);
-    const float anchor = zone->isIgnoreAnchorPointForPosition() ? 0 : zone->getAnchorPoint().y;
-    const Size size = zone->getContentSize();
-    zone->setContentSize({size.width, size.height + std::abs(step)});
-    // The far edge stays where it was.
-    zone->setPositionY(zone->getPositionY() + (step > 0 ? (anchor - 1) * step : -anchor * step));
+void DessertBase::fitBiteZone(float grip, float beside) {
+    auto* zone = layout_->getSubLayer("eatHitLayer");
+    std::optional<Rect> seen;
+    uniteWhatIsSeen(*layout_, findBiteLine(), false, seen);
+    if (!zone || !seen) return;
+    // A juice is sipped from the end of its straw, which its decorations may overtop.
+    const auto* straw = findPart<QoSprite>("straw");
+    const float top = straw && straw->isVisible()
+                          ? layout_->getWorldToNodeTransform().apply(straw->getContentRectInWorld()).top()
+                          : seen->top();
+    const Rect inLayout = Rect::between({seen->x - beside, std::min(grip, top) - beside},
+                                        {seen->right() + beside, std::max(grip, top) + beside});
+    const Rect area =
+        zone->getParent()->getWorldToNodeTransform().apply(layout_->getNodeToWorldTransform().apply(inLayout));
+    zone->setContentSize(area.size());
+    const Vec2 anchor = zone->isIgnoreAnchorPointForPosition() ? Vec2{0, 0} : zone->getAnchorPoint();
+    zone->setPosition(area.origin() + anchor * Vec2{area.width, area.height});
+}
+
+// The bites are drawn in the space of the clipping node that they cut.
+float DessertBase::findBiteLine() const {
+    float line = std::numeric_limits<float>::infinity();
+    if (!eatClipNode_) return line;
+    const Affine biteToLayout = layout_->getWorldToNodeTransform() * eatClipNode_->getNodeToWorldTransform();
+    for (int number = 1; number <= eatCount_; ++number) {
+        if (const auto* bite = findPart<QoSprite>(format("eatmask%d", number)))
+            line = std::min(line, biteToLayout.apply(bite->getContentRectInWorld()).y);
+    }
+    return line;
+}
+
+void DessertBase::uniteWhatIsSeen(const Node& node, float biteLine, bool bitten, std::optional<Rect>& seen) const {
+    for (const auto& child : node.getChildren()) {
+        const std::string& name = child->getName();
+        if (!child->isVisible() || name == "shadow" || name == "eatmaskLayer") continue;
+        const bool cut = bitten || dynamic_cast<const ClippingNode*>(child.get());
+        const auto* sprite = dynamic_cast<const QoSprite*>(child.get());
+        if (sprite && !sprite->getSpriteFileName().empty()) {
+            Rect picture = layout_->getWorldToNodeTransform().apply(sprite->getContentRectInWorld());
+            if (cut) picture.height = std::min(picture.top(), biteLine) - picture.y;
+            if (picture.height > 0) seen = seen ? seen->united(picture) : picture;
+        }
+        uniteWhatIsSeen(*child, biteLine, cut, seen);
+    }
 }
 
 void DessertBase::loadJamPicture(int jamId) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "ZuFramework/toolkit/QoLayerJson.h"
 #include "app/core/MiniGameInfo.h"
@@ -31,6 +32,10 @@ public:
     /// Takes the next bite.
     virtual void eat();
     virtual void stopEat() {}
+    /// Lays the bite zone, "eatHitLayer", over what is left of the dessert as it is drawn: from its top, or the end of
+    /// its straw, down to the finger that holds it `grip` above its foot, and `beside` further on every side, for a
+    /// finger that is never quite where it means to be. Both are in the layout's units.
+    void fitBiteZone(float grip, float beside);
 
     // ---- Juice. With `save` the record gets it too; the results are seconds.
     virtual bool canDropJuice() { return true; }
@@ -92,7 +97,10 @@ protected:
 
 private:
     void setShadowVisible(bool visible);
-    void reachDownForWhatIsLeft();
+    /// In the layout's space; +infinity before the first bite.
+    float findBiteLine() const;
+    /// What the pictures below `node` show in the layout's space, cut at the bite line where the bites reach them.
+    void uniteWhatIsSeen(const Node& node, float biteLine, bool bitten, std::optional<Rect>& seen) const;
 
     std::deque<P903Info> fruitInfos_;
     std::deque<WeakPtr<Node>> fruitNodes_;

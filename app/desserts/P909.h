@@ -56,10 +56,12 @@ private:
     bool onJuiceWillMoveTo(Node* node, QoTouchEvent& event);
     void onJuiceTouchEnd(Node* node, QoTouchEvent& event);
     bool pickUp(Vec2 finger);
-    /// `offer` answers false when nothing is left to give.
-    void carry(QoTouchEvent& event, bool (P909::*offer)());
-    bool offerBite();
-    bool offerSip();
+    /// Ends the touch when nothing is left to give, and else places the dessert and `offer`s it.
+    void carry(QoTouchEvent& event, void (P909::*offer)());
+    void offerBite();
+    void bite();
+    void fitBiteZone();
+    void offerSip();
     /// Takes the empty glass from the finger.
     void checkCanDrink(float dt);
     /// What ends a sip, whether the finger lifts or the glass is empty.
@@ -67,6 +69,8 @@ private:
     void putBack();
     Vec2 getCarryingPosition(Vec2 finger) const;
     Vec2 getMouthInWorld() const;
+    /// Where the mouth is as the customer sits still, in the customer's space.
+    Vec2 getMouthAtRest() const;
     bool checkIsInMouth() const;
     void onCustomerAnimationComplete();
     void moveEye();

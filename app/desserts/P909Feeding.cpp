@@ -1,6 +1,7 @@
 // The player carries the dessert to the customer's mouth, and the customer watches, bites and sips.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "ZuFramework/toolkit/QoSprite.h"
 #include "app/characters/ModelBase.h"
@@ -9,6 +10,7 @@
 #include "app/desserts/DessertBase.h"
 #include "app/desserts/P909.h"
 #include "engine/actions/Actions.h"
+#include "engine/skeleton/Skeleton.h"
 
 namespace pellora {
 namespace {
@@ -20,8 +22,12 @@ constexpr char kChew[] = "aniEat2";
 constexpr char kCloseMouth[] = "aniEat3";
 constexpr char kSip[] = "aniDrink2";
 constexpr char kSwallow[] = "aniDrink3";
+constexpr char kIdle[] = "aniIdle";
+constexpr char kMouthBox[] = "eatBox";
 
 constexpr Vec2 kBelowFinger{0, -40};
+/// How far beside the dessert the mouth still bites, in the scene's points.
+constexpr float kBiteBeside = 20;
 constexpr float kPickUpSeconds = 0.1f;
 constexpr float kPutBackSeconds = 0.2f;
 constexpr char kDrinkCheck[] = "checkCanDrink";
@@ -35,6 +41,8 @@ constexpr float kAlienGaze = 4;
 constexpr int kHandTipTag = 778;
 constexpr int kHandTipZOrder = 999;
 constexpr Vec2 kHandAboveFoot{0, 100};
+/// Where the hand's picture draws its fingertip, from its top left corner.
+constexpr Vec2 kFingertip{15, -20};
 constexpr float kHandFadeSeconds = 0.1f;
 constexpr float kHandMoveSeconds = 1;
 constexpr float kHandPauseSeconds = 5;
@@ -82,47 +90,55 @@ bool P909::pickUp(Vec2 finger) {
     customer_->playAnimation(kOpenMouth);
     touchInCustomer_ = customer_->convertToNodeSpace(finger);
     dessertLayer_->hideShadow();
+    fitBiteZone();
     dessertLayer_->runAction(act::moveTo(kPickUpSeconds, getCarryingPosition(finger)));
     stopHandTip();
     Common::sound.play("Common:01");
     return true;
 }
 
-void P909::carry(QoTouchEvent& event, bool (P909::*offer)()) {
+// The dessert is placed before the mouth is tested, so that a finger that stops where the dessert meets the mouth is
+// answered there, and not where the move before it left the dessert.
+void P909::carry(QoTouchEvent& event, void (P909::*offer)()) {
     touchInCustomer_ = customer_->convertToNodeSpace(event.touch.location);
-    if (!(this->*offer)()) {
+    if (!dessertLayer_->canEat()) {
         dessertLayer_->endThisTouch(event.touch);
         return;
     }
     dessertLayer_->stopAllActions();
     dessertLayer_->setPosition(getCarryingPosition(event.touch.location));
+    (this->*offer)();
 }
 
-bool P909::offerBite() {
-    if (!dessertLayer_->canEat()) return false;
-    if (customer_->getPlayingAnimationName() != kChew && checkIsInMouth()) {
-        dessertLayer_->eat();
-        Common::sound.play("Common:22");
-        customer_->say("eat");
-        customer_->playAnimation(kChew);
-    }
-    return true;
+void P909::offerBite() {
+    if (customer_->getPlayingAnimationName() != kChew && checkIsInMouth()) bite();
 }
 
-bool P909::offerSip() {
+void P909::bite() {
+    dessertLayer_->eat();
+    Common::sound.play("Common:22");
+    customer_->say("eat");
+    customer_->playAnimation(kChew);
+}
+
+// It is fitted to the dessert in hand, and not after each bite, so that what is left stays in the zone for a finger
+// that holds still: each bite takes its top a bite lower, below a mouth that has not moved.
+void P909::fitBiteZone() {
+    const float scale = dessertLayer_->getLayout()->getScaleInNode(sceneLayout_).x;
+    const float grip = -kBelowFinger.y / dessertLayer_->getLayout()->getScaleInNode(dessertPosNode_).y;
+    dessertLayer_->fitBiteZone(grip, kBiteBeside / scale);
+}
+
+void P909::offerSip() {
     const bool sipping = customer_->getPlayingAnimationName() == kSip;
     const bool atMouth = checkIsInMouth();
     if (sipping && !atMouth) {
         dessertLayer_->stopEat();
         customer_->playAnimation(kOpenMouth);
-        return true;
-    }
-    if (!dessertLayer_->canEat()) return false;
-    if (!sipping && atMouth) {
+    } else if (!sipping && atMouth) {
         dessertLayer_->eat();
         customer_->playAnimation(kSip, true);
     }
-    return true;
 }
 
 void P909::checkCanDrink(float /*dt*/) {
@@ -155,7 +171,16 @@ Vec2 P909::getCarryingPosition(Vec2 finger) const {
 }
 
 Vec2 P909::getMouthInWorld() const {
-    return customer_->convertToWorldSpace(customer_->findSlot("eatBox")->bone->getWorldPosition());
+    return customer_->convertToWorldSpace(customer_->findSlot(kMouthBox)->bone->getWorldPosition());
+}
+
+// The customer may still jump for joy when the first hint shows; it sits still again by the time the hand arrives.
+Vec2 P909::getMouthAtRest() const {
+    const std::shared_ptr<const SkeletonData>& rig = customer_->getSkeleton().getData();
+    Skeleton sitting(rig);
+    if (const Animation* idle = rig->findAnimation(kIdle)) idle->apply(sitting, 0, 1);
+    sitting.updateWorldTransforms();
+    return sitting.findSlot(kMouthBox)->bone->getWorldPosition();
 }
 
 bool P909::checkIsInMouth() const {
@@ -165,15 +190,20 @@ bool P909::checkIsInMouth() const {
 void P909::onCustomerAnimationComplete() {
     const std::string completed = customer_->getPlayingAnimationName();
     if (completed == "aniHappy") {
-        customer_->playAnimation("aniIdle", true);
+        customer_->playAnimation(kIdle, true);
     } else if (completed == kOpenMouth) {
         customer_->playAnimation(kWaitOpenMouthed, true);
     } else if (completed == kChew || completed == kCloseMouth || completed == kSwallow) {
         if (isEating_ && dessertLayer_->canEat()) {
-            customer_->playAnimation(kOpenMouth);
+            // A finger that holds still sends no moves, and the child who holds the dessert there is still feeding.
+            if (completed == kChew && checkIsInMouth()) {
+                bite();
+            } else {
+                customer_->playAnimation(kOpenMouth);
+            }
             return;
         }
-        customer_->playAnimation("aniIdle", true);
+        customer_->playAnimation(kIdle, true);
         if (!dessertLayer_->canEat()) showEffect();
     }
 }
@@ -194,7 +224,8 @@ void P909::moveEye() {
 void P909::playHandTip(float delay) {
     if (!handTip_) {
         handTip_ = QoSprite::create(pictures::kHintHand);
-        handTip_->setAnchorPoint({0, 1});
+        const Size hand = handTip_->getContentSize();
+        handTip_->setAnchorPoint({kFingertip.x / hand.width, 1 + kFingertip.y / hand.height});
         handTip_->setName("handTip");
         sceneLayout_->addChild(handTip_, kHandTipZOrder);
     }
@@ -202,7 +233,7 @@ void P909::playHandTip(float delay) {
     if (!dessertLayer_->canEat()) return;
 
     const Vec2 start = dessertLayer_->getPositionInNode(sceneLayout_) + kHandAboveFoot;
-    const Vec2 mouth = sceneLayout_->convertToNodeSpace(getMouthInWorld());
+    const Vec2 mouth = sceneLayout_->convertToNodeSpace(customer_->convertToWorldSpace(getMouthAtRest()));
     handTip_->setOpacity(0);
     handTip_->setPosition(start);
     const auto showTheWay = [this, start, mouth] {

@@ -11,7 +11,7 @@ write_tables()
 picture("base/none.png", canvas=(2, 2))
 picture("pen/solid_16.png", circle(0, 0, 8).flat(WHITE), canvas=(16, 16))
 
-# The game anchors the hand at its top left, so the fingertip is there.
+# Hints anchor the hand near its top left, where the fingertip is.
 picture("game/p000_general/hand03.png", hand())
 
 picture("appIcon.png",

@@ -59,7 +59,7 @@ def _layout(number):
            layer("creamLayer", (0, _CREAM_FOOT), sprite("cream", CREAMS[1])),
            powder_layer, layer("deco"),
            sprite("powdermask", CREAMS[1], (0, _CREAM_FOOT), hidden=True), powder_hit, deco_box(),
-           eat_hit("cupcake", shoulder(_CREAM_AREA)),
+           eat_hit(shoulder(_CREAM_AREA)),
            bite_masks(_CREAM_FOOT + 300, RIM - 60),
            clip("liquidUp", move("cakeliquid", {0: (0, -70), .6: (0, -70), 1: (0, -48), 2.3: 0}, "linear"),
                 scale("cakeliquid", {0: .7, .6: .7, 2.3: 1})),

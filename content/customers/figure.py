@@ -5,7 +5,6 @@ Heads, and all that they carry, are drawn about the middle of the head.
 """
 from dataclasses import dataclass, field
 
-from desserts.parts import EAT_REACH
 from kit import *
 from nuba.headwear import party_hat
 
@@ -19,8 +18,6 @@ CHEST = -12
 SHOULDER, HAND = (50, -178), (88, -108)
 NEAR_HIP, FAR_HIP = (28, -84), (-28, -84)
 MOUTH_RED, LIP = "#b5384d", "#6b2a26"
-# How far the mouth moves as the customer leans to a dessert held out to it, from where it sits and waits.
-FEED_LEAN = (-11, 15)
 
 SHADOW_PICTURE = picture("game/p031_costume/shadow.png", ellipse(-4, -2, 104, 19).flat("#5a3a2a", .2))
 
@@ -177,12 +174,6 @@ def wardrobe(customer):
             "hat": pictures("hat", lambda n: on_head(hats[n - 1]), (1, 2, 3, 4))}
 
 
-def feeding_point(customer):
-    """Where the finger holds a dessert whose top is at the mouth, which leans forward by FEED_LEAN to bite."""
-    x, y = in_head(*customer.mouth[:2])
-    return x + FEED_LEAN[0], y + EAT_REACH + FEED_LEAN[1]
-
-
 def mirror(point):
     return -point[0], point[1]
 
@@ -196,10 +187,8 @@ def bones(customer):
     body = bone("body", (0, -66), head, bone("tail", (50, -92)), bone("wings", (0, -190)),
                 bone("near", SHOULDER, bone("nearHand", HAND)), bone("far", mirror(SHOULDER), bone("farHand", mirror(HAND))))
     legs = [bone(f"{side}Hip", hip, bone(f"{side}Leg", hip)) for side, hip in (("near", NEAR_HIP), ("far", FAR_HIP))]
-    # It follows the hips, not the head, so that a bow or a toss of the head does not move the place that the hint leads to.
-    feed = bone("feed", feeding_point(customer))
     return [bone("shadow", (0, 0)), bone("bubble1", (-110, -400)),
-            bone("stance", (0, 0), bone("seat", (0, 0), bone("hips", (0, -84), legs, body, feed, bone("puff", (-170, -300)))))]
+            bone("stance", (0, 0), bone("seat", (0, 0), bone("hips", (0, -84), legs, body, bone("puff", (-170, -300)))))]
 
 
 def declare(customer):
@@ -231,6 +220,6 @@ def declare(customer):
         slot("nearProp", "nearHand", {name: art.at(*HAND) for name, art in PROPS.items()}, hidden=True),
         slot("arml", "near", clothes["arml"]),
         slot("puff", "puff", {"hearts": hearts.at(-170, -300), "own": customer.puff.at(-170, -300)}, hidden=True),
-        hit_box("eatBox", "feed", circle(*feeding_point(customer), 40)),
+        hit_box("eatBox", "mouth", circle(*in_head(*customer.mouth[:2]), 40)),
         animations(customer),
         skins=["Empty"])

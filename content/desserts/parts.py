@@ -27,22 +27,13 @@ def shoulder(shape):
     return min((point for outline in shape.outlines for point in outline), key=lambda point: point[0] + 2 * point[1])
 
 
-# How the eat scene holds each dessert. The finger holds it a little above its foot, so the customer's mouth meets its
-# top when the finger is EAT_REACH below the mouth, where the customer's rig puts the point that the eat scene tests.
-# Each kind is scaled so that its servings reach the mouth from there; the ice creams, which differ most in height, reach
-# it from a little higher or lower.
-EAT_REACH = 225
+# How much the eat scene shrinks each kind on the table.
 EAT_SCALES = {"icecream": .64, "ice": .56, "juice": .54, "icepop": .57, "cupcake": .56, "donut": .7}
-GRIP = 40  # above the foot, in the dessert's own units
-_MARGIN = (60, 40)  # beside and above or below what the reach asks, in the eat scene's units
+GRIP = 40  # the finger that holds a dessert in the eat scene, above its foot in the dessert's own units
 
 
-def eat_hit(kind, point):
-    """The area in which the customer's feeding point must lie for a bite, from the drawn point that meets the mouth: the
-    top of what is eaten, or the end of a straw. It covers the finger, where the hint leads it, and also the place of
-    the finger when that point is at the mouth, which lies higher or lower for a shorter or taller serving."""
-    scale = EAT_SCALES[kind]
+def eat_hit(point):
+    """The area that the customer's mouth must reach for a bite, from the drawn point that meets it, the top of what is
+    eaten or the end of a straw, down to the finger. The eat scene fits it to the dessert as drawn when it is picked up."""
     top = -point[1]
-    low, high = min(GRIP, top - EAT_REACH / scale), max(GRIP, top - EAT_REACH / scale)
-    width, margin = 2 * _MARGIN[0] / scale, _MARGIN[1] / scale
-    return zone("eatHitLayer", (0, (low + high) / 2), (width, high - low + 2 * margin))
+    return zone("eatHitLayer", (0, (top + GRIP) / 2), (2 * abs(point[0]) + 40, abs(top - GRIP)))

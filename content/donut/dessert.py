@@ -35,7 +35,7 @@ def _layout(shape):
            powder_parts(top_of(shape).at(0, -foot)),
            sprite("paperB", _paper_front()),
            bite_masks(foot + RADIUS, _PAPER_TOP),
-           eat_hit("donut", shoulder(body(shape).at(0, -foot))))
+           eat_hit(shoulder(body(shape).at(0, -foot))))
 
 
 def _standing_cutter(shape):

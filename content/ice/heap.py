@@ -92,7 +92,7 @@ def _dessert_layout(number):
            deco_layer(*_deco_feet(rim)),
            sprite("cupFront", front),
            layer("iceparticle_pos", (0, rim)),
-           bite_masks(rim - heap.box.top + 20, rim), eat_hit("ice", shoulder(in_sight.at(0, -rim))), deco_box())
+           bite_masks(rim - heap.box.top + 20, rim), eat_hit(shoulder(in_sight.at(0, -rim))), deco_box())
 
 
 for _number in CUPS:

@@ -93,7 +93,7 @@ def _declare(number, cup):
            layer("jamLayer", sprite("jam", jams[1])),
            layer("fruitLayer", [_fruit_zones(each, cup.rim) for each in cup.balls]),
            powder, deco_layer(*cup.deco_feet), sprite("cupB", cup.front), powder_areas, deco_box(),
-           eat_hit("icecream", shoulder(union(scoop_shape(each.width).at(each.x, -each.y) for each in cup.balls))),
+           eat_hit(shoulder(union(scoop_shape(each.width).at(each.x, -each.y) for each in cup.balls))),
            bite_masks(top, -10, 5) if number == 1 else bite_masks(top, cup.rim, 4))
 
 

@@ -156,7 +156,7 @@ def _layout(number, pop):
                  sprite("cupA", pop.cradle() + in_mould(pop.mould_front()))),
            layer("p004b", (0, _PIVOT), turn=180),
            sprite("shadow_turn", STAND, sprite("baseA", None), hidden=True),
-           powder_mask, powder_hit, eat_hit("icepop", shoulder(frozen)))
+           powder_mask, powder_hit, eat_hit(shoulder(frozen)))
 
 
 for _each in POPS.items():

@@ -24,10 +24,14 @@ namespace {
 
 class EatTest : public GameTest {
 protected:
-    /// By default a different customer for each dessert.
-    void serve(GameNumber dessert, int recipe = 1, ModelName guest = ModelName::Nobody) {
+    EatTest() = default;
+    explicit EatTest(Size screen) : GameTest(screen) {}
+
+    /// By default a different customer for each dessert, and the recipe's cup.
+    void serve(GameNumber dessert, int recipe = 1, ModelName guest = ModelName::Nobody, int cup = kNotChosen) {
         startEmptyScene();
         Plan plan = planOfRecipe(dessert, recipe);
+        if (cup != kNotChosen) plan.p901GoodsID = cup;
         plan.p914Frozen = true;
         plan.p911IcePoured = 3;
         plan.modelName = guest_ = guest == ModelName::Nobody ? ModelName{toInt(dessert)} : guest;
@@ -78,68 +82,120 @@ INSTANTIATE_TEST_SUITE_P(Desserts, EatEachTest,
                                            GameNumber::IcePop, GameNumber::Cupcake, GameNumber::Donut),
                          [](const auto& each) { return dessertWord(each.param); });
 
-/// Every dessert, and every customer, with the cups and fillings of a recipe.
-struct Serving {
+/// Where the mouth meets the dessert in hand, as it is drawn now.
+enum class Hold { Top, Middle, Finger, Beside, Still };
+
+std::string nameOf(Hold hold) {
+    constexpr const char* kNames[] = {"top", "middle", "finger", "beside", "held still"};
+    return kNames[static_cast<int>(hold)];
+}
+
+/// One dessert in one of its cups, for one customer on a screen of one shape.
+struct Feeding {
     GameNumber dessert;
+    int cup;
     ModelName guest;
-    int recipe;
+    Size screen;
 };
 
-class EatServingTest : public EatTest, public ::testing::WithParamInterface<Serving> {};
+class EatHoldTest : public EatTest, public ::testing::WithParamInterface<Feeding> {
+protected:
+    EatHoldTest() : EatTest(GetParam().screen) {}
 
-TEST_P(EatServingTest, TheDessertBroughtToTheMouthIsBittenAtOnceBelowTheEyesWhereTheHintEnds) {
-    serve(GetParam().dessert, GetParam().recipe, GetParam().guest);
-    const auto expectEyesInView = [this](const std::string& where) {
-        // Every face has two eyes or three, numbered from 1.
-        int eyes = 0;
-        while (customer().findBone(format("yanzhu%d", eyes + 1))) {
-            const std::string eye = format("yanzhu%d", ++eyes);
-            const Vec2 place = customer().getBoneWorldPosition(eye);
-            EXPECT_FALSE(lookAtDessert().contains(place))
-                << eye << " at " << place.x << ", " << place.y << " " << where << ", mouth at " << lookAtMouth().x
-                << ", " << lookAtMouth().y << ", dessert top " << lookAtDessert().top();
+    /// Where the finger brings that place of what is left to the mouth. Beside, the dessert's near edge stands
+    /// well clear of the mouth, level with it.
+    Vec2 fingerFor(Hold hold) {
+        constexpr float kBeside = 70;
+        const Rect left = lookAtDessert();
+        const Vec2 mouth = lookAtMouth();
+        const Vec2 towardsMouth = player_.getFinger() + mouth;
+        switch (hold) {
+            case Hold::Top: return towardsMouth - Vec2{left.center().x, left.top()};
+            case Hold::Middle: return towardsMouth - left.center();
+            case Hold::Beside: return towardsMouth - Vec2{left.x - kBeside, left.center().y};
+            case Hold::Finger: return mouth;
+            case Hold::Still: return player_.getFinger();
         }
-        EXPECT_THAT(eyes, testing::AllOf(testing::Ge(2), testing::Le(3))) << where;
-    };
+        return player_.getFinger();
+    }
+    static int countBites() {
+        const auto isBitten = [](int number) {
+            const auto* bite = dessert().getLayout()->findSubNode<QoSprite>(format("eatmask%d", number));
+            return bite && bite->isVisible();
+        };
+        int bites = 0;
+        while (isBitten(bites + 1)) ++bites;
+        return bites;
+    }
+    static bool isSipping() { return customer().getPlayingAnimationName() == "aniDrink2"; }
+    /// Away from the mouth, until the customer waits open-mouthed, eating nothing there.
+    void takeAside() {
+        const int bites = countBites();
+        player_.slideTo(fingerFor(Hold::Beside));
+        player_.waitUntil("the customer to wait open-mouthed beside the dessert",
+                          [] { return customer().getPlayingAnimationName() == "aniEat1"; });
+        EXPECT_EQ(countBites(), bites) << "beside the face";
+    }
+};
+
+TEST_P(EatHoldTest, TheMouthOverTheDessertBitesAtOnceAndHoldingStillEatsItUp) {
+    // The longest that a bite takes to chew.
+    constexpr float kChewSeconds = 1.5f;
+    // It comes from beside the face in one move, and must bite where that move leaves it.
+    constexpr float kQuickHand = 100 * Player::kFingerSpeed;
+    const Feeding& feeding = GetParam();
+    serve(feeding.dessert, feeding.cup % 5 + 1, feeding.guest, feeding.cup);
     const Vec2 hint = pickUpDessert(player_);
-    bringToMouth(player_);
-    player_.shot("first-bite");
-    EXPECT_LT(glm::distance(player_.getFinger(), hint), kHintReach);
-    expectEyesInView("with its top at the mouth");
+    EXPECT_LT(glm::distance(hint, lookAtMouth()), kHintOnTheMouth) << "the hint's end";
+    player_.wait(0.2f);
 
-    player_.lift();
-    player_.waitUntil("the dessert to be back", [] { return Player::canTouch(&dessert()); });
-    player_.grab(&dessert());
-    player_.slideTo(hint);
-    EXPECT_THAT(customer().getPlayingAnimationName(), testing::AnyOf("aniEat2", "aniDrink2")) << "at the hint's end";
-    expectEyesInView("at the hint's end");
-}
-
-TEST_P(EatServingTest, WhatIsLeftIsBittenWhenItsTopIsBroughtToTheMouth) {
-    serve(GetParam().dessert, GetParam().recipe, GetParam().guest);
-    pickUpDessert(player_);
-    bringToMouth(player_);
-    // The juice is sipped for as long as it is held there.
-    for (int bite = 2; dessert().canEat() && GetParam().dessert != GameNumber::Juice; ++bite) {
-        player_.waitUntil("the bite to be swallowed", [] { return customer().getPlayingAnimationName() != "aniEat2"; });
-        player_.slideTo(lookWhereTheTopMeetsTheMouth(player_));
-        ASSERT_EQ(customer().getPlayingAnimationName(), "aniEat2") << "bite " << bite;
+    for (const Hold hold : {Hold::Top, Hold::Still, Hold::Middle, Hold::Finger}) {
+        if (!dessert().canEat()) break;
+        if (feeding.dessert == GameNumber::Juice) {
+            if (hold == Hold::Still) {
+                player_.wait(0.5f);
+            } else {
+                takeAside();
+                player_.slideTo(fingerFor(hold), kQuickHand);
+            }
+            EXPECT_TRUE(isSipping()) << nameOf(hold);
+            continue;
+        }
+        const int bites = countBites();
+        if (hold == Hold::Still) {
+            player_.waitUntil(
+                "a bite of what is left while it is held still", [bites] { return countBites() > bites; },
+                kChewSeconds);
+        } else {
+            takeAside();
+            player_.slideTo(fingerFor(hold), kQuickHand);
+            EXPECT_EQ(countBites(), bites + 1) << nameOf(hold) << " of what is left after " << bites << " bites";
+        }
     }
+    player_.shot("held still");
+    player_.waitUntil("the dish to be emptied while it is held still", [] { return !dessert().canEat(); });
+    player_.waitUntilSeen("next");
 }
 
-std::vector<Serving> everyServing() {
-    constexpr int kRecipes = 5;
-    std::vector<Serving> servings;
-    for (int dessert = 1; dessert <= 6; ++dessert) {
-        for (int guest = 0; guest < kCustomerModelCount; ++guest)
-            servings.push_back({GameNumber{dessert}, ModelName{guest}, (dessert + guest) % kRecipes + 1});
+std::vector<Feeding> everyFeeding() {
+    constexpr int kCups = 6;
+    constexpr Size kScreens[] = {{1024, 768}, {1366, 768}, {2400, 1000}};
+    std::vector<Feeding> feedings;
+    for (const Size screen : kScreens) {
+        for (int dessert = 1; dessert <= 6; ++dessert) {
+            for (int cup = 1; cup <= kCups; ++cup) {
+                for (int guest = 0; guest < kCustomerModelCount; ++guest)
+                    feedings.push_back({GameNumber{dessert}, cup, ModelName{guest}, screen});
+            }
+        }
     }
-    return servings;
+    return feedings;
 }
 
-INSTANTIATE_TEST_SUITE_P(Everyone, EatServingTest, ::testing::ValuesIn(everyServing()), [](const auto& each) {
-    return format("%s_%d_recipe%d", dessertWord(each.param.dessert), static_cast<int>(each.param.guest),
-                  each.param.recipe);
+INSTANTIATE_TEST_SUITE_P(Everyone, EatHoldTest, ::testing::ValuesIn(everyFeeding()), [](const auto& each) {
+    return format("%s_cup%d_guest%d_%dx%d", dessertWord(each.param.dessert), each.param.cup,
+                  static_cast<int>(each.param.guest), static_cast<int>(each.param.screen.width),
+                  static_cast<int>(each.param.screen.height));
 });
 
 void setBitesVisible(Node& node, bool visible) {
@@ -254,18 +310,46 @@ TEST_F(EatTest, ThePopLeavesItsStandOnTheTableWhileItIsHeld) {
     EXPECT_TRUE(QoUtils::isVisibleInParent(stand));
 }
 
-TEST_F(EatTest, TheEyesFollowTheFinger) {
-    serve(GameNumber::IceCream);
-    pickUpDessert(player_);
-    const auto gazeAt = [this](Vec2 offset) {
-        player_.slideTo(customer().getBoneWorldPosition("socket1") + offset);
-        player_.wait(0.5f);
-        player_.shot("gaze");
-        const Vec2 gaze = customer().getBoneWorldPosition("yanzhu1") - customer().getBoneWorldPosition("socket1");
-        return glm::dot(glm::normalize(gaze), glm::normalize(offset));
-    };
-    EXPECT_GT(gazeAt({400, 250}), 0.98f);
-    EXPECT_GT(gazeAt({400, -300}), 0.98f);
+TEST_F(EatTest, EveryEyeOfEveryCustomerFollowsTheFinger) {
+    for (int guest = 0; guest < kCustomerModelCount; ++guest) {
+        serve(GameNumber::IceCream, 1, ModelName{guest});
+        pickUpDessert(player_);
+        for (const Vec2& offset : {Vec2{400, 250}, Vec2{400, -300}}) {
+            const Vec2 finger = customer().getBoneWorldPosition("socket1") + offset;
+            player_.slideTo(finger);
+            player_.wait(0.5f);
+            int eyes = 0;
+            for (; customer().findBone(format("yanzhu%d", eyes + 1)); ++eyes) {
+                const Vec2 socket = customer().getBoneWorldPosition(format("socket%d", eyes + 1));
+                const Vec2 gaze = customer().getBoneWorldPosition(format("yanzhu%d", eyes + 1)) - socket;
+                EXPECT_GT(glm::length(gaze), 1) << "customer " << guest << " eye " << eyes + 1;
+                EXPECT_GT(glm::dot(glm::normalize(gaze), glm::normalize(finger - socket)), 0.98f)
+                    << "customer " << guest << " eye " << eyes + 1;
+            }
+            EXPECT_THAT(eyes, testing::AllOf(testing::Ge(2), testing::Le(3))) << "customer " << guest;
+        }
+        player_.lift();
+    }
+}
+
+class EatOnANarrowScreenTest : public EatTest {
+protected:
+    EatOnANarrowScreenTest() : EatTest(Size{1024, 768}) {}
+};
+
+// Each dessert sets its own style of table and chair.
+TEST_F(EatOnANarrowScreenTest, EveryCustomerSitsWhollyInSightOnEveryChair) {
+    for (int guest = 0; guest < kCustomerModelCount; ++guest) {
+        for (int kind = 1; kind <= 6; ++kind) {
+            serve(GameNumber{kind}, 1, ModelName{guest});
+            player_.wait(1);
+            const Rect seen = Player::getPlayArea();
+            for (const Rect& drawn : {player_.boundsOf("chair"), customer().getContentRectInWorld()}) {
+                EXPECT_GE(drawn.x, seen.x) << "customer " << guest << " chair " << kind;
+                EXPECT_LE(drawn.right(), seen.right()) << "customer " << guest << " chair " << kind;
+            }
+        }
+    }
 }
 
 TEST_F(EatTest, DrinkingStopsAwayFromTheMouthAndTheEmptyGlassLeavesTheFinger) {

@@ -116,15 +116,13 @@ void bringToMouth(Player& player) {
 }
 
 void feedCustomer(Player& player) {
-    constexpr int kMostNudges = 200;
-    constexpr int kNudgesBetweenShots = 6;
+    constexpr float kMostSeconds = 30;
+    constexpr float kSecondsBetweenShots = 1.2f;
     DessertBase* dessert = Player::lookFor<DessertBase>();
-    const Vec2 atMouth = player.getFinger();
-    for (int nudges = 0; dessert->canEat(); ++nudges) {
-        player.expect(nudges < kMostNudges, "the customer to eat up");
-        player.slideTo(atMouth + Vec2{nudges % 2 * 12, 0});
-        player.wait(0.2f);
-        if (nudges % kNudgesBetweenShots == 0) player.shot("feeding");
+    for (float held = 0; dessert->canEat(); held += kSecondsBetweenShots) {
+        player.expect(held < kMostSeconds, "the customer to eat up while the dessert is held still");
+        player.shot("feeding");
+        player.wait(kSecondsBetweenShots);
     }
 }
 
@@ -143,10 +141,10 @@ const ModulePlay play(GameNumber::Eat, [](Player& player, const Plan&) {
     const int heartsBefore = gameManager().getHeartNum();
     watchServing(player);
     const Vec2 hint = pickUpDessert(player);
-    bringToMouth(player);
+    player.expect(glm::distance(hint, lookAtMouth()) < kHintOnTheMouth, "the hint's hand to end at the mouth");
+    player.slideTo(hint);
+    player.expect(isEaten(*Player::lookFor<ModelBase>()), "a bite or a sip where the hint's hand ends");
     player.shot("first-bite");
-    player.expect(glm::distance(player.getFinger(), hint) < kHintReach,
-                  "the hint's hand to end where the dessert reaches the mouth");
     feedCustomer(player);
     player.lift();
 

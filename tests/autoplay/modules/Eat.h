@@ -16,12 +16,11 @@ Vec2 lookWhereTheTopMeetsTheMouth(const Player& player);
 /// Waits until it is served, watches the hint's hand to its end, and takes the dessert where it is seen. Answers where
 /// the hand pointed.
 Vec2 pickUpDessert(Player& player);
-/// How far the end of the hint's hand may lie from the finger that holds the dessert's top to the mouth. Ice creams,
-/// from a low bowl to a cone of three balls, reach the mouth from places this far apart.
-inline constexpr float kHintReach = 65;
+/// How far the end of the hint's hand may lie from the mouth, which bobs a little as the customer breathes.
+inline constexpr float kHintOnTheMouth = 8;
 /// Brings the top of the dessert, which is in hand, to the mouth, where the customer must bite or sip at once.
 void bringToMouth(Player& player);
-/// Holds the dessert to the mouth until nothing is left. The finger stays down.
+/// Holds the dessert still where it is until nothing is left. The finger stays down.
 void feedCustomer(Player& player);
 
 }
