@@ -130,19 +130,14 @@ TEST_F(WindowEventsTest, OnlyAMinimisedWindowComesBackToTheForeground) {
 using SavedProgressTest = EngineTest;
 
 TEST_F(SavedProgressTest, AnEmptyHomeCountsAsUnset) {
-    const std::string home = getenv("HOME") ? getenv("HOME") : "";
-    const char* dataHome = getenv("XDG_DATA_HOME");
-    const std::string savedDataHome = dataHome ? dataHome : "";
-    for (const bool isDataHomeEmpty : {false, true}) {
-        setenv("HOME", "", 1);
-        isDataHomeEmpty ? setenv("XDG_DATA_HOME", "", 1) : unsetenv("XDG_DATA_HOME");
+    for (const char* dataHome : {static_cast<const char*>(nullptr), ""}) {
+        const Environment environment(saved_.path("start"), {{"HOME", ""}, {"XDG_DATA_HOME", dataHome}});
         openSavedProgress("");
     }
-    setenv("HOME", home.c_str(), 1);
-    dataHome ? setenv("XDG_DATA_HOME", savedDataHome.c_str(), 1) : unsetenv("XDG_DATA_HOME");
 
     EXPECT_FALSE(std::filesystem::exists("/.local/share/Pellora"));
     EXPECT_FALSE(std::filesystem::exists("/Pellora"));
+    EXPECT_TRUE(std::filesystem::is_empty(saved_.path("start")));
     EXPECT_EQ(countLogged("progress will not be saved"), 2);
 }
 
