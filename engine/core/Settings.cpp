@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 
 namespace pellora {
@@ -34,6 +35,10 @@ constexpr int kBusyTimeoutMs = 100;
 constexpr int kOpenPatienceMs = 500;
 /// While the file is locked, how often a frame's end tries to read it again: about once a second.
 constexpr int kFlushesBetweenTries = 60;
+
+/// How long after a failed save, on the game clock, it is tried again, so that what a full disk kept back is saved once
+/// there is room, even when nothing changes any more.
+constexpr double kSecondsBetweenRetries = 3;
 
 /// Where writing is refused: a plain read, and then one that needs no lock and no shared memory beside the file,
 /// and so also works in a folder that cannot be written.
@@ -304,13 +309,22 @@ void Settings::close() {
     unsavedKeys_.clear();
     isLocked_ = false;
     flushesLocked_ = 0;
+    retryAt_ = 0;
 }
 
 void Settings::flush() {
     if (isLocked_) return readOnceFree();
-    if (!std::exchange(changed_, false)) return;
-    // After a failure the keys stay unsaved, and go along with the next change.
-    if (!database_ || database_->save(unsavedKeys_, values_)) unsavedKeys_.clear();
+    if (!std::exchange(changed_, false) && !isRetryDue()) return;
+    // After a failure the keys stay unsaved, and go along with the next change or the next try.
+    if (!database_ || database_->save(unsavedKeys_, values_)) {
+        unsavedKeys_.clear();
+        return;
+    }
+    retryAt_ = Clock::seconds() + kSecondsBetweenRetries;
+}
+
+bool Settings::isRetryDue() const {
+    return !unsavedKeys_.empty() && database_ && Clock::seconds() >= retryAt_;
 }
 
 int Settings::getInt(const std::string& key, int fallback) const {

@@ -24,8 +24,8 @@ public:
     bool open(const std::string& file);
     /// Flushes and forgets everything. Until the next `open`, values live in memory only.
     void close();
-    /** Commits what changed since the last flush; free when nothing did. Never call it between writes that belong
-     * together. */
+    /** Commits what changed since the last flush; free when nothing did. What failed to be saved is tried again every
+     * few seconds. Never call it between writes that belong together. */
     void flush();
 
     int getInt(const std::string& key, int fallback = 0) const;
@@ -45,6 +45,7 @@ private:
     /// Takes the result of reading the file; true when it can be saved.
     bool settle(int result);
     void readOnceFree();
+    bool isRetryDue() const;
 
     std::unique_ptr<FolderClaim> claim_;
     std::unique_ptr<Database> database_;
@@ -53,6 +54,8 @@ private:
     bool changed_ = false;
     bool isLocked_ = false;
     int flushesLocked_ = 0;
+    /// On the game clock, when a save that failed is tried again.
+    double retryAt_ = 0;
 };
 
 }  // namespace pellora

@@ -12,6 +12,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Text.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace pellora {
 namespace {
@@ -309,6 +310,39 @@ TEST_F(SettingsTest, AFailedCommitIsReportedOnceAndGoesAlongWithTheNext) {
     settings_.setInt("level", 2);
     step();
     EXPECT_EQ(readSaved("hearts"), 9);
+}
+
+TEST_F(SettingsTest, WhatAFullDiskKeptBackIsSavedOnceThereIsRoomWithoutAnotherChange) {
+    constexpr float kPlayedOn = 5;  // seconds: time for a try or two
+    int told[2];
+    ASSERT_EQ(pipe(told), 0);
+    const pid_t game = fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) {
+        settings_.open(file_);
+        settings_.setInt("hearts", 1);
+        step();
+        {
+            const FileSizeLimit fullDisk(0);
+            settings_.setInt("hearts", 2);
+            step();
+            settings_.setInt("level", 3);
+            step();
+        }
+        const char hasFailed = countLogged("cannot be saved") == 1 ? 1 : 0;
+        wait(kPlayedOn);
+        if (write(told[1], &hasFailed, 1) != 1) _exit(EXIT_FAILURE);
+        for (;;) pause();
+    }
+    close(told[1]);
+    char hasFailed = 0;
+    EXPECT_EQ(read(told[0], &hasFailed, 1), 1);
+    close(told[0]);
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+    EXPECT_TRUE(hasFailed) << "the disk took the save";
+    EXPECT_EQ(readSaved("hearts"), 2);
+    EXPECT_EQ(readSaved("level"), 3);
 }
 
 TEST_F(SettingsTest, AKilledGameLeavesEachFrameWholeOrAbsent) {
