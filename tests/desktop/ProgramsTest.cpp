@@ -155,5 +155,32 @@ TEST(AutoplayTest, AnswersItsCommandLine) {
     }
 }
 
+/// Whether a data folder with its saved progress has been made anywhere in `folder`.
+bool holdsSavedProgress(const std::string& folder) {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ignored)) {
+        if (entry.path().filename() == "settings.db") return true;
+    }
+    return false;
+}
+
+TEST(AutoplayTest, ASignalToEndLeavesNoTemporaryDataFolder) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(strsignal(signal));
+        const TempFolder temporaries;
+        Process autoplay(PELLORA_AUTOPLAY, {"monkey", "--minutes", "60"}, {"TMPDIR=" + temporaries.path()});
+        ASSERT_TRUE(autoplay.isRunning());
+        const auto deadline = std::chrono::steady_clock::now() + 120s;
+        while (!holdsSavedProgress(temporaries.path()) && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(100ms);
+        }
+        ASSERT_TRUE(holdsSavedProgress(temporaries.path())) << autoplay.errors();
+
+        autoplay.signal(signal);
+        EXPECT_EQ(autoplay.wait(60s), 128 + signal) << autoplay.errors();
+        EXPECT_TRUE(std::filesystem::is_empty(temporaries.path())) << "left in " << temporaries.path();
+    }
+}
+
 }
 }
