@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +17,7 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/Environment.h"
 #include "tests/support/Pixels.h"
+#include "tests/support/VirtualDisplay.h"
 
 namespace pellora {
 namespace {
@@ -190,32 +190,6 @@ TEST(PictureTest, TheGameGetsTheLargestShapeItIsMadeForInTheWindow) {
         EXPECT_EQ(fitPicture(window), picture) << window.width << "x" << window.height;
     }
 }
-
-/// An X server without a screen, which is this process's display while it lives.
-class VirtualDisplay {
-public:
-    VirtualDisplay() {
-        int channel[2];
-        if (pipe(channel) != 0) return;
-        const std::string writeEnd = std::to_string(channel[1]);
-        const char* command[] = {"Xvfb", "-displayfd", writeEnd.c_str(), "-screen",
-                                 "0",    "800x600x24", "-noreset",       nullptr};
-        if (posix_spawnp(&server_, "Xvfb", nullptr, nullptr, const_cast<char**>(command), environ) != 0) server_ = 0;
-        close(channel[1]);
-        std::string name = ":";
-        for (char digit; read(channel[0], &digit, 1) == 1 && digit != '\n';) name += digit;
-        close(channel[0]);
-        setenv("DISPLAY", name.c_str(), 1);
-    }
-    ~VirtualDisplay() {
-        if (server_ == 0) return;
-        kill(server_, SIGTERM);
-        waitpid(server_, nullptr, 0);
-    }
-
-private:
-    pid_t server_ = 0;
-};
 
 /// By its name this suite runs first, before another one has frozen the clock.
 class HostDeathTest : public ::testing::Test {
