@@ -48,6 +48,7 @@ constexpr bool kLeaksAreChecked = false;
 /// context, it would leave that memory held by nothing, and a leak check at exit could not even name its owner. So
 /// where leaks are checked, every library that is loaded once the context is open stays loaded.
 void keepLibrariesLoaded() {
+    if (!kLeaksAreChecked) return;
     std::vector<std::string> names;
     dl_iterate_phdr(
         [](dl_phdr_info* library, size_t, void* found) {
@@ -93,7 +94,7 @@ void GlContext::open(const ContextAttributes& attributes, int width, int height,
     if (!window_) fail("cannot open an OpenGL ES 2 window");
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) fail("cannot start OpenGL ES 2");
-    if constexpr (kLeaksAreChecked) keepLibrariesLoaded();
+    keepLibrariesLoaded();
     glDisable(GL_DITHER);
 }
 

@@ -106,14 +106,16 @@ void makeDatabase(const std::string& file, const char* sql) {
 }
 
 TEST_F(SettingsTest, AnythingNamedSettingsButATableInOurShapeCountsAsDamaged) {
+    constexpr const char* kView =
+        "CREATE TABLE store (key TEXT PRIMARY KEY, value TEXT NOT NULL); INSERT INTO store VALUES ('hearts', '42');"
+        "CREATE VIEW settings AS SELECT key, value FROM store";
     const char* shapes[] = {
         "CREATE TABLE settings (name TEXT, number INTEGER); INSERT INTO settings VALUES ('hearts', 42)",
         "CREATE TABLE settings (key TEXT, value TEXT, day TEXT NOT NULL); INSERT INTO settings VALUES ('a', 'b', 'c')",
         "CREATE TABLE settings (key TEXT, value TEXT); INSERT INTO settings VALUES ('hearts', '42')",
         "CREATE TABLE Settings (name TEXT, number INTEGER); INSERT INTO Settings VALUES ('hearts', 42)",
         "CREATE TABLE settings (key INTEGER PRIMARY KEY, value TEXT NOT NULL); INSERT INTO settings VALUES (1, '42')",
-        "CREATE TABLE store (key TEXT PRIMARY KEY, value TEXT NOT NULL); INSERT INTO store VALUES ('hearts', '42');"
-        "CREATE VIEW settings AS SELECT key, value FROM store",
+        kView,
         nullptr,  // a folder
     };
     for (const char* shape : shapes) {
