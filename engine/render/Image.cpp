@@ -170,8 +170,10 @@ bool Image::saveToFile(const std::string& path, bool toRGB) const {
     MemoryFile encoded;
     SDL_RWops* stream = openStreamInto(encoded);
     if (!stream) return failToEncode(path);
-    const int result = jpeg ? IMG_SaveJPG_RW(surface.get(), stream, SDL_TRUE, kJpegQuality)
-                            : IMG_SavePNG_RW(surface.get(), stream, SDL_TRUE);
+    // Closed here: a codec that gives up early would leave it open.
+    const int result = jpeg ? IMG_SaveJPG_RW(surface.get(), stream, SDL_FALSE, kJpegQuality)
+                            : IMG_SavePNG_RW(surface.get(), stream, SDL_FALSE);
+    SDL_RWclose(stream);
     if (result != 0) return failToEncode(path);
     return Files::writeWhole(path, encoded.bytes);
 }
