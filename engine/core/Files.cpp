@@ -39,7 +39,7 @@ bool writeAll(int descriptor, std::string_view bytes) {
 }
 
 /// Makes a new, empty file beside `target`, hidden and named after it; answers its descriptor, or -1 with errno set.
-/// The number is the process's own, so that a name left over by a process that was killed is passed by.
+/// The process's id and a count keep two writes apart, and a name that a killed process left behind is passed over.
 int createBeside(const fs::path& target, std::string& name) {
     constexpr mode_t kReadableByAll = 0644;
     constexpr int kMostNamesTried = 100;

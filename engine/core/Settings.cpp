@@ -113,6 +113,7 @@ public:
     /// the progress is still read when it can be, and the code says why it cannot be saved.
     int load(Values& values, int patienceMs = kOpenPatienceMs) {
         std::error_code ignored;
+        // To SQLite a folder in the file's place is only a file that cannot be opened; it is set aside like damage.
         if (std::filesystem::is_directory(file_, ignored)) return SQLITE_NOTADB;
         int result = connect(file_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, patienceMs);
         if (result == SQLITE_OK) result = checkShape();  // before the set-up changes anything in a file not ours
@@ -198,6 +199,7 @@ private:
     /// Anything of that name but a table in our shape is not ours to read or write, and so counts as damage. Names are
     /// read as SQLite reads them, whatever their letters.
     int checkShape() {
+        // Triggers have names of their own, apart from tables and views.
         const Statement kind =
             prepare("SELECT type FROM sqlite_master WHERE name = 'settings' COLLATE NOCASE AND type != 'trigger'");
         if (!kind) return errorCode();
