@@ -1,4 +1,5 @@
-// Kills a playing process again and again, and starts the next from the same data folder.
+// Kills a playing process again and again, and starts the next from the same data folder; and kills a picture while it
+// is written.
 // PELLORA_KILLS says how often, for a longer run than the usual one.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -231,14 +232,14 @@ TEST(KillTest, APictureKilledWhileItIsWrittenIsFoundAsItWasOrAsItBecame) {
     int shown = 0;  // the round whose picture the file holds
     for (int round = 1; round <= kPhotoWrites; ++round) {
         const std::string next = photo(round);
+        // Anywhere in the write, or just after it.
+        const long fuse = std::uniform_int_distribution<long>(1, writeNanoseconds * 5 / 4)(dice);
         const pid_t child = fork();
         if (child == 0) {
-            // The fuse falls anywhere in the write, or just after it.
-            killSelfIn(std::uniform_int_distribution<long>(1, writeNanoseconds * 5 / 4)(dice));
+            killSelfIn(fuse);
             Files::writeWhole(path, next);
             for (;;) pause();
         }
-        dice.discard(1);  // the child's roll
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
