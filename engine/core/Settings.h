@@ -17,10 +17,11 @@ public:
     Settings();
     ~Settings();
 
-    /// Replaces all values by those of the file, which is created if need be. A damaged file is set aside and the store
-    /// starts empty. False, and a line in the log, when nothing can be saved: the values then live in memory only,
-    /// starting from what the file holds if it can be read at all. So it is too while another copy of the game uses
-    /// the file's folder. A file that another program has locked is tried again until it is free, and then read.
+    /// Replaces all values by those of the file, which is created if need be. A damaged file, one whose settings are
+    /// not a table of our shape, or a folder in its place, is set aside and the store starts empty. False, and a line
+    /// in the log, when nothing can be saved: the values then live in memory only, starting from what the file holds if
+    /// it can be read at all. So it is too while another copy of the game uses the file's folder. A file that another
+    /// program has locked is tried again until it is free, and then read.
     bool open(const std::string& file);
     /// Flushes and forgets everything. Until the next `open`, values live in memory only.
     void close();
