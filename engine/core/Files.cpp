@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -37,24 +38,57 @@ bool writeAll(int descriptor, std::string_view bytes) {
     return ::fsync(descriptor) == 0;
 }
 
-}  // namespace
-
-bool Files::writeWhole(const std::string& path, std::string_view bytes) {
+/// Makes a new, empty file beside `target`, hidden and named after it; answers its descriptor, or -1 with errno set.
+/// The process's id and a count keep two writes apart, and a name that a killed process left behind is passed over.
+int createBeside(const fs::path& target, std::string& name) {
     constexpr mode_t kReadableByAll = 0644;
-    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kReadableByAll);
-    if (descriptor < 0) {
-        logError("Cannot write " + path + ": " + std::strerror(errno));
-        return false;
+    constexpr int kMostNamesTried = 100;
+    static std::atomic<unsigned> created{0};
+    const std::string prefix = "." + target.filename().string() + "." + std::to_string(::getpid()) + "-";
+    for (int tried = 0; tried < kMostNamesTried; ++tried) {
+        name = (target.parent_path() / (prefix + std::to_string(created++))).string();
+        const int descriptor = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kReadableByAll);
+        if (descriptor >= 0 || errno != EEXIST) return descriptor;
     }
+    return -1;
+}
+
+/// Waits until the disk holds the folder's list of names as it stands.
+bool syncFolder(const fs::path& file) {
+    const fs::path folder = file.parent_path();
+    const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    const bool synced = ::fsync(descriptor) == 0;
+    const int reason = errno;
+    ::close(descriptor);
+    errno = reason;
+    return synced;
+}
+
+/// Fills a new file and puts it in the place of `path`: a reader, or a process killed on the way, finds either the old
+/// file or the new one, whole. errno tells why not.
+bool replaceWhole(const std::string& path, std::string_view bytes) {
+    std::string temporary;
+    const int descriptor = createBeside(path, temporary);
+    if (descriptor < 0) return false;
     bool whole = writeAll(descriptor, bytes);
     int reason = errno;
     if (::close(descriptor) != 0 && whole) {
         whole = false;
         reason = errno;
     }
-    if (whole) return true;
-    ::unlink(path.c_str());  // a part of a picture is no picture
-    logError("Cannot write " + path + ", which is removed: " + std::strerror(reason));
+    if (whole && ::rename(temporary.c_str(), path.c_str()) == 0) return syncFolder(path);
+    if (whole) reason = errno;
+    ::unlink(temporary.c_str());
+    errno = reason;
+    return false;
+}
+
+}  // namespace
+
+bool Files::writeWhole(const std::string& path, std::string_view bytes) {
+    if (replaceWhole(path, bytes)) return true;
+    logError("Cannot write " + path + ": " + std::strerror(errno));
     return false;
 }
 

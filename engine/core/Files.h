@@ -34,8 +34,8 @@ public:
     /// The file's bytes, or nothing when it cannot be read. Logs nothing: the caller knows what was wanted.
     std::optional<std::string> read(const std::string& name) const;
 
-    /// Puts the bytes into the file at `path`, in place of what it held. A file that cannot be written whole (on a full
-    /// disk, say) is removed, and the reason logged: false then.
+    /// Puts the bytes into the file at `path`, in place of what it held, once the disk holds them all. When they cannot
+    /// be written whole (on a full disk, say), the file stays as it was, and the reason is logged: false then.
     static bool writeWhole(const std::string& path, std::string_view bytes);
 
     /// The name of `name` when it lies in the same folder as `file`.

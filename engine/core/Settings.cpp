@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 
 namespace pellora {
@@ -24,8 +25,9 @@ constexpr const char* kSetUp =
     "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID";
 
-/// The columns of the table that `kSetUp` makes, each with its place in the primary key, as `checkShape` lists them.
-constexpr const char* kShape = "key:1 value:0 ";
+/// The columns of the table that `kSetUp` makes, each with its type and its place in the primary key, as `checkShape`
+/// lists them.
+constexpr const char* kShape = "key text 1, value text 0, ";
 
 /// How long a commit waits for another program that is just writing.
 constexpr int kBusyTimeoutMs = 100;
@@ -33,6 +35,10 @@ constexpr int kBusyTimeoutMs = 100;
 constexpr int kOpenPatienceMs = 500;
 /// While the file is locked, how often a frame's end tries to read it again: about once a second.
 constexpr int kFlushesBetweenTries = 60;
+
+/// How long after a failed save, on the game clock, it is tried again, so that what a full disk kept back is saved once
+/// there is room, even when nothing changes any more.
+constexpr double kSecondsBetweenRetries = 3;
 
 /// Where writing is refused: a plain read, and then one that needs no lock and no shared memory beside the file,
 /// and so also works in a folder that cannot be written.
@@ -106,6 +112,9 @@ public:
     /// Reads every row into `values`, and makes ready to save; answers SQLite's result code. Where saving is refused
     /// the progress is still read when it can be, and the code says why it cannot be saved.
     int load(Values& values, int patienceMs = kOpenPatienceMs) {
+        std::error_code ignored;
+        // To SQLite a folder in the file's place is only a file that cannot be opened; it is set aside like damage.
+        if (std::filesystem::is_directory(file_, ignored)) return SQLITE_NOTADB;
         int result = connect(file_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, patienceMs);
         if (result == SQLITE_OK) result = checkShape();  // before the set-up changes anything in a file not ours
         if (result == SQLITE_OK) result = execute(kSetUp);
@@ -187,19 +196,26 @@ private:
         return SQLITE_OK;
     }
 
-    /// A table of that name in another shape is not ours to read or write, and so counts as damage. A view is left
-    /// to the reading, which finds out whether it can be read, and to the saving.
+    /// Anything of that name but a table in our shape is not ours to read or write, and so counts as damage. Names are
+    /// read as SQLite reads them, whatever their letters.
     int checkShape() {
-        const Statement kind = prepare("SELECT type FROM sqlite_master WHERE name = 'settings'");
+        // Triggers have names of their own, apart from tables and views.
+        const Statement kind =
+            prepare("SELECT type FROM sqlite_master WHERE name = 'settings' COLLATE NOCASE AND type != 'trigger'");
         if (!kind) return errorCode();
         const int stepped = sqlite3_step(kind.get());
         if (stepped != SQLITE_ROW) return stepped == SQLITE_DONE ? SQLITE_OK : stepped;
-        if (column(kind, 0) != "table") return SQLITE_OK;
+        if (column(kind, 0) != "table") return SQLITE_CORRUPT;
 
-        const Statement columns = prepare("SELECT name, pk FROM pragma_table_info('settings') ORDER BY cid");
+        const Statement columns =
+            prepare("SELECT lower(name), lower(type), pk FROM pragma_table_info('settings') ORDER BY cid");
         if (!columns) return errorCode();
         std::string found;
-        while (sqlite3_step(columns.get()) == SQLITE_ROW) found += column(columns, 0) + ":" + column(columns, 1) + " ";
+        int result = SQLITE_OK;
+        while ((result = sqlite3_step(columns.get())) == SQLITE_ROW) {
+            found += column(columns, 0) + " " + column(columns, 1) + " " + column(columns, 2) + ", ";
+        }
+        if (result != SQLITE_DONE) return result;
         return found == kShape ? SQLITE_OK : SQLITE_CORRUPT;
     }
 
@@ -295,13 +311,22 @@ void Settings::close() {
     unsavedKeys_.clear();
     isLocked_ = false;
     flushesLocked_ = 0;
+    retryAt_ = 0;
 }
 
 void Settings::flush() {
     if (isLocked_) return readOnceFree();
-    if (!std::exchange(changed_, false)) return;
-    // After a failure the keys stay unsaved, and go along with the next change.
-    if (!database_ || database_->save(unsavedKeys_, values_)) unsavedKeys_.clear();
+    if (!std::exchange(changed_, false) && !isRetryDue()) return;
+    // After a failure the keys stay unsaved, and go along with the next change or the next try.
+    if (!database_ || database_->save(unsavedKeys_, values_)) {
+        unsavedKeys_.clear();
+        return;
+    }
+    retryAt_ = Clock::seconds() + kSecondsBetweenRetries;
+}
+
+bool Settings::isRetryDue() const {
+    return !unsavedKeys_.empty() && database_ && Clock::seconds() >= retryAt_;
 }
 
 int Settings::getInt(const std::string& key, int fallback) const {

@@ -5,8 +5,10 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace pellora {
 namespace {
@@ -36,17 +38,28 @@ bool fellBackToInvisibleDriver() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kLeaksAreChecked = true;
+#else
+constexpr bool kLeaksAreChecked = false;
+#endif
+
 /// The GL driver keeps some memory to the end of the process, which only its own globals point to. Unloaded with the
 /// context, it would leave that memory held by nothing, and a leak check at exit could not even name its owner. So
-/// every library that is loaded once the context is open stays loaded.
+/// where leaks are checked, every library that is loaded once the context is open stays loaded.
 void keepLibrariesLoaded() {
+    if (!kLeaksAreChecked) return;
+    std::vector<std::string> names;
     dl_iterate_phdr(
-        [](dl_phdr_info* library, size_t, void*) {
-            // Taking it again with these flags only marks it as never to be unloaded.
-            if (*library->dlpi_name) dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        [](dl_phdr_info* library, size_t, void* found) {
+            if (*library->dlpi_name) static_cast<std::vector<std::string>*>(found)->emplace_back(library->dlpi_name);
             return 0;
         },
-        nullptr);
+        &names);
+    // Only after the walk, which holds a lock of the loader that a dlopen on another thread may be waiting for while
+    // it holds the one that this dlopen needs. Taking a library again with these flags only marks it as never to be
+    // unloaded.
+    for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 }  // namespace

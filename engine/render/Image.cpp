@@ -28,6 +28,12 @@ Surface own(SDL_Surface* surface) {
     return {surface, SDL_FreeSurface};
 }
 
+/// Says why, in the log; false.
+bool failToEncode(const std::string& path) {
+    logError("Cannot encode " + path + ": " + SDL_GetError());
+    return false;
+}
+
 /// The codecs would otherwise set themselves up on first use, which two threads must not do at once.
 void initCodecs() {
     static std::once_flag once;
@@ -157,16 +163,19 @@ bool Image::saveToFile(const std::string& path, bool toRGB) const {
     Surface surface = own(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width_, height_, 8 * kBytesPerPixel,
                                                              width_ * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32));
     if (surface && !withAlpha) surface = own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0));
-    if (!surface) return false;
+    if (!surface) return failToEncode(path);
 
-    // Encoded first, so that a disk that takes only a part of the file is found out and leaves no part behind.
+    // Encoded into memory first: the file is written whole or not at all.
     initCodecs();
     MemoryFile encoded;
     SDL_RWops* stream = openStreamInto(encoded);
-    if (!stream) return false;
-    const int result = jpeg ? IMG_SaveJPG_RW(surface.get(), stream, SDL_TRUE, kJpegQuality)
-                            : IMG_SavePNG_RW(surface.get(), stream, SDL_TRUE);
-    return result == 0 && Files::writeWhole(path, encoded.bytes);
+    if (!stream) return failToEncode(path);
+    // Closed here: a codec that gives up early would leave it open.
+    const int result = jpeg ? IMG_SaveJPG_RW(surface.get(), stream, SDL_FALSE, kJpegQuality)
+                            : IMG_SavePNG_RW(surface.get(), stream, SDL_FALSE);
+    SDL_RWclose(stream);
+    if (result != 0) return failToEncode(path);
+    return Files::writeWhole(path, encoded.bytes);
 }
 
 Rgba Image::getPixel(int x, int y) const {

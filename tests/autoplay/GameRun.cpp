@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <iostream>
 
@@ -29,6 +30,9 @@
 
 namespace pellora {
 namespace {
+
+/// The signal that asked the run to end, or 0.
+volatile std::sig_atomic_t endingSignal = 0;
 
 /// Local time, so that no run meets midnight in any time zone.
 std::int64_t earlyOneMorning() {
@@ -120,7 +124,15 @@ void GameRun::report(BridgeReport news) {
     Director::instance().post([news] { QoUtils::receiveReport(0, "", static_cast<int>(news)); });
 }
 
+void GameRun::endOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = [](int signal) { endingSignal = signal; };
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGTERM, SIGINT}) sigaction(signal, &action, nullptr);
+}
+
 void GameRun::runFrame() {
+    if (const int signal = endingSignal) throw EndedBySignal{signal};
     QoLayerJsonPreload::getInstance()->waitUntilIdle();
     Clock::advance(kFrameSeconds);
     ++frames_;

@@ -2,6 +2,7 @@
 // the benchmark.
 #include <algorithm>
 #include <charconv>
+#include <csignal>
 #include <cstdint>
 #include <iostream>
 #include <span>
@@ -108,5 +109,13 @@ int run(const std::vector<std::string>& arguments) {
 }
 
 int main(int argc, char** argv) {
-    return pellora::run({argv + 1, argv + argc});
+    pellora::GameRun::endOnSignals();
+    try {
+        return pellora::run({argv + 1, argv + argc});
+    } catch (const pellora::EndedBySignal& ended) {
+        // Ends as the signal would have ended it, now that the run has cleaned up after itself.
+        std::signal(ended.signal, SIG_DFL);
+        std::raise(ended.signal);
+        return EXIT_FAILURE;
+    }
 }

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "tests/support/TempFolder.h"
+#include "tests/support/VirtualDisplay.h"
 
 namespace pellora {
 namespace {
@@ -55,6 +56,7 @@ public:
     }
 
     bool isRunning() const { return child_ != 0; }
+    pid_t getId() const { return child_; }
     void signal(int number) const { kill(child_, number); }
 
     /// Its exit status, or 128 and the signal that ended it; -1 if it was still running after `patience`.
@@ -102,24 +104,45 @@ std::string peekSetting(const std::string& database, const std::string& key) {
     return value;
 }
 
-TEST(PelloraTest, EndsCleanlyOnSigtermWithItsProgressSaved) {
-    const TempFolder data;
-    const std::string database = data.path("settings.db");
-    Process game(PELLORA_PROGRAM, {"--size", "683x384", "--data-dir", data.path()},
-                 {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
-    ASSERT_TRUE(game.isRunning());
-    // The first frame's end records that the game has run.
-    const auto deadline = std::chrono::steady_clock::now() + 120s;
-    while (peekSetting(database, kRanKey).empty() && std::chrono::steady_clock::now() < deadline) {
+/// Waits up to `patience` for the key to hold `value` in the saved progress.
+bool waitForSetting(const std::string& database, const std::string& key, const std::string& value,
+                    std::chrono::seconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (peekSetting(database, key) != value && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(100ms);
     }
-    ASSERT_EQ(peekSetting(database, kRanKey), "0") << game.errors();
+    return peekSetting(database, key) == value;
+}
+
+TEST(PelloraTest, EndsCleanlyOnSigtermWithItsProgressSaved) {
+    // Where the title's music button lies in a window of this size.
+    constexpr const char* kWindowSize = "683x384";
+    constexpr const char* kMusicButton = "602 346";
+    constexpr char kMusicMuteKey[] = "isBGMusicMute";
+    const VirtualDisplay display;
+    const TempFolder data;
+    const std::string database = data.path("settings.db");
+    Process game(PELLORA_PROGRAM, {"--size", kWindowSize, "--data-dir", data.path()}, {"SDL_AUDIODRIVER=dummy"});
+    ASSERT_TRUE(game.isRunning());
+    // The first frame's end records that the game has run.
+    ASSERT_TRUE(waitForSetting(database, kRanKey, "0", 120s)) << game.errors();
+
+    // A setting changed later in the run, once the title takes touches: a tap that comes too early, or twice, is
+    // answered by another.
+    const std::string tap = "xdotool search --sync --pid " + std::to_string(game.getId()) +
+                            " --name . windowfocus %1 mousemove --window %1 " + kMusicButton + " click 1";
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (!waitForSetting(database, kMusicMuteKey, "1", 2s) && std::chrono::steady_clock::now() < deadline) {
+        ASSERT_EQ(std::system(tap.c_str()), 0);
+    }
+    ASSERT_EQ(peekSetting(database, kMusicMuteKey), "1") << game.errors();
 
     game.signal(SIGTERM);
     EXPECT_EQ(game.wait(60s), 0) << game.errors();
     EXPECT_THAT(game.errors(), IsEmpty());
     EXPECT_FALSE(std::filesystem::exists(database + "-wal")) << "the saved progress was not closed";
     EXPECT_EQ(peekSetting(database, kRanKey), "0");
+    EXPECT_EQ(peekSetting(database, kMusicMuteKey), "1");
 }
 
 // With no home, what the game writes goes to a folder of its own, which no one else may enter and which goes with it.
@@ -176,6 +199,33 @@ TEST(AutoplayTest, AnswersItsCommandLine) {
         ASSERT_TRUE(autoplay.isRunning());
         EXPECT_EQ(autoplay.wait(60s), status) << line;
         EXPECT_THAT(status == 0 ? autoplay.output() : autoplay.errors(), ContainsRegex(says)) << line;
+    }
+}
+
+/// Whether a data folder with its saved progress has been made anywhere in `folder`.
+bool holdsSavedProgress(const std::string& folder) {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ignored)) {
+        if (entry.path().filename() == "settings.db") return true;
+    }
+    return false;
+}
+
+TEST(AutoplayTest, ASignalToEndLeavesNoTemporaryDataFolder) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(strsignal(signal));
+        const TempFolder temporaries;
+        Process autoplay(PELLORA_AUTOPLAY, {"monkey", "--minutes", "60"}, {"TMPDIR=" + temporaries.path()});
+        ASSERT_TRUE(autoplay.isRunning());
+        const auto deadline = std::chrono::steady_clock::now() + 120s;
+        while (!holdsSavedProgress(temporaries.path()) && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(100ms);
+        }
+        ASSERT_TRUE(holdsSavedProgress(temporaries.path())) << autoplay.errors();
+
+        autoplay.signal(signal);
+        EXPECT_EQ(autoplay.wait(60s), 128 + signal) << autoplay.errors();
+        EXPECT_TRUE(std::filesystem::is_empty(temporaries.path())) << "left in " << temporaries.path();
     }
 }
 

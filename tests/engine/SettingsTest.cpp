@@ -12,6 +12,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Text.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace pellora {
 namespace {
@@ -96,20 +97,36 @@ TEST_F(SettingsTest, AFileThatWasCutShortCountsAsDamaged) {
     }
 }
 
-TEST_F(SettingsTest, ASettingsTableOfAnotherShapeCountsAsDamaged) {
+/// A database that some other program made in the file's place.
+void makeDatabase(const std::string& file, const char* sql) {
+    sqlite3* earlier = nullptr;
+    sqlite3_open(file.c_str(), &earlier);
+    ASSERT_EQ(sqlite3_exec(earlier, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(earlier);
+}
+
+TEST_F(SettingsTest, AnythingNamedSettingsButATableInOurShapeCountsAsDamaged) {
+    constexpr const char* kView =
+        "CREATE TABLE store (key TEXT PRIMARY KEY, value TEXT NOT NULL); INSERT INTO store VALUES ('hearts', '42');"
+        "CREATE VIEW settings AS SELECT key, value FROM store";
     const char* shapes[] = {
         "CREATE TABLE settings (name TEXT, number INTEGER); INSERT INTO settings VALUES ('hearts', 42)",
         "CREATE TABLE settings (key TEXT, value TEXT, day TEXT NOT NULL); INSERT INTO settings VALUES ('a', 'b', 'c')",
         "CREATE TABLE settings (key TEXT, value TEXT); INSERT INTO settings VALUES ('hearts', '42')",
+        "CREATE TABLE Settings (name TEXT, number INTEGER); INSERT INTO Settings VALUES ('hearts', 42)",
+        "CREATE TABLE settings (key INTEGER PRIMARY KEY, value TEXT NOT NULL); INSERT INTO settings VALUES (1, '42')",
+        kView,
+        nullptr,  // a folder
     };
     for (const char* shape : shapes) {
-        SCOPED_TRACE(shape);
+        SCOPED_TRACE(shape ? shape : "a folder");
         log_.clear();
-        sqlite3* earlier = nullptr;
-        sqlite3_open(file_.c_str(), &earlier);
-        ASSERT_EQ(sqlite3_exec(earlier, shape, nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(earlier);
-        const std::string before = Files::instance().read(file_).value();
+        if (shape) {
+            makeDatabase(file_, shape);
+        } else {
+            saved_.write("settings.db/hearts", "42");
+        }
+        const std::optional<std::string> before = Files::instance().read(file_);
 
         EXPECT_TRUE(settings_.open(file_));
         EXPECT_EQ(settings_.getInt("hearts", -1), -1);
@@ -119,12 +136,25 @@ TEST_F(SettingsTest, ASettingsTableOfAnotherShapeCountsAsDamaged) {
         settings_.close();
         EXPECT_EQ(readSaved("hearts"), 7);
         EXPECT_EQ(readSaved("level"), 2);
-        EXPECT_TRUE(Files::instance().read(file_ + ".damaged") == before) << "the file kept beside";
+        EXPECT_TRUE(std::filesystem::exists(file_ + ".damaged") && Files::instance().read(file_ + ".damaged") == before)
+            << "the file kept beside";
         EXPECT_EQ(countLogged("starts fresh"), 1);
         EXPECT_EQ(countLogged("cannot be saved"), 0);
-        std::filesystem::remove(file_ + ".damaged");
+        std::filesystem::remove_all(file_ + ".damaged");
         std::filesystem::remove(file_);
     }
+}
+
+TEST_F(SettingsTest, OurTableIsOursInAnyLetters) {
+    makeDatabase(file_,
+                 "CREATE TABLE SETTINGS (Key Text PRIMARY KEY, VALUE TEXT NOT NULL) WITHOUT ROWID;"
+                 "INSERT INTO SETTINGS VALUES ('hearts', '42')");
+    ASSERT_TRUE(settings_.open(file_));
+    EXPECT_EQ(settings_.getInt("hearts"), 42);
+    settings_.setInt("hearts", 43);
+    settings_.close();
+    EXPECT_EQ(readSaved("hearts"), 43);
+    EXPECT_FALSE(std::filesystem::exists(file_ + ".damaged"));
 }
 
 /// Progress that a game saved before.
@@ -133,6 +163,50 @@ void saveHearts(const std::string& file, int hearts) {
     earlier.open(file);
     earlier.setInt("hearts", hearts);
     earlier.close();
+}
+
+/// On every connection opened while it lives, breaks off the reading of a table's columns after its first row, once, as
+/// an error of the disk would.
+class ColumnsBrokenOff {
+public:
+    ColumnsBrokenOff() {
+        hasBroken_ = false;
+        sqlite3_auto_extension(entry());
+    }
+    ColumnsBrokenOff(const ColumnsBrokenOff&) = delete;
+    ColumnsBrokenOff& operator=(const ColumnsBrokenOff&) = delete;
+    ~ColumnsBrokenOff() { sqlite3_cancel_auto_extension(entry()); }
+
+    bool hasBroken() const { return hasBroken_; }
+
+private:
+    static int onOpen(sqlite3* database, char**, const sqlite3_api_routines*) {
+        return sqlite3_trace_v2(database, SQLITE_TRACE_ROW, onRow, nullptr);
+    }
+    static int onRow(unsigned, void*, void* row, void*) {
+        auto* statement = static_cast<sqlite3_stmt*>(row);
+        const char* sql = sqlite3_sql(statement);  // none for the schema's own reading
+        const bool isColumns = sql && std::string_view(sql).find("table_info") != std::string_view::npos;
+        if (isColumns && !std::exchange(hasBroken_, true)) sqlite3_interrupt(sqlite3_db_handle(statement));
+        return 0;
+    }
+    static void (*entry())() { return reinterpret_cast<void (*)()>(+onOpen); }
+
+    static inline bool hasBroken_ = false;
+};
+
+TEST_F(SettingsTest, AnErrorWhileTheShapeIsReadIsNoDamage) {
+    saveHearts(file_, 42);
+    {
+        const ColumnsBrokenOff brokenOff;
+        EXPECT_FALSE(settings_.open(file_));
+        EXPECT_TRUE(brokenOff.hasBroken());
+    }
+    EXPECT_EQ(settings_.getInt("hearts"), 42);
+    settings_.close();
+    EXPECT_FALSE(std::filesystem::exists(file_ + ".damaged"));
+    EXPECT_EQ(countLogged("starts fresh"), 0);
+    EXPECT_EQ(readSaved("hearts"), 42);
 }
 
 /// Takes away the right to write into a folder while it lives. Root would keep that right, so a process of root's acts
@@ -161,39 +235,18 @@ private:
     bool isRoot_ = geteuid() == 0;
 };
 
-TEST_F(SettingsTest, ProgressThatCannotBeWrittenIsStillReadAndPlayedOn) {
-    const auto makeView = [this] {
-        sqlite3* earlier = nullptr;
-        sqlite3_open(file_.c_str(), &earlier);
-        sqlite3_exec(earlier,
-                     "CREATE TABLE store (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
-                     "INSERT INTO store VALUES ('hearts', '42'); CREATE VIEW settings AS SELECT key, value FROM store",
-                     nullptr, nullptr, nullptr);
-        sqlite3_close(earlier);
-    };
-    const std::pair<const char*, std::function<void()>> cases[] = {
-        {"a folder that cannot be written", [this] { saveHearts(file_, 42); }},
-        {"a table that cannot be written", makeView},
-    };
-    for (const auto& [what, prepare] : cases) {
-        SCOPED_TRACE(what);
-        std::filesystem::remove(file_);
-        log_.clear();
-        prepare();
-        const bool isFolder = what == cases[0].first;
-        std::optional<ReadOnlyFolder> readOnly;
-        if (isFolder) readOnly.emplace(saved_.path());
-
-        EXPECT_FALSE(settings_.open(file_));
-        EXPECT_EQ(settings_.getInt("hearts"), 42);
-        settings_.setInt("hearts", 43);
-        step();
-        EXPECT_EQ(settings_.getInt("hearts"), 43);
-        settings_.close();
-        readOnly.reset();
-        EXPECT_EQ(countLogged("cannot be saved"), 1);
-        EXPECT_EQ(readSaved("hearts"), 42);
-    }
+TEST_F(SettingsTest, ProgressInAFolderThatCannotBeWrittenIsStillReadAndPlayedOn) {
+    saveHearts(file_, 42);
+    std::optional<ReadOnlyFolder> readOnly(saved_.path());
+    EXPECT_FALSE(settings_.open(file_));
+    EXPECT_EQ(settings_.getInt("hearts"), 42);
+    settings_.setInt("hearts", 43);
+    step();
+    EXPECT_EQ(settings_.getInt("hearts"), 43);
+    settings_.close();
+    readOnly.reset();
+    EXPECT_EQ(countLogged("cannot be saved"), 1);
+    EXPECT_EQ(readSaved("hearts"), 42);
 }
 
 TEST_F(SettingsTest, AFileLockedAtTheStartIsReadOnceItIsFree) {
@@ -259,6 +312,39 @@ TEST_F(SettingsTest, AFailedCommitIsReportedOnceAndGoesAlongWithTheNext) {
     settings_.setInt("level", 2);
     step();
     EXPECT_EQ(readSaved("hearts"), 9);
+}
+
+TEST_F(SettingsTest, WhatAFullDiskKeptBackIsSavedOnceThereIsRoomWithoutAnotherChange) {
+    constexpr float kPlayedOn = 5;  // seconds: time for a try or two
+    int told[2];
+    ASSERT_EQ(pipe(told), 0);
+    const pid_t game = fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) {
+        settings_.open(file_);
+        settings_.setInt("hearts", 1);
+        step();
+        {
+            const FileSizeLimit fullDisk(0);
+            settings_.setInt("hearts", 2);
+            step();
+            settings_.setInt("level", 3);
+            step();
+        }
+        const char hasFailed = countLogged("cannot be saved") == 1 ? 1 : 0;
+        wait(kPlayedOn);
+        if (write(told[1], &hasFailed, 1) != 1) _exit(EXIT_FAILURE);
+        for (;;) pause();
+    }
+    close(told[1]);
+    char hasFailed = 0;
+    EXPECT_EQ(read(told[0], &hasFailed, 1), 1);
+    close(told[0]);
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+    EXPECT_TRUE(hasFailed) << "the disk took the save";
+    EXPECT_EQ(readSaved("hearts"), 2);
+    EXPECT_EQ(readSaved("level"), 3);
 }
 
 TEST_F(SettingsTest, AKilledGameLeavesEachFrameWholeOrAbsent) {

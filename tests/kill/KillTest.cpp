@@ -1,10 +1,12 @@
-// Kills a playing process again and again, and starts the next from the same data folder.
+// Kills a playing process again and again, and starts the next from the same data folder; and kills a picture while it
+// is written.
 // PELLORA_KILLS says how often, for a longer run than the usual one.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
@@ -15,6 +17,7 @@
 
 #include "app/core/GameManager.h"
 #include "app/scenes/P101.h"
+#include "engine/core/Files.h"
 #include "engine/core/Settings.h"
 #include "tests/autoplay/Progress.h"
 #include "tests/autoplay/Serving.h"
@@ -32,6 +35,10 @@ constexpr int kMostFramesAfterASave = 90;
 /// About as long as a save takes.
 constexpr int kLongestFuseNanoseconds = 150'000;
 
+/// About the size of a photo of a large screen, so that a write takes long enough to be cut.
+constexpr size_t kPhotoBytes = 8 << 20;
+constexpr int kPhotoWrites = 12;
+
 /// A save here is one of a purchase or a reward.
 enum class Aim { AnyFrame, DuringASave, SoonAfterASave };
 constexpr Aim kAims[] = {Aim::AnyFrame, Aim::DuringASave, Aim::SoonAfterASave};
@@ -41,6 +48,17 @@ struct Report {
     bool isSaved;
     Progress progress;
 };
+
+/// The kernel sends the signal, wherever the process then is.
+void killSelfIn(long nanoseconds) {
+    sigevent event{};
+    event.sigev_notify = SIGEV_SIGNAL;
+    event.sigev_signo = SIGKILL;
+    const itimerspec fuse{{}, {nanoseconds / 1'000'000'000, nanoseconds % 1'000'000'000}};
+    timer_t timer{};
+    if (timer_create(CLOCK_MONOTONIC, &event, &timer) != 0 || timer_settime(timer, 0, &fuse, nullptr) != 0)
+        _exit(EXIT_FAILURE);
+}
 
 /// Keeps the shop until it is killed, and reports what it found at the start and each save since.
 class Victim {
@@ -104,16 +122,7 @@ private:
         if (--framesLeft_ == 0) lightFuse();
     }
 
-    /// The kernel sends the signal, wherever the game then is.
-    void lightFuse() {
-        sigevent event{};
-        event.sigev_notify = SIGEV_SIGNAL;
-        event.sigev_signo = SIGKILL;
-        const itimerspec fuse{{}, {0, roll(kLongestFuseNanoseconds)}};
-        timer_t timer{};
-        if (timer_create(CLOCK_MONOTONIC, &event, &timer) != 0 || timer_settime(timer, 0, &fuse, nullptr) != 0)
-            _exit(EXIT_FAILURE);
-    }
+    void lightFuse() { killSelfIn(roll(kLongestFuseNanoseconds)); }
 
     void report(bool isSaved) const {
         const Report news{isSaved, last_};
@@ -205,6 +214,44 @@ TEST(KillTest, TheGameStartsAgainWithEverySaveWholeOrNotMade) {
     std::cout << kills << " kills, " << cutSaves << " in the frame of a save; " << purchases << " purchases under way, "
               << cutPurchases << " of them killed; " << saved.openRecipes.count() << " recipes, house " << saved.level
               << " and " << saved.levelPoints << " points in the end\n";
+}
+
+/// The picture of one round: each has its own bytes.
+std::string photo(int round) {
+    return std::string(kPhotoBytes, static_cast<char>('a' + round));
+}
+
+TEST(KillTest, APictureKilledWhileItIsWrittenIsFoundAsItWasOrAsItBecame) {
+    const TempFolder folder;
+    const std::string path = folder.path("p918cream.png");
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(Files::writeWhole(path, photo(0)));
+    const auto writeNanoseconds = std::chrono::nanoseconds(std::chrono::steady_clock::now() - started).count();
+    std::mt19937 dice(1);
+    int keptBefore = 0;
+    int shown = 0;  // the round whose picture the file holds
+    for (int round = 1; round <= kPhotoWrites; ++round) {
+        const std::string next = photo(round);
+        // Anywhere in the write, or just after it.
+        const long fuse = std::uniform_int_distribution<long>(1, writeNanoseconds * 5 / 4)(dice);
+        const pid_t child = fork();
+        if (child == 0) {
+            killSelfIn(fuse);
+            Files::writeWhole(path, next);
+            for (;;) pause();
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        const std::string found = Files::instance().read(path).value_or("");
+        const bool isBefore = found == photo(shown);
+        EXPECT_TRUE(isBefore || found == next) << "round " << round << ": " << found.size() << " bytes, torn or lost";
+        keptBefore += isBefore;
+        if (!isBefore) shown = round;
+    }
+    EXPECT_GT(keptBefore, 0) << "no kill fell inside a write";
+    std::cout << kPhotoWrites << " kills, " << keptBefore << " of them inside the write, in about "
+              << writeNanoseconds / 1'000'000 << " ms\n";
 }
 
 }

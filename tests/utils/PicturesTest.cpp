@@ -1,4 +1,6 @@
 // Pixel operations and screenshots.
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "ZuFramework/utils/QoGraphics.h"
@@ -12,6 +14,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/View.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/RecordingBridge.h"
 
@@ -164,15 +167,19 @@ TEST_F(PicturesTest, AScreenshotFromAFileIsCopiedOrConverted) {
 
 TEST_F(PicturesTest, AScreenshotThatCannotBeWrittenWholeIsNotHandedOn) {
     bridge_.answers[BridgeAction::TemporaryFolder] = saved_.path();
-    std::filesystem::create_symlink("/dev/full", saved_.path("screenshot.jpg"));
-    std::filesystem::create_symlink("/dev/full", saved_.path("screenshot.png"));
     QoUtils::captureScreen(&scene(), {0, 0, 8, 8}, false);
-    EXPECT_THAT(QoUtils::saveLastScreenShot(true, false), IsEmpty());
-    std::filesystem::create_symlink("/dev/full", saved_.path("screenshot.jpg"));
+    {
+        const FileSizeLimit fullDisk(0);
+        EXPECT_THAT(QoUtils::saveLastScreenShot(true, false), IsEmpty());
+    }
     ASSERT_TRUE(QoUtils::captureScreenFromFile(writePicture("photo.png", 8, 8, kGreenPixel)));
-    EXPECT_THAT(QoUtils::saveLastScreenShot(false, false), IsEmpty());
-    EXPECT_THAT(QoUtils::saveLastScreenShot(true, false), IsEmpty());
-    EXPECT_EQ(countLogged("No space left on device"), 3);
+    {
+        const FileSizeLimit fullDisk(0);
+        EXPECT_THAT(QoUtils::saveLastScreenShot(false, false), IsEmpty());
+        EXPECT_THAT(QoUtils::saveLastScreenShot(true, false), IsEmpty());
+    }
+    EXPECT_EQ(countLogged(std::strerror(EFBIG)), 3);
+    EXPECT_TRUE(std::filesystem::is_empty(saved_.path())) << "a part of a screenshot was left";
 }
 
 TEST_F(PicturesTest, OnlyARealSaveIsAnnounced) {
@@ -191,10 +198,12 @@ TEST_F(PicturesTest, OnlyARealSaveIsAnnounced) {
     EXPECT_THAT(QoUtils::saveLastScreenShot(true, false), IsEmpty());
 
     const std::string path = saved_.path("..Pellora" + QoUtils::getSystemYMDHMS() + ".jpg");
-    std::filesystem::create_symlink("/dev/full", path);  // the album lies on a full disk
-    EXPECT_FALSE(saveIn(saved_.path()));
+    {
+        const FileSizeLimit fullDisk(0);  // the album lies on a full disk
+        EXPECT_FALSE(saveIn(saved_.path()));
+    }
     EXPECT_THAT(bridge_.calls, ElementsAre(question));
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path)));
+    EXPECT_FALSE(std::filesystem::exists(path));
 
     EXPECT_TRUE(saveIn(saved_.path()));
     EXPECT_THAT(bridge_.calls, ElementsAre(question, BridgeCall{BridgeCall::Kind::Send, 17, path},

@@ -1,3 +1,5 @@
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/core/Files.h"
@@ -6,6 +8,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/Pixels.h"
 
 namespace pellora {
@@ -70,19 +73,30 @@ TEST_F(PicturesTest, EndingChoosesTheFormatAndFailedWritesAreReported) {
     }
     EXPECT_FALSE(image.saveToFile(saved_.path("photo.bmp")));
     EXPECT_FALSE(image.saveToFile(saved_.path() + "absent/photo.png"));
+    EXPECT_EQ(countLogged("absent/photo.png"), 1);
+    EXPECT_FALSE(Image(0, 0).saveToFile(saved_.path("nothing.png")));
+    EXPECT_EQ(countLogged("Cannot encode"), 1);
 }
 
-TEST_F(PicturesTest, APictureThatCannotBeWrittenWholeIsRemovedAndSaidWhy) {
-    const Image image(300, 300, kPremultiplied);
+TEST_F(PicturesTest, APictureThatCannotBeWrittenWholeLeavesTheOneBeforeAndSaysWhy) {
+    constexpr rlim_t kRoomLeft = 64;  // less than either picture
+    const Image before(300, 300, kPremultiplied);
+    const Image after(300, 300);
     for (const char* name : {"photo.jpg", "photo.png"}) {
         SCOPED_TRACE(name);
         log_.clear();
         const std::string path = saved_.path(name);
-        std::filesystem::create_symlink("/dev/full", path);  // a disk that takes nothing more
-        EXPECT_FALSE(image.saveToFile(path));
-        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path)));
+        ASSERT_TRUE(before.saveToFile(path));
+        const std::string saved = Files::instance().read(path).value();
+        {
+            const FileSizeLimit fullDisk(kRoomLeft);
+            EXPECT_FALSE(after.saveToFile(path));
+        }
+        EXPECT_TRUE(Files::instance().read(path) == saved) << "the picture before was lost";
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(saved_.path()), {}), 1) << "a part left beside";
         ASSERT_EQ(countLogged(path), 1);
-        EXPECT_THAT(log_.back().text, ::testing::HasSubstr("No space left on device"));
+        EXPECT_THAT(log_.back().text, ::testing::HasSubstr(std::strerror(EFBIG)));
+        std::filesystem::remove(path);
     }
 }
 
