@@ -5,12 +5,14 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "ZuFramework/toolkit/QoLayerJson.h"
 #include "app/core/GameNumber.h"
 
 namespace pellora {
 
+class QoSkeletonAnimation;
 class RecipeHint;
 
 /// By these a step drives its scene's Next button. The second carries 0 or 1.
@@ -26,8 +28,22 @@ struct BrokenInstall : std::runtime_error {
     explicit BrokenInstall(const std::string& file);
 };
 
+/// What the screen cannot do without: `made`, or a `BrokenInstall` naming `file` when it could not be made.
+template <class T>
+T& required(T* made, const std::string& file) {
+    if (!made) throw BrokenInstall(file);
+    return *made;
+}
+/// The JSON and the atlas of the skeleton of that name, for a message that names them.
+std::string skeletonFiles(const std::string& name);
+
 /// Builds a layout that the game cannot do without, or throws `BrokenInstall`.
 QoLayerJson& requireLayout(const std::string& file);
+/// A nested layout of `layout` that the screen cannot do without, or a `BrokenInstall` naming the file at fault.
+QoLayerJson& requireSubLayout(const QoLayerJson& layout, std::string_view key);
+/// A skeleton that the screen cannot do without, or a `BrokenInstall` naming its files.
+QoSkeletonAnimation& requireSkeleton(const std::string& name);
+QoSkeletonAnimation& requireSkeleton(const QoLayerJson& layout, std::string_view key);
 /// The same, with its middle at the window's.
 QoLayerJson& requireCentredLayout(const std::string& file);
 /// Builds a layout and puts its middle at the window's. Null when the file is missing or broken.

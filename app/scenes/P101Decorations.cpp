@@ -95,6 +95,7 @@ void P101::showSavedDeco(const std::string& part, const std::string& category) {
     auto* sign = QoSkeletonAnimation::createWithFile(format("game/skeleton/p101_main/sign/sign%d", item));
     Node* holder = getHouse()->requireChild("sign");
     holder->removeAllChildren();
+    if (!sign) return;
     holder->addChild(sign);
     sign->playAnimation("aniIdle", true);
 }

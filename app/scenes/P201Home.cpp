@@ -85,9 +85,10 @@ void P201::onEnterTransitionDidFinish() {
     Common::sound.play("Homepage:01");
     Common::sound.play("P101:vo_03");
 
-    QoSkeletonAnimation* title = sceneLayout_->getSubSkeleton("title");
-    title->playAnimation("aniIn");
-    title->addAnimation("aniIdle", true);
+    if (auto* title = sceneLayout_->findSubNode<QoSkeletonAnimation>("title")) {
+        title->playAnimation("aniIn");
+        title->addAnimation("aniIdle", true);
+    }
     playFramesThen("startIn", [this] {
         sceneLayout_->loopFrames("startIdle")->setTag(kStartIdleTag);
         sceneLayout_->loopFrames("homeIdle");
