@@ -4,6 +4,7 @@
 
 #include "ZuFramework/services/Templates.h"
 #include "ZuFramework/utils/QoUtils.h"
+#include "app/core/BrokenInstall.h"
 #include "app/core/GameManager.h"
 #include "app/core/IdLists.h"
 #include "engine/core/Text.h"
@@ -99,6 +100,9 @@ RecipeSteps GameManager::readRecipeData(GameNumber dessert, int recipe) {
         const GameNumber module = convertGameNoToGameNumber(parseId(row->module));
         steps.try_emplace(module, RecipeInfo{module, row->data, row->order, row->recipeModule});
     }
+    // Every recipe of the book has its steps: without them a step would wait for what the recipe never asks.
+    if (steps.empty() && isDessert(dessert) && recipe >= 1 && recipe <= kRecipesPerDessert)
+        throw BrokenInstall(tableFile(RecipeTemplate::kTableName));
     return steps;
 }
 

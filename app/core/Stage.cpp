@@ -19,9 +19,6 @@ QoLayerJson& centred(QoLayerJson& layout) {
 
 }
 
-BrokenInstall::BrokenInstall(const std::string& file)
-    : std::runtime_error("the game cannot go on, since " + file + " is missing or broken: install it again") {}
-
 std::string skeletonFiles(const std::string& name) {
     return name + ".json or " + name + ".atlas";
 }

@@ -3,11 +3,11 @@
 #pragma once
 
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "ZuFramework/toolkit/QoLayerJson.h"
+#include "app/core/BrokenInstall.h"
 #include "app/core/GameNumber.h"
 
 namespace pellora {
@@ -22,18 +22,6 @@ inline constexpr char kChangeBackgroundEvent[] = "notifi_changeEvent";
 
 inline constexpr char kGameDebugKey[] = "isGameDebug";
 
-/// A file that the game cannot go on without is missing or cut: the install is broken. Whoever runs the game ends
-/// it on this, with a line that names the file.
-struct BrokenInstall : std::runtime_error {
-    explicit BrokenInstall(const std::string& file);
-};
-
-/// What the screen cannot do without: `made`, or a `BrokenInstall` naming `file` when it could not be made.
-template <class T>
-T& required(T* made, const std::string& file) {
-    if (!made) throw BrokenInstall(file);
-    return *made;
-}
 /// The JSON and the atlas of the skeleton of that name, for a message that names them.
 std::string skeletonFiles(const std::string& name);
 

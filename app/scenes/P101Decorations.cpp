@@ -60,7 +60,8 @@ int getSavedItem(const std::string& part) {
 }
 
 int getPrice(const std::string& category, int item) {
-    return LevelTemplate::get(format("%s:%d", category.c_str(), item)).value;
+    // A price that could not be read must not make a decoration free.
+    return requireRow<LevelTemplate>(format("%s:%d", category.c_str(), item)).value;
 }
 
 std::string getItemFile(const char* folder, const std::string& category, int item) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "ZuFramework/services/Templates.h"
 #include "ZuFramework/services/ZuModalDialog.h"
 #include "ZuFramework/services/ZuSnapshotLayerJson.h"
 #include "ZuFramework/toolkit/QoLayerJson.h"
@@ -139,6 +140,46 @@ INSTANTIATE_TEST_SUITE_P(Touches, TouchedLayoutTest,
                                            TouchedLayout{"game/json/needheart.json", buyRecipeWithTooFewHearts, false,
                                                          "priceBoard"},
                                            TouchedLayout{"game/json/infoDialog.json", openInfoDialog, false, "start"}));
+
+/// A table whose rows the game cannot do without, and a use of one of them.
+struct NeededTable {
+    const char* file;
+    void (*release)();
+    void (*use)();
+};
+
+void PrintTo(const NeededTable& table, std::ostream* out) {
+    *out << table.file;
+}
+
+class NeededTableTest : public BrokenInstallTest, public ::testing::WithParamInterface<NeededTable> {
+protected:
+    // Tables are read once for the whole process: this one is read again from the damaged file, and later tests
+    // read the installed one again.
+    NeededTableTest() { GetParam().release(); }
+    ~NeededTableTest() override { GetParam().release(); }
+};
+
+TEST_P(NeededTableTest, ABrokenTableEndsTheGameNamingItWhereItsRowsAreNeeded) {
+    replacements_.write(GetParam().file, "<XML_TABLE><R Key=");
+    player_.expectBroken(GetParam().file);
+    try {
+        GetParam().use();
+        ADD_FAILURE() << "the game went on without the row";
+    } catch (const BrokenInstall& broken) {
+        EXPECT_THAT(broken.what(), ::testing::HasSubstr(GetParam().file));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, NeededTableTest,
+    ::testing::Values(
+        // Else the house would stay below its last level for ever.
+        NeededTable{"configXml/LevelTemplate.xml", LevelTemplate::Release,
+                    [] { gameManager().getNeedLevelHeart(); }},
+        // Else the ice-cream machine would wait for balls that the recipe never asks for.
+        NeededTable{"configXml/RecipeTemplate.xml", RecipeTemplate::Release,
+                    [] { GameManager::readRecipeData(GameNumber::IceCream, 1); }}));
 
 TEST_F(BrokenInstallTest, ACutPhotoLayoutLeavesTheHallAsItWas) {
     for (const char* key : {P101::kFirstVisitKey, P101::kFirstDessertKey}) Settings::instance().setBool(key, false);
