@@ -82,7 +82,7 @@ void P101::init() {
     // The pet is there to be played with; the hall goes on without it.
     if (sceneLayout_->hasSubNode("rovev"))
         sceneLayout_->setSubNodeOnClick("rovev", std::bind_front(&P101::onRovevClick, this),
-                                         QoLayerJson::ClickEffect::None);
+                                        QoLayerJson::ClickEffect::None);
     sceneLayout_->loopFrames("aniIdle");
 }
 

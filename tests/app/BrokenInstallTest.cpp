@@ -171,15 +171,14 @@ TEST_P(NeededTableTest, ABrokenTableEndsTheGameNamingItWhereItsRowsAreNeeded) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tables, NeededTableTest,
-    ::testing::Values(
-        // Else the house would stay below its last level for ever.
-        NeededTable{"configXml/LevelTemplate.xml", LevelTemplate::Release,
-                    [] { gameManager().getNeedLevelHeart(); }},
-        // Else the ice-cream machine would wait for balls that the recipe never asks for.
-        NeededTable{"configXml/RecipeTemplate.xml", RecipeTemplate::Release,
-                    [] { GameManager::readRecipeData(GameNumber::IceCream, 1); }}));
+INSTANTIATE_TEST_SUITE_P(Tables, NeededTableTest,
+                         ::testing::Values(
+                             // Else the house would stay below its last level for ever.
+                             NeededTable{"configXml/LevelTemplate.xml", LevelTemplate::Release,
+                                         [] { gameManager().getNeedLevelHeart(); }},
+                             // Else the ice-cream machine would wait for balls that the recipe never asks for.
+                             NeededTable{"configXml/RecipeTemplate.xml", RecipeTemplate::Release,
+                                         [] { GameManager::readRecipeData(GameNumber::IceCream, 1); }}));
 
 TEST_F(BrokenInstallTest, ACutPhotoLayoutLeavesTheHallAsItWas) {
     for (const char* key : {P101::kFirstVisitKey, P101::kFirstDessertKey}) Settings::instance().setBool(key, false);

@@ -146,17 +146,16 @@ Report playDamaged(const DamagedFile& damaged, const std::string& story) {
     ReplacedFiles replaced;
     replaced.write(damaged.file, damageBytes(damaged));
     // A skeleton, its atlas and its pages break together, and the log may name any of them.
-    const std::string named = damaged.file.starts_with(kSkeletonFolder)
-                                  ? fs::path(damaged.file).parent_path().string() + "/"
-                                  : damaged.file;
+    const std::string named =
+        damaged.file.starts_with(kSkeletonFolder) ? fs::path(damaged.file).parent_path().string() + "/" : damaged.file;
     player.expectBroken(named);
     // A broken table's rows are logged by their keys alone.
     if (damaged.file.ends_with(".xml")) player.tolerateMissing();
     try {
         Scenario::all().at(story).play(player);
     } catch (const BrokenInstall& broken) {
-        const bool namesIt = std::string_view(broken.what()).find(named) != std::string_view::npos ||
-                             player.hasFoundBroken(named);
+        const bool namesIt =
+            std::string_view(broken.what()).find(named) != std::string_view::npos || player.hasFoundBroken(named);
         return {namesIt ? kEndedNamingIt : kEndedNamingAnother, broken.what()};
     } catch (const std::runtime_error& failure) {
         return {kStuck, failure.what()};
@@ -205,8 +204,8 @@ std::map<std::string, std::string> findFirstReaders(const std::vector<std::strin
     runInChildren(
         std::size(kStories), [&](std::size_t story) { return listFilesRead(kStories[story], files); },
         [&](std::size_t story, const Report& report) {
-            ASSERT_EQ(report.ending, kPlayedOn) << "the story " << kStories[story] << " fails undamaged: "
-                                                << report.text;
+            ASSERT_EQ(report.ending, kPlayedOn)
+                << "the story " << kStories[story] << " fails undamaged: " << report.text;
             std::istringstream lines(report.text);
             for (std::string file; std::getline(lines, file);) readBy[story].insert(file);
         });
@@ -229,7 +228,8 @@ TEST(DamagedFileTest, EachEndsTheGameNamingItOrLetsPlayGoOn) {
             unread.push_back(file);
             continue;
         }
-        for (const Damage damage : {Damage::RandomBytes, Damage::CutInHalf}) runs.push_back({{file, damage}, reader->second});
+        for (const Damage damage : {Damage::RandomBytes, Damage::CutInHalf})
+            runs.push_back({{file, damage}, reader->second});
     }
 
     runInChildren(

@@ -27,8 +27,8 @@ TEST_F(TablesTest, RowsAreKeyedByTheirFirstAttributeInByteOrder) {
 }
 
 TEST_F(TablesTest, ABrokenFileIsAnEmptyTable) {
-    for (const char* text : {"", "<OTHER><R Key='a'/></OTHER>", "<XML_TABLE><R Key='a' Key='b'/></XML_TABLE>",
-                             "<XML_TABLE><R Key='a'"}) {
+    for (const char* text :
+         {"", "<OTHER><R Key='a'/></OTHER>", "<XML_TABLE><R Key='a' Key='b'/></XML_TABLE>", "<XML_TABLE><R Key='a'"}) {
         XmlTable table;
         table.parse(assets_.write("t.xml", text));
         EXPECT_TRUE(table.queryAttributes().empty()) << text;
