@@ -100,9 +100,13 @@ RecipeSteps GameManager::readRecipeData(GameNumber dessert, int recipe) {
         const GameNumber module = convertGameNoToGameNumber(parseId(row->module));
         steps.try_emplace(module, RecipeInfo{module, row->data, row->order, row->recipeModule});
     }
-    // Every recipe of the book has its steps: without them a step would wait for what the recipe never asks.
-    if (steps.empty() && isDessert(dessert) && recipe >= 1 && recipe <= kRecipesPerDessert)
-        throw BrokenInstall(tableFile(RecipeTemplate::kTableName));
+    return steps;
+}
+
+RecipeSteps GameManager::readRecipeToFollow(GameNumber dessert, int recipe) {
+    RecipeSteps steps = readRecipeData(dessert, recipe);
+    // Without its steps a step of the dessert would wait for what the recipe never asks for.
+    if (steps.empty()) throw BrokenInstall(tableFile(RecipeTemplate::kTableName));
     return steps;
 }
 

@@ -230,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(Tables, NeededTableTest,
                                          [] { gameManager().getNeedLevelHeart(); }},
                              // Else the ice-cream machine would wait for balls that the recipe never asks for.
                              NeededTable{"configXml/RecipeTemplate.xml", RecipeTemplate::Release,
-                                         [] { GameManager::readRecipeData(GameNumber::IceCream, 1); }}));
+                                         [] { GameManager::readRecipeToFollow(GameNumber::IceCream, 1); }}));
 
 TEST_F(BrokenInstallTest, ACutPhotoLayoutLeavesTheHallAsItWas) {
     for (const char* key : {P101::kFirstVisitKey, P101::kFirstDessertKey}) Settings::instance().setBool(key, false);
