@@ -30,13 +30,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// From the quickest story to the longest, so that each file is damaged in the quickest that reads it.
+/// Roughly from the quickest story to the longest: each file is damaged in the first that reads it.
 constexpr const char* kStories[] = {"home", "hall",     "build",  "costume", "book",    "cupcake", "donut",
                                     "ice",  "icecream", "icepop", "juice",   "recipes", "career"};
 /// The machine is shared with other builds and tests.
 constexpr int kChildrenAtOnce = 3;
-/// Far more than the longest story takes.
-constexpr unsigned kMostRealSeconds = 120;
+/// Every wait of a story has a limit in game time; this catches a loop that no frame ends, and leaves the slow
+/// sanitizer builds time enough for the longest story.
+constexpr unsigned kMostRealSeconds = 600;
 
 constexpr char kSkeletonFolder[] = "game/skeleton/";
 
