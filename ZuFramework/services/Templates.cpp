@@ -11,7 +11,7 @@ using Columns = const XmlTableAttributes&;
 template <class T>
 std::vector<T> readRows(const std::string& tableName, void (*fill)(T&, Columns)) {
     XmlTable table;
-    table.parse("configXml/" + tableName + ".xml");
+    table.parse(tableFile(tableName));
     std::vector<T> rows;
     for (const auto& [rowKey, columns] : table.queryAttributes()) {
         T& row = rows.emplace_back();
@@ -26,6 +26,10 @@ std::string translated(const std::string& tableName, const std::string& language
     return hasOwnFile ? tableName + "_" + language : tableName;
 }
 
+}
+
+std::string tableFile(const std::string& tableName) {
+    return "configXml/" + tableName + ".xml";
 }
 
 std::vector<SoundTemplate> SoundTemplate::loadRows(const std::string&) {
@@ -56,7 +60,7 @@ std::vector<MessageTemplate> MessageTemplate::loadRows(const std::string& langua
 }
 
 std::vector<RecipeTemplate> RecipeTemplate::loadRows(const std::string&) {
-    return readRows<RecipeTemplate>("RecipeTemplate", [](RecipeTemplate& row, Columns columns) {
+    return readRows<RecipeTemplate>(kTableName, [](RecipeTemplate& row, Columns columns) {
         row.module = columns.convertToString("module");
         row.data = columns.convertToString("data");
         row.order = columns.convertToBool("order");
@@ -66,11 +70,11 @@ std::vector<RecipeTemplate> RecipeTemplate::loadRows(const std::string&) {
 
 std::vector<LevelTemplate> LevelTemplate::loadRows(const std::string&) {
     return readRows<LevelTemplate>(
-        "LevelTemplate", [](LevelTemplate& row, Columns columns) { row.value = columns.convertToInt("value"); });
+        kTableName, [](LevelTemplate& row, Columns columns) { row.value = columns.convertToInt("value"); });
 }
 
 std::vector<DecoTemplate> DecoTemplate::loadRows(const std::string&) {
-    return readRows<DecoTemplate>("DecoTemplate", [](DecoTemplate& row, Columns columns) {
+    return readRows<DecoTemplate>(kTableName, [](DecoTemplate& row, Columns columns) {
         row.type = columns.convertToInt("type");
         row.name = columns.convertToInt("name");
     });

@@ -8,6 +8,9 @@
 
 namespace pellora {
 
+/// The file that holds the table of that name.
+std::string tableFile(const std::string& tableName);
+
 /// Keyed "group:name".
 struct SoundTemplate : ConfigDataTemplateXml<SoundTemplate> {
     std::string key;
@@ -45,6 +48,8 @@ struct MessageTemplate : ConfigDataTemplateXml<MessageTemplate> {
 
 /// One step of a recipe, keyed below "dessert:recipe".
 struct RecipeTemplate : ConfigDataTemplateXml<RecipeTemplate> {
+    static constexpr char kTableName[] = "RecipeTemplate";
+
     std::string key;
     std::string module;
     std::string data;
@@ -56,6 +61,8 @@ struct RecipeTemplate : ConfigDataTemplateXml<RecipeTemplate> {
 
 /// What a level takes, or what something costs.
 struct LevelTemplate : ConfigDataTemplateXml<LevelTemplate> {
+    static constexpr char kTableName[] = "LevelTemplate";
+
     std::string key;
     int value = 0;
 
@@ -64,6 +71,8 @@ struct LevelTemplate : ConfigDataTemplateXml<LevelTemplate> {
 
 /// Keyed "dessert:place on the shelf".
 struct DecoTemplate : ConfigDataTemplateXml<DecoTemplate> {
+    static constexpr char kTableName[] = "DecoTemplate";
+
     std::string key;
     /// The dessert's slot that takes the decoration.
     int type = 0;

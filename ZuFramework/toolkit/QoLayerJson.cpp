@@ -33,7 +33,7 @@ QoActionTimeline* endingWith(QoActionTimeline* timeline, std::function<void()> d
 QoLayerJson* QoLayerJson::create(const std::string& file) {
     const Json document = readJsonFromFile(file);
     QoLayerJson* layout = isJson1x(document) ? static_cast<QoLayerJson*>(make<QoLayerJson1x>()) : make<QoLayerJson2x>();
-    return layout->initFromJson(document, file) ? layout : nullptr;
+    return (layout->complete_ = layout->initFromJson(document, file)) ? layout : nullptr;
 }
 
 void QoLayerJson::centreInWindow() {
@@ -46,14 +46,20 @@ bool QoLayerJson::initFromJson(const Json& /*document*/, const std::string& file
     jsonFileName_ = file;
     removeAllChildren();
     subNodes_.clear();
+    unmadeSkeletons_.clear();
     return true;
 }
 
 bool QoLayerJson::initFromJsonFile(const std::string& file) {
-    return initFromJson(readJsonFromFile(file), file);
+    return complete_ = initFromJson(readJsonFromFile(file), file);
 }
 
-Node* QoLayerJson::createJsonNodeByType(const std::string& /*key*/, JsonNodeType kind, const std::string& file,
+std::string QoLayerJson::getUnmadeSkeletonFiles(std::string_view key) const {
+    const auto unmade = unmadeSkeletons_.find(key);
+    return unmade == unmadeSkeletons_.end() ? "" : unmade->second;
+}
+
+Node* QoLayerJson::createJsonNodeByType(const std::string& key, JsonNodeType kind, const std::string& file,
                                         const std::string& file2, bool flag) {
     switch (kind) {
         case JsonNodeType::Layer: return QoLayer::create();
@@ -61,7 +67,11 @@ Node* QoLayerJson::createJsonNodeByType(const std::string& /*key*/, JsonNodeType
         case JsonNodeType::Button: return QoButton::create();
         case JsonNodeType::Label:
         case JsonNodeType::BitmapLabel: return make<Label>();
-        case JsonNodeType::Skeleton: return createSkeletonNode(file, file2);
+        case JsonNodeType::Skeleton: {
+            Node* skeleton = createSkeletonNode(file, file2);
+            if (!skeleton) unmadeSkeletons_.insert_or_assign(key, file + " or " + file2);
+            return skeleton;
+        }
         case JsonNodeType::ScrollView:
         case JsonNodeType::ListView:
         case JsonNodeType::PageView:

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,6 +59,10 @@ public:
     /// Puts the layout's middle in the middle of the window, whatever its shape: the layouts are made for the design
     /// size, whose middle lies elsewhere on a wider or a narrower screen.
     void centreInWindow();
+    /// False for a nested layout whose file could not be read: it is kept, empty, where the file would have been.
+    bool isComplete() const { return complete_; }
+    /// The files of a skeleton node that could not be made, for a message that names them; empty for any other key.
+    std::string getUnmadeSkeletonFiles(std::string_view key) const;
 
     // ---- Named nodes. The first of a name in the file's order is found, wherever it has been moved, while it lives.
     // The getters give null for an absent name or a node of another kind, and report it as missing.
@@ -179,6 +184,8 @@ private:
 
     std::string jsonFileName_;
     std::vector<SubNode> subNodes_;
+    std::map<std::string, std::string, std::less<>> unmadeSkeletons_;
+    bool complete_ = true;
 };
 
 }

@@ -10,6 +10,7 @@
 #include "app/characters/ThoughtBubble.h"
 #include "app/core/Common.h"
 #include "app/core/GameManager.h"
+#include "app/core/Stage.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Text.h"
 
@@ -63,7 +64,8 @@ ModelInfo& HallModel::record() const {
 }
 
 void HallModel::addModel() {
-    model_ = ModelBase::create(name_, ModelType::Side, static_cast<ClothLoadType>(record().clothType));
+    model_ = &required(ModelBase::create(name_, ModelType::Side, static_cast<ClothLoadType>(record().clothType)),
+                       skeletonFiles(ModelBase::getSkeletonPath(name_, ModelType::Side)));
     model_->setCompleteListener([this](int track, int) { onSkeletonComplete(track); });
     model_->showShadow();
     addChild(model_);

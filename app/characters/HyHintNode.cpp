@@ -48,7 +48,9 @@ void HyHintNode::initHand(const std::string& file) {
 }
 
 void HyHintNode::initClickHand() {
+    // A hint that the child can play without.
     finger_ = QoSkeletonAnimation::createWithFile("game/skeleton/finger/finger");
+    if (!finger_) return;
     finger_->setVisible(false);
     addChild(finger_, kZOrder);
 }
@@ -123,6 +125,7 @@ bool HyHintNode::isPlayingAction() const {
 
 void HyHintNode::playClickHandTipsAni(Vec2 position, const std::string& animation) {
     disabled();
+    if (!finger_) return;
     const auto fadeInTapping = [this, animation] {
         finger_->runActionFadeIn(kFingerFade);
         finger_->playAnimation(animation, true);

@@ -68,7 +68,7 @@ Nuba::Nuba(bool idleMode) : idleMode_(idleMode) {
 }
 
 void Nuba::loadNuba() {
-    skeleton_ = layout_->getSubSkeleton("nuba");
+    skeleton_ = &requireSkeleton(*layout_, "nuba");
     skeleton_->setSkin("front");
 }
 

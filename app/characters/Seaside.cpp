@@ -29,7 +29,9 @@ void playBirdFly(QoLayerJson& layout) {
     const auto paths = QoUtils::readBezierPonitsFromPlist("game/p101_main/birdfly.plist", kPathSpacing, kPathSamples);
     if (paths.empty()) return;
     const auto& path = Random::shared().pick(paths);
-    Node& bird = *layout.getSubSkeleton("bird");
+    auto* skeleton = layout.findSubNode<QoSkeletonAnimation>("bird");
+    if (!skeleton) return;
+    Node& bird = *skeleton;
     faceRight(bird, true);
     if (!path.empty()) bird.setPosition(path.front());
 
@@ -41,6 +43,7 @@ void playBirdFly(QoLayerJson& layout) {
 QoSprite* createBoat(const QoLayerJson& layout, int number) {
     QoSprite* boat = QoSprite::create(format("game/p101_main/bg/boat%02d.png", number));
     QoSkeletonAnimation* wave = QoSkeletonAnimation::createWithFile("game/skeleton/p101_main/wave1");
+    if (!wave) return boat;
     boat->addChild(wave);
     wave->playAnimation("aniIdle", true);
     NubaUtils::copyBaseProperty(layout.getSubNode(format("wave%d", number)), wave);

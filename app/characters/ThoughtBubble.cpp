@@ -4,6 +4,7 @@
 #include "ZuFramework/toolkit/QoSprite.h"
 #include "ZuFramework/utils/QoUtils.h"
 #include "app/characters/NubaUtils.h"
+#include "app/core/Stage.h"
 
 namespace pellora {
 namespace {
@@ -21,8 +22,8 @@ constexpr long kTapPauseMilliseconds = 500;
 }
 
 ThoughtBubble* ThoughtBubble::create(float iconScale) {
-    auto* skeleton = QoSkeletonAnimation::createWithFile("game/skeleton/bubble/bubble");
-    return skeleton ? make<ThoughtBubble>(skeleton, iconScale) : nullptr;
+    // The bubble is how Nuba and the customers say what they want.
+    return make<ThoughtBubble>(&requireSkeleton("game/skeleton/bubble/bubble"), iconScale);
 }
 
 ThoughtBubble::ThoughtBubble(QoSkeletonAnimation* skeleton, float iconScale)

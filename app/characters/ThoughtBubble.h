@@ -15,7 +15,7 @@ class ThoughtBubble : public QoLayer {
 public:
     enum class Direction { Mirrored, Drawn };
 
-    /// Null when the skeleton cannot be loaded.
+    /// Throws `BrokenInstall` when the skeleton cannot be loaded.
     static ThoughtBubble* create(float iconScale = 1);
     ThoughtBubble(QoSkeletonAnimation* skeleton, float iconScale);
 

@@ -65,6 +65,9 @@ public:
     // ---- Recipes
 
     static RecipeSteps readRecipeData(GameNumber dessert, int recipe);
+    /// The steps of a recipe of the book that the child is about to follow, or a `BrokenInstall` when the recipe
+    /// table has lost them.
+    static RecipeSteps readRecipeToFollow(GameNumber dessert, int recipe);
     /// The record of a player who followed those steps.
     static MiniGameInfo getRecipeInfo(const RecipeSteps& steps);
     /// The first recipe that the record matches, or kNoRecipe. A match without a miss marks the record perfect.

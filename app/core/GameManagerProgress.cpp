@@ -3,6 +3,7 @@
 
 #include "ZuFramework/services/Templates.h"
 #include "ZuFramework/utils/QoUtils.h"
+#include "app/core/BrokenInstall.h"
 #include "app/core/GameManager.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Text.h"
@@ -37,7 +38,7 @@ std::string decoKey(const std::string& kind, int number) {
 }
 
 int readNeed(const char* ladder, int level) {
-    const int need = LevelTemplate::get(format("%s:%d", ladder, level)).value;
+    const int need = requireRow<LevelTemplate>(format("%s:%d", ladder, level)).value;
     return need > 0 ? need : GameManager::kUnreachable;
 }
 

@@ -4,6 +4,7 @@
 
 #include "ZuFramework/services/Templates.h"
 #include "ZuFramework/utils/QoUtils.h"
+#include "app/core/BrokenInstall.h"
 #include "app/core/GameManager.h"
 #include "app/core/IdLists.h"
 #include "engine/core/Text.h"
@@ -99,6 +100,13 @@ RecipeSteps GameManager::readRecipeData(GameNumber dessert, int recipe) {
         const GameNumber module = convertGameNoToGameNumber(parseId(row->module));
         steps.try_emplace(module, RecipeInfo{module, row->data, row->order, row->recipeModule});
     }
+    return steps;
+}
+
+RecipeSteps GameManager::readRecipeToFollow(GameNumber dessert, int recipe) {
+    RecipeSteps steps = readRecipeData(dessert, recipe);
+    // Without its steps a step of the dessert would wait for what the recipe never asks for.
+    if (steps.empty()) throw BrokenInstall(tableFile(RecipeTemplate::kTableName));
     return steps;
 }
 

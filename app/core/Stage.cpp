@@ -1,5 +1,6 @@
 #include "app/core/Stage.h"
 
+#include "ZuFramework/toolkit/QoSkeletonAnimation.h"
 #include "app/core/Common.h"
 #include "app/desserts/RecipeHint.h"
 #include "engine/core/Settings.h"
@@ -16,13 +17,27 @@ QoLayerJson& centred(QoLayerJson& layout) {
 
 }
 
-BrokenInstall::BrokenInstall(const std::string& file)
-    : std::runtime_error("the game cannot go on, since " + file + " is missing or broken: install it again") {}
+std::string skeletonFiles(const std::string& name) {
+    return name + ".json or " + name + ".atlas";
+}
 
 QoLayerJson& requireLayout(const std::string& file) {
-    QoLayerJson* layout = QoLayerJson::create(file);
-    if (!layout) throw BrokenInstall(file);
-    return *layout;
+    return required(QoLayerJson::create(file), file);
+}
+
+QoLayerJson& requireSubLayout(const QoLayerJson& layout, std::string_view key) {
+    QoLayerJson& nested = required(layout.getSubLayerJson(key), layout.getJsonFileName());
+    if (!nested.isComplete()) throw BrokenInstall(nested.getJsonFileName());
+    return nested;
+}
+
+QoSkeletonAnimation& requireSkeleton(const std::string& name) {
+    return required(QoSkeletonAnimation::createWithFile(name), skeletonFiles(name));
+}
+
+QoSkeletonAnimation& requireSkeleton(const QoLayerJson& layout, std::string_view key) {
+    const std::string unmade = layout.getUnmadeSkeletonFiles(key);
+    return required(layout.getSubSkeleton(key), unmade.empty() ? layout.getJsonFileName() : unmade);
 }
 
 QoLayerJson& requireCentredLayout(const std::string& file) {

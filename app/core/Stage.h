@@ -3,14 +3,16 @@
 #pragma once
 
 #include <set>
-#include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "ZuFramework/toolkit/QoLayerJson.h"
+#include "app/core/BrokenInstall.h"
 #include "app/core/GameNumber.h"
 
 namespace pellora {
 
+class QoSkeletonAnimation;
 class RecipeHint;
 
 /// By these a step drives its scene's Next button. The second carries 0 or 1.
@@ -20,14 +22,16 @@ inline constexpr char kChangeBackgroundEvent[] = "notifi_changeEvent";
 
 inline constexpr char kGameDebugKey[] = "isGameDebug";
 
-/// A file that the game cannot go on without is missing or cut: the install is broken. Whoever runs the game ends
-/// it on this, with a line that names the file.
-struct BrokenInstall : std::runtime_error {
-    explicit BrokenInstall(const std::string& file);
-};
+/// The JSON and the atlas of the skeleton of that name, for a message that names them.
+std::string skeletonFiles(const std::string& name);
 
 /// Builds a layout that the game cannot do without, or throws `BrokenInstall`.
 QoLayerJson& requireLayout(const std::string& file);
+/// A nested layout of `layout` that the screen cannot do without, or a `BrokenInstall` naming the file at fault.
+QoLayerJson& requireSubLayout(const QoLayerJson& layout, std::string_view key);
+/// A skeleton that the screen cannot do without, or a `BrokenInstall` naming its files.
+QoSkeletonAnimation& requireSkeleton(const std::string& name);
+QoSkeletonAnimation& requireSkeleton(const QoLayerJson& layout, std::string_view key);
 /// The same, with its middle at the window's.
 QoLayerJson& requireCentredLayout(const std::string& file);
 /// Builds a layout and puts its middle at the window's. Null when the file is missing or broken.

@@ -87,7 +87,8 @@ void DessertScene::gotoNextStep() {
 }
 
 void DessertScene::buildStep(const Step& row) {
-    QoLayerJson* subLayout = row.subLayout ? sceneLayout_->getSubLayerJson(row.subLayout) : nullptr;
+    // The step is played on its layout: one whose file was cut or is missing leaves nothing to play.
+    QoLayerJson* subLayout = row.subLayout ? &requireSubLayout(*sceneLayout_, row.subLayout) : nullptr;
     if (subLayout && row.showsSubLayout) subLayout->setVisible(true);
 
     StepBase* step = row.create(subLayout, dessert_);

@@ -34,8 +34,8 @@ void P051::onMakeClick(int recipe) {
 void P051::showRecipeDetail(GameNumber dessert, int recipe) {
     selectedRecipe_ = recipe;
     QoUtils::hideAds();
-    detailBoard_ = createCentredLayout(format("game/json/dessert_recipe/%s%d.json", dessertWord(dessert), recipe));
-    if (!detailBoard_) return;
+    // The page is where a recipe is bought and played.
+    detailBoard_ = &requireCentredLayout(format("game/json/dessert_recipe/%s%d.json", dessertWord(dessert), recipe));
 
     detailBoard_->getSubNode("close")->setTag(kCloseButtonTag);
     detailBoard_->setSubNodeOnClick("close", [this](Node*, QoTouchEvent&) { onRecipeCloseClick(); });
@@ -65,7 +65,7 @@ void P051::fillDetailBoard() {
 }
 
 int P051::getPrice() const {
-    return LevelTemplate::get(format("recipeUnlock:%d", selectedRecipe_)).value;
+    return requireRow<LevelTemplate>(format("recipeUnlock:%d", selectedRecipe_)).value;
 }
 
 void P051::onRecipeCloseClick() {

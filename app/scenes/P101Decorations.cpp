@@ -60,7 +60,8 @@ int getSavedItem(const std::string& part) {
 }
 
 int getPrice(const std::string& category, int item) {
-    return LevelTemplate::get(format("%s:%d", category.c_str(), item)).value;
+    // A price that could not be read must not make a decoration free.
+    return requireRow<LevelTemplate>(format("%s:%d", category.c_str(), item)).value;
 }
 
 std::string getItemFile(const char* folder, const std::string& category, int item) {
@@ -95,6 +96,7 @@ void P101::showSavedDeco(const std::string& part, const std::string& category) {
     auto* sign = QoSkeletonAnimation::createWithFile(format("game/skeleton/p101_main/sign/sign%d", item));
     Node* holder = getHouse()->requireChild("sign");
     holder->removeAllChildren();
+    if (!sign) return;
     holder->addChild(sign);
     sign->playAnimation("aniIdle", true);
 }

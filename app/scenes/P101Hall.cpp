@@ -79,7 +79,10 @@ void P101::init() {
     initNuba();
     loadModel();
     initMenu();
-    sceneLayout_->setSubNodeOnClick("rovev", std::bind_front(&P101::onRovevClick, this))->noClickMoveEffect();
+    // The pet is there to be played with; the hall goes on without it.
+    if (sceneLayout_->hasSubNode("rovev"))
+        sceneLayout_->setSubNodeOnClick("rovev", std::bind_front(&P101::onRovevClick, this),
+                                        QoLayerJson::ClickEffect::None);
     sceneLayout_->loopFrames("aniIdle");
 }
 

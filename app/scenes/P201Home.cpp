@@ -85,9 +85,10 @@ void P201::onEnterTransitionDidFinish() {
     Common::sound.play("Homepage:01");
     Common::sound.play("P101:vo_03");
 
-    QoSkeletonAnimation* title = sceneLayout_->getSubSkeleton("title");
-    title->playAnimation("aniIn");
-    title->addAnimation("aniIdle", true);
+    if (auto* title = sceneLayout_->findSubNode<QoSkeletonAnimation>("title")) {
+        title->playAnimation("aniIn");
+        title->addAnimation("aniIdle", true);
+    }
     playFramesThen("startIn", [this] {
         sceneLayout_->loopFrames("startIdle")->setTag(kStartIdleTag);
         sceneLayout_->loopFrames("homeIdle");
@@ -210,14 +211,21 @@ void P201::sendWalker(const std::string& from, const std::string& to, const Call
         if (std::ranges::count(walkers_, name) == 0) candidates.push_back(name);
     }
     Random& random = Random::shared();
-    const ModelName name = random.pick(candidates);
+    // A walker whose skeleton is broken is left out, and another walks in its place.
+    ModelBase* walker = nullptr;
+    ModelName name{};
+    while (!walker && !candidates.empty()) {
+        name = random.pick(candidates);
+        walker = ModelBase::create(name, ModelType::Side, ClothLoadType::Random);
+        if (!walker) std::erase(candidates, name);
+    }
+    if (!walker) return;
     walkers_.push_back(name);
 
     Node* promenade = sceneLayout_->requireChild("npcLayer");
     const QoLayer* origin = sceneLayout_->getSubLayer(from);
     const Vec2 start = origin->getPositionInNode(promenade);
     const Vec2 end = sceneLayout_->getSubLayer(to)->getPositionInNode(promenade);
-    ModelBase* walker = ModelBase::create(name, ModelType::Side, ClothLoadType::Random);
     walker->setScale(kWalkerScale);
     walker->setModelDirection(end.x > start.x ? ModelDirection::Right : ModelDirection::Left);
     walker->setPosition(start);
@@ -235,9 +243,9 @@ void P201::sendWalker(const std::string& from, const std::string& to, const Call
 
 void P201::cheer() {
     constexpr const char* kCheers[] = {"aniHappy", "aniHappy1", "aniHappy2"};
-    QoSkeletonAnimation* nuba = sceneLayout_->getSubSkeleton("nuba");
-    nuba->playAnimation(Random::shared().pick(kCheers));
-    nuba->addAnimation("aniIdle", true);
+    QoSkeletonAnimation& nuba = requireSkeleton(*sceneLayout_, "nuba");
+    nuba.playAnimation(Random::shared().pick(kCheers));
+    nuba.addAnimation("aniIdle", true);
 }
 
 }

@@ -18,7 +18,7 @@ void startDessert(const Order& order) {
     record.wantRecipeNo = order.wantedRecipe;
     gameManager().setMiniGameNumber(order.dessert);
     if (order.dessert == order.wantedDessert && gameManager().isUnlockRecipe(order.dessert, order.wantedRecipe)) {
-        record.recipeInfo = GameManager::readRecipeData(order.dessert, order.wantedRecipe);
+        record.recipeInfo = GameManager::readRecipeToFollow(order.dessert, order.wantedRecipe);
     }
     Loading::gotoScene(gameManager().getNextScene());
 }

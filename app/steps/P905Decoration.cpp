@@ -27,7 +27,7 @@ constexpr float kTakenOffFadeSeconds = 0.2f;
 constexpr float kCelebrationSeconds = 1;
 
 const DecoTemplate& getRowOf(const QoSprite* item) {
-    return DecoTemplate::get(format("%d:%d", toInt(miniGame().gameNumber), item->getTag()));
+    return requireRow<DecoTemplate>(format("%d:%d", toInt(miniGame().gameNumber), item->getTag()));
 }
 
 std::string getPicture(const DecoTemplate& row) {

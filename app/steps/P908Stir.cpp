@@ -303,7 +303,7 @@ void P908::dropMilkAni(QoSprite* milk) {
 
 void P908::crackEgg(QoSprite* egg) {
     props::getCopy(egg)->setVisible(false);
-    auto* cracking = QoSkeletonAnimation::createWithFile(kEggSkeleton);
+    auto* cracking = &requireSkeleton(kEggSkeleton);
     cracking->setName("eggAnim1");
     sceneLayout_->addChild(cracking, kEggZOrder);
     cracking->setPositionFromNode(part("egg_pos1"));

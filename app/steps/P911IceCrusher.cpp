@@ -131,7 +131,7 @@ bool P911::isOverCrusher(const QoTouchEvent& event) const {
 }
 
 QoSkeletonAnimation* P911::playPour(const char* skeletonName, Node* marker, std::function<void(Node*)> done) {
-    QoSkeletonAnimation* pour = QoSkeletonAnimation::createWithFile(skeletonName);
+    QoSkeletonAnimation* pour = &requireSkeleton(skeletonName);
     marker->addChild(pour);
     pour->playAnimation("aniOut");
     pour->setCompleteListener(whileOnStage([pour, done = std::move(done)](int, int) { done(pour); }));

@@ -54,7 +54,7 @@ void P914::moveMouldTo(const char* place, Callback done) {
 }
 
 void P914::playDoor(const char* animation, Callback done) {
-    after(sceneLayout_->getSubSkeleton("fridgeDoor")->playAnimation(animation)->getDuration(), std::move(done));
+    after(requireSkeleton(*sceneLayout_, "fridgeDoor").playAnimation(animation)->getDuration(), std::move(done));
 }
 
 // ---- Into the fridge

@@ -78,7 +78,7 @@ void P919::initDessert() {
 }
 
 void P919::initData() {
-    bowl_ = sceneLayout_->getSubSkeleton("bowl");
+    bowl_ = &requireSkeleton(*sceneLayout_, "bowl");
     bowl_->setCompleteListener(std::bind_front(&P919::onAniComplateCallback, this));
     bowl_->setSkin(format("%02d", miniGame().p908BottleID));
 }

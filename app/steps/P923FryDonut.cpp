@@ -143,7 +143,7 @@ void P923::onCookBtnClick() {
     setCookButtonOffered(false);
     const bool switchingOn = !pan_;
     cookButton_->setIsSelected(switchingOn);
-    sceneLayout_->getSubSkeleton("oilSk")->playAnimation(switchingOn ? "aniIdle2" : "aniIdle", true);
+    requireSkeleton(*sceneLayout_, "oilSk").playAnimation(switchingOn ? "aniIdle2" : "aniIdle", true);
     if (switchingOn) return heatOil();
     serveOntoDish();
 }

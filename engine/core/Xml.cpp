@@ -42,11 +42,25 @@ std::size_t skipTag(std::string_view text, std::size_t from) {
     return std::string_view::npos;
 }
 
-// Where each top element ends, in order, as far as the markup can be followed. Only its nesting is traced: the
-// parser judges the rest.
-std::vector<std::size_t> findTopElementEnds(std::string_view text) {
-    std::vector<std::size_t> ends;
+// A place to cut a malformed text, and what then closes the element left open there, if any.
+struct Cut {
+    std::size_t end;
+    std::string closing;
+};
+
+// The name of the element whose tag opens at `from`.
+std::string_view tagName(std::string_view text, std::size_t from) {
+    const std::size_t start = from + 1;
+    const std::size_t end = text.find_first_of(" \t\r\n/>", start);
+    return text.substr(start, end == std::string_view::npos ? end : end - start);
+}
+
+// Where each top element ends, and where each element inside an open top element ends, in order, as far as the
+// markup can be followed. Only its nesting is traced: the parser judges the rest.
+std::vector<Cut> findCuts(std::string_view text) {
+    std::vector<Cut> cuts;
     int depth = 0;
+    std::string closingTop;
     for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at)) {
         const std::string_view rest = text.substr(at);
         if (rest.starts_with("<!--")) {
@@ -59,26 +73,31 @@ std::vector<std::size_t> findTopElementEnds(std::string_view text) {
             const std::size_t end = skipTag(text, at);
             if (end == std::string_view::npos) break;
             const bool declaration = rest.starts_with("<!");
+            const bool closes = rest.starts_with("</") || (!declaration && text[end - 2] == '/');
             if (rest.starts_with("</")) {
                 --depth;
-            } else if (!declaration && text[end - 2] != '/') {
+            } else if (!declaration && !closes) {
+                if (depth == 0) closingTop = "</" + std::string(tagName(text, at)) + ">";
                 ++depth;
             }
             if (depth < 0) break;
-            if (depth == 0 && !declaration) ends.push_back(end);
+            if (depth == 0 && !declaration) cuts.push_back({end, ""});
+            // A row of a table that was cut short, whose root never closes.
+            if (depth == 1 && closes) cuts.push_back({end, closingTop});
             at = end;
         }
         if (at == std::string_view::npos) break;
     }
-    return ends;
+    return cuts;
 }
 
-// The top elements that closed before the fault: the longest prefix, cut after one of them, that parses.
+// What closed before the fault: the longest prefix, cut after a top element or after an element inside the top
+// element that was left open, that parses.
 std::optional<XmlNode> parseUpToFault(std::string_view text) {
-    const std::vector<std::size_t> ends = findTopElementEnds(text);
-    for (auto end = ends.rbegin(); end != ends.rend(); ++end) {
-        if (*end < text.size()) {
-            if (auto document = parseXml(text.substr(0, *end))) return document;
+    const std::vector<Cut> cuts = findCuts(text);
+    for (auto cut = cuts.rbegin(); cut != cuts.rend(); ++cut) {
+        if (cut->end < text.size() || !cut->closing.empty()) {
+            if (auto document = parseXml(std::string(text.substr(0, cut->end)) + cut->closing)) return document;
         }
     }
     return std::nullopt;

@@ -32,7 +32,8 @@ struct XmlNode {
 std::optional<XmlNode> parseXml(std::string_view text);
 
 /// A line in the log when the file is missing or malformed. A malformed file keeps the top elements that closed
-/// before its fault; otherwise the document is empty.
+/// before its fault, and of a top element left open (a file cut short) the elements inside it that closed;
+/// otherwise the document is empty.
 XmlNode readXml(const std::string& file);
 
 }  // namespace pellora

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "ZuFramework/services/Templates.h"
 #include "ZuFramework/services/ZuModalDialog.h"
 #include "ZuFramework/services/ZuSnapshotLayerJson.h"
 #include "ZuFramework/toolkit/QoLayerJson.h"
@@ -139,6 +140,97 @@ INSTANTIATE_TEST_SUITE_P(Touches, TouchedLayoutTest,
                                            TouchedLayout{"game/json/needheart.json", buyRecipeWithTooFewHearts, false,
                                                          "priceBoard"},
                                            TouchedLayout{"game/json/infoDialog.json", openInfoDialog, false, "start"}));
+
+/// Skeletons of the hall, each cut in half; the folder names all of them where there are several.
+struct HallSkeleton {
+    const char* folder;
+    std::vector<const char*> files;
+    bool endsTheGame;
+};
+
+void PrintTo(const HallSkeleton& skeleton, std::ostream* out) {
+    *out << skeleton.folder;
+}
+
+class HallSkeletonTest : public BrokenInstallTest, public ::testing::WithParamInterface<HallSkeleton> {};
+
+TEST_P(HallSkeletonTest, ACutSkeletonEndsTheGameOrIsLeftOut) {
+    // Long enough for customers to come, and for the bird and a boat to cross the sea.
+    constexpr float kSecondsInTheHall = 60;
+    const HallSkeleton& skeleton = GetParam();
+    for (const char* file : skeleton.files) {
+        const std::string whole = Files::instance().read(file).value();
+        replacements_.write(file, whole.substr(0, whole.size() / 2));
+    }
+    player_.expectBroken(skeleton.folder);
+    try {
+        startScene(GameNumber::Hall);
+        settleIntoHall(player_);
+        player_.wait(kSecondsInTheHall);
+    } catch (const BrokenInstall& broken) {
+        EXPECT_TRUE(skeleton.endsTheGame) << broken.what();
+        EXPECT_THAT(broken.what(), ::testing::HasSubstr(skeleton.folder));
+        return;
+    }
+    ASSERT_FALSE(skeleton.endsTheGame) << "the game went on";
+    EXPECT_TRUE(player_.hasFoundBroken(skeleton.folder)) << "the skeleton was never asked for";
+    EXPECT_TRUE(Player::canTouch(findButton("menu")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hall, HallSkeletonTest,
+    ::testing::Values(
+        HallSkeleton{"game/skeleton/nuba/", {"game/skeleton/nuba/nuba.json"}, true},
+        HallSkeleton{"game/skeleton/bubble/", {"game/skeleton/bubble/bubble.json"}, true},
+        HallSkeleton{"game/skeleton/npc/",
+                     {"game/skeleton/npc/alien/alienside.json", "game/skeleton/npc/boy/boyside.json",
+                      "game/skeleton/npc/dragon/dragonside.json", "game/skeleton/npc/primitive/primitiveside.json",
+                      "game/skeleton/npc/vampire/vampireside.json", "game/skeleton/npc/wolf/wolfside.json",
+                      "game/skeleton/npc/zombie/zombieside.json"},
+                     true},
+        HallSkeleton{"game/skeleton/p101_main/bird", {"game/skeleton/p101_main/bird.json"}, false},
+        HallSkeleton{"game/skeleton/p101_main/wave1", {"game/skeleton/p101_main/wave1.json"}, false},
+        HallSkeleton{"game/skeleton/p101_main/rovev", {"game/skeleton/p101_main/rovev.json"}, false},
+        HallSkeleton{"game/skeleton/p101_main/sign/", {"game/skeleton/p101_main/sign/sign1.json"}, false}));
+
+/// A table whose rows the game cannot do without, and a use of one of them.
+struct NeededTable {
+    const char* file;
+    void (*release)();
+    void (*use)();
+};
+
+void PrintTo(const NeededTable& table, std::ostream* out) {
+    *out << table.file;
+}
+
+class NeededTableTest : public BrokenInstallTest, public ::testing::WithParamInterface<NeededTable> {
+protected:
+    // Tables are read once for the whole process: this one is read again from the damaged file, and later tests
+    // read the installed one again.
+    NeededTableTest() { GetParam().release(); }
+    ~NeededTableTest() override { GetParam().release(); }
+};
+
+TEST_P(NeededTableTest, ABrokenTableEndsTheGameNamingItWhereItsRowsAreNeeded) {
+    replacements_.write(GetParam().file, "<XML_TABLE><R Key=");
+    player_.expectBroken(GetParam().file);
+    try {
+        GetParam().use();
+        ADD_FAILURE() << "the game went on without the row";
+    } catch (const BrokenInstall& broken) {
+        EXPECT_THAT(broken.what(), ::testing::HasSubstr(GetParam().file));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, NeededTableTest,
+                         ::testing::Values(
+                             // Else the house would stay below its last level for ever.
+                             NeededTable{"configXml/LevelTemplate.xml", LevelTemplate::Release,
+                                         [] { gameManager().getNeedLevelHeart(); }},
+                             // Else the ice-cream machine would wait for balls that the recipe never asks for.
+                             NeededTable{"configXml/RecipeTemplate.xml", RecipeTemplate::Release,
+                                         [] { GameManager::readRecipeToFollow(GameNumber::IceCream, 1); }}));
 
 TEST_F(BrokenInstallTest, ACutPhotoLayoutLeavesTheHallAsItWas) {
     for (const char* key : {P101::kFirstVisitKey, P101::kFirstDessertKey}) Settings::instance().setBool(key, false);

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "app/core/Loading.h"
-#include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "engine/core/Random.h"
 #include "tests/app/GameTest.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/ReplacedFiles.h"
 
 namespace pellora {
 namespace {
@@ -28,13 +27,10 @@ protected:
         std::string noise(4096, '\0');
         for (char& byte : noise) byte = static_cast<char>(Random::shared().between(0, 255));
         replacements_.write(picture, noise);
-        std::vector<std::string> folders = Files::instance().getSearchPaths();
-        folders.insert(folders.begin(), replacements_.path());
-        Files::instance().setSearchPaths(std::move(folders));
         player_.expectBroken(picture);
     }
 
-    TempFolder replacements_;
+    ReplacedFiles replacements_;
 };
 
 /// A node of a layout that the child taps, and what the tap leads to.

@@ -57,7 +57,11 @@ GameRun::GameRun(RunOptions options) : options_(std::move(options)) {
                                        [&](const auto& file) { return line.text.find(file) != std::string::npos; });
         };
         if (line.level == LogLevel::Missing) {
-            isBrokenOnPurpose() ? foundBroken_.push_back(line.text) : missing_.push_back(line.tag + " " + line.text);
+            if (isBrokenOnPurpose()) {
+                foundBroken_.push_back(line.text);
+            } else if (!toleratesMissing_) {
+                missing_.push_back(line.tag + " " + line.text);
+            }
         }
         if (line.level == LogLevel::Error) missing_.push_back(line.text);
     });

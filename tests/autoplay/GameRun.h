@@ -68,6 +68,9 @@ public:
     /// Fails when the game has asked for anything that is missing, bar what a test has broken on purpose.
     void runFrame();
     void expectBroken(const std::string& file) { brokenOnPurpose_.push_back(file); }
+    /// Lets the run go on past anything missing that names no file broken on purpose, as when a broken table leaves
+    /// rows out that are logged by their keys alone.
+    void tolerateMissing() { toleratesMissing_ = true; }
     /// Whether the game has asked for a file that was broken on purpose, and found it missing or broken.
     bool hasFoundBroken(const std::string& file) const;
     /// Called as each frame ends. It may throw, to break off whatever the player is doing.
@@ -96,6 +99,7 @@ private:
     std::unique_ptr<Application> application_;
     std::vector<std::string> missing_;
     std::vector<std::string> brokenOnPurpose_;
+    bool toleratesMissing_ = false;
     /// The lines that named them.
     std::vector<std::string> foundBroken_;
     std::vector<std::string> messages_;

@@ -27,8 +27,8 @@ TEST_F(TablesTest, RowsAreKeyedByTheirFirstAttributeInByteOrder) {
 }
 
 TEST_F(TablesTest, ABrokenFileIsAnEmptyTable) {
-    for (const char* text : {"", "<OTHER><R Key='a'/></OTHER>", "<XML_TABLE><R Key='a'/><R Key='b'></XML_TABLE>",
-                             "<XML_TABLE><R Key='a' Key='b'/></XML_TABLE>"}) {
+    for (const char* text :
+         {"", "<OTHER><R Key='a'/></OTHER>", "<XML_TABLE><R Key='a' Key='b'/></XML_TABLE>", "<XML_TABLE><R Key='a'"}) {
         XmlTable table;
         table.parse(assets_.write("t.xml", text));
         EXPECT_TRUE(table.queryAttributes().empty()) << text;
@@ -46,6 +46,21 @@ TEST_F(TablesTest, AFaultAfterTheTableKeepsEveryRow) {
         ASSERT_NE(rows.queryAttribute("a"), nullptr) << tail;
         EXPECT_EQ(rows.queryAttribute("a")->convertToString("v"), ">");
     }
+}
+
+TEST_F(TablesTest, ATableCutShortKeepsTheRowsBeforeTheCut) {
+    const std::string whole =
+        "<?xml version='1.0'?>\n<XML_TABLE>\n<R Key='a' v='1'/>\n<R Key='b'><!-- </XML_TABLE> --></R>\n"
+        "<R Key='c' v='3'/>\n</XML_TABLE>\n";
+    for (const char* cut : {"<R Key='c' v=", "='c' v='3'/>", "\n<R Key='c'"}) {
+        XmlTable rows;
+        rows.parse(assets_.write("t.xml", whole.substr(0, whole.rfind(cut))));
+        EXPECT_THAT(rows.queryAttributes(), ElementsAre(Key("a"), Key("b"))) << cut;
+    }
+    // A fault inside the table keeps what closed before it too.
+    XmlTable rows;
+    rows.parse(assets_.write("t.xml", "<XML_TABLE><R Key='a'/><R Key='b'></XML_TABLE>"));
+    EXPECT_THAT(rows.queryAttributes(), ElementsAre(Key("a")));
 }
 
 TEST_F(TablesTest, ColumnsConvertLeniently) {
