@@ -228,7 +228,9 @@ TEST_F(HostDeathTest, BadCommandLinesSayWhatIsWrongAboveTheUsage) {
         {{"--size", "8x6.5"}, "--size 8x6.5: give the width and height in pixels, as in 1024x768"},
         {{"--size", "0x600"}, "--size 0x600: each side must be from 200 to 8192"},
         {{"--size", "800x199"}, "--size 800x199: each side must be from 200 to 8192"},
-        {{"--size", "16384x1"}, "--size 16384x1: each side must be from 200 to 8192"},
+        // One side out of bounds, the other sound: each bound is checked on its own.
+        {{"--size", "8193x768"}, "--size 8193x768: each side must be from 200 to 8192"},
+        {{"--size", "768x8193"}, "--size 768x8193: each side must be from 200 to 8192"},
         {{"--size", "99999999999x600"}, "--size 99999999999x600: each side must be from 200 to 8192"},
     };
     for (const auto& [arguments, why] : commandLines) {
