@@ -1,10 +1,14 @@
 #include "engine/core/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -38,13 +42,44 @@ bool writeAll(int descriptor, std::string_view bytes) {
     return ::fsync(descriptor) == 0;
 }
 
+/// The hidden files that writes of `target` fill are named after it, then the writer's process id and a count.
+std::string hiddenPrefix(const fs::path& target) {
+    return "." + target.filename().string() + ".";
+}
+
+/// The process that filled a hidden file of `prefix`, or 0 when `name` is not one.
+pid_t findWriter(std::string_view name, std::string_view prefix) {
+    if (!name.starts_with(prefix)) return 0;
+    const std::string_view rest = name.substr(prefix.size());
+    const std::size_t dash = rest.find('-');
+    if (dash == std::string_view::npos) return 0;
+    const std::string_view count = rest.substr(dash + 1);
+    if (count.empty() || !std::ranges::all_of(count, [](unsigned char c) { return std::isdigit(c); })) return 0;
+    pid_t writer = 0;
+    const auto [end, failure] = std::from_chars(rest.data(), rest.data() + dash, writer);
+    return failure == std::errc{} && end == rest.data() + dash && writer > 0 ? writer : 0;
+}
+
+/// Removes the hidden files of `target` whose writers have ended: a write that was killed leaves its file, which
+/// nothing else would ever remove. Those of a writer that still runs are its own.
+void removeLeftBehind(const fs::path& target) {
+    const std::string prefix = hiddenPrefix(target);
+    std::error_code error;
+    const fs::path folder = target.parent_path().empty() ? "." : target.parent_path();
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const pid_t writer = findWriter(entry->path().filename().string(), prefix);
+        std::error_code ignored;
+        if (writer != 0 && ::kill(writer, 0) != 0 && errno == ESRCH) fs::remove(entry->path(), ignored);
+    }
+}
+
 /// Makes a new, empty file beside `target`, hidden and named after it; answers its descriptor, or -1 with errno set.
 /// The process's id and a count keep two writes apart, and a name that a killed process left behind is passed over.
 int createBeside(const fs::path& target, std::string& name) {
     constexpr mode_t kReadableByAll = 0644;
     constexpr int kMostNamesTried = 100;
     static std::atomic<unsigned> created{0};
-    const std::string prefix = "." + target.filename().string() + "." + std::to_string(::getpid()) + "-";
+    const std::string prefix = hiddenPrefix(target) + std::to_string(::getpid()) + "-";
     for (int tried = 0; tried < kMostNamesTried; ++tried) {
         name = (target.parent_path() / (prefix + std::to_string(created++))).string();
         const int descriptor = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kReadableByAll);
@@ -68,6 +103,7 @@ bool syncFolder(const fs::path& file) {
 /// Fills a new file and puts it in the place of `path`: a reader, or a process killed on the way, finds either the old
 /// file or the new one, whole. errno tells why not.
 bool replaceWhole(const std::string& path, std::string_view bytes) {
+    removeLeftBehind(path);
     std::string temporary;
     const int descriptor = createBeside(path, temporary);
     if (descriptor < 0) return false;

@@ -6,11 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <numeric>
 #include <random>
@@ -250,6 +252,17 @@ TEST(KillTest, APictureKilledWhileItIsWrittenIsFoundAsItWasOrAsItBecame) {
         if (!isBefore) shown = round;
     }
     EXPECT_GT(keptBefore, 0) << "no kill fell inside a write";
+    // The next write clears away what the killed ones left half-filled beside the picture, and leaves alone the file
+    // of a writer that still runs.
+    const std::string running = ".p918cream.png." + std::to_string(getpid()) + "-999";
+    std::ofstream(folder.path(running)) << "half";
+    ASSERT_TRUE(Files::writeWhole(path, photo(0)));
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        left.push_back(entry.path().filename().string());
+    }
+    std::ranges::sort(left);
+    EXPECT_EQ(left, (std::vector<std::string>{running, "p918cream.png"}));
     std::cout << kPhotoWrites << " kills, " << keptBefore << " of them inside the write, in about "
               << writeNanoseconds / 1'000'000 << " ms\n";
 }
