@@ -80,7 +80,7 @@ private:
     std::vector<Waiting> waiting_;
 
     /// Held by the card's thread while it mixes: hold it only to hand a pointer over.
-    mutable std::mutex mixing_;
+    std::mutex mixing_;
     Mixer mixer_;  // guarded by mixing_
     DecodeQueue effectQueue_;
     DecodeQueue trackQueue_;
