@@ -74,6 +74,39 @@ INSTANTIATE_TEST_SUITE_P(Scenes, SceneLayoutTest,
                                            SceneLayout{GameNumber::Hall, "game/json/p041_talk.json"},
                                            SceneLayout{GameNumber::Hall, "game/json/main_menu.json"}));
 
+/// A step's layout, which the dessert's scene nests in its own and needs once the step begins.
+struct StepLayout {
+    GameNumber dessert;
+    GameNumber module;
+    const char* layout;
+};
+
+void PrintTo(const StepLayout& step, std::ostream* out) {
+    *out << step.layout;
+}
+
+class StepLayoutTest : public BrokenInstallTest, public ::testing::WithParamInterface<StepLayout> {};
+
+TEST_P(StepLayoutTest, ACutStepLayoutEndsTheGameNamingTheFile) {
+    const StepLayout& step = GetParam();
+    cut(step.layout);
+    MiniGameInfo plan;
+    plan.gameNumber = step.dessert;
+    try {
+        startModule(step.module, plan);
+        player_.wait(1);
+        ADD_FAILURE() << "the step began";
+    } catch (const BrokenInstall& broken) {
+        EXPECT_THAT(broken.what(), ::testing::HasSubstr(step.layout));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, StepLayoutTest,
+    ::testing::Values(StepLayout{GameNumber::IceCream, GameNumber::Decoration, "game/json/step_p905_deco.json"},
+                      StepLayout{GameNumber::Donut, GameNumber::RollingPin, "game/json/step_p917_rollingpin.json"},
+                      StepLayout{GameNumber::IcePop, GameNumber::Freeze, "game/json/step_p914_frozen.json"}));
+
 /// A layout that a touch calls up in a scene that is already playing.
 struct TouchedLayout {
     const char* layout;
