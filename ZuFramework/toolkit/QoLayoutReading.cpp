@@ -7,13 +7,13 @@
 namespace pellora::layout {
 namespace {
 
-// Design units or frames: ten times the design width, and over a minute of timeline at 60 frames a second.
+// Design units or frames: far beyond a screen 1363 wide, and 27 minutes of timeline at 60 frames a second.
 constexpr double kLargestNumber = 100'000;
 constexpr float kLargestFontSize = 512;
 
-/// Requires the item to be absent or of that kind, naming it otherwise.
-const Json& ofKind(const Json& item, bool isOfKind, std::string_view kind) {
-    strict::require(!item || isOfKind, item.getKey().empty() ? "an item" : item.getKey(), kind);
+/// Requires the item to be absent or of the kind that the caller wants; `problem` says what it is otherwise.
+const Json& ofKind(const Json& item, bool isOfKind, std::string_view problem) {
+    strict::require(!item || isOfKind, item.getKey().empty() ? "an item" : item.getKey(), problem);
     return item;
 }
 
