@@ -210,6 +210,8 @@ TEST_F(LayoutReaderTest, ABrokenFileGivesNullAndOneLineNamingIt) {
     assets_.write("array.json", "[1, 2]");
     assets_.write("typed.json", R"({"Content": {"Content": {"ObjectData": 3}}})");
     assets_.write("older.json", R"({"widgetTree": "none"})");
+    assets_.write("olderTyped.json", R"({"widgetTree": {"children": [{"classname": "ImageView",
+                                          "options": {"name": "a", "x": "far"}}]}})");
     assets_.write("folder.json/inside.json", "{}");
     writeLayout("self.json", nesting("self.json"));
     writeLayout("ping.json", nesting("pong.json"));
@@ -232,9 +234,9 @@ TEST_F(LayoutReaderTest, ABrokenFileGivesNullAndOneLineNamingIt) {
                 R"(, "AnimationList": [{"Name": "in", "StartIndex": 0, "EndIndex": 2147483648}],
                    "Animation": {"Duration": 2147483648})");
     for (const std::string name :
-         {"absent",      "empty",   "cut",      "array",       "typed",      "older",     "folder",
-          "self",        "ping",    "nullName", "nullKind",    "textNumber", "textPoint", "objectList",
-          "numberChild", "farAway", "hugeTag",  "brightColor", "lateFrame",  "textFrame", "longClip"}) {
+         {"absent",  "empty",   "cut",         "array",     "typed",      "older",     "olderTyped", "folder",
+          "self",    "ping",    "nullName",    "nullKind",  "textNumber", "textPoint", "objectList", "numberChild",
+          "farAway", "hugeTag", "brightColor", "lateFrame", "textFrame",  "longClip"}) {
         log_.clear();
         EXPECT_FALSE(QoLayerJson::create(name + ".json")) << name;
         EXPECT_THAT(getMissing(), ElementsAre(testing::StartsWith("layout " + name + ".json"))) << name;
