@@ -42,6 +42,17 @@ protected:
                     ::testing::IsEmpty());
     }
 
+    /// What `play` does must end the game, naming `file`.
+    template <class Play>
+    static void expectTheGameEndsNaming(const std::string& file, Play play) {
+        try {
+            play();
+            ADD_FAILURE() << "the game went on";
+        } catch (const BrokenInstall& broken) {
+            EXPECT_THAT(broken.what(), ::testing::HasSubstr(file));
+        }
+    }
+
     ReplacedFiles replacements_;
 };
 
@@ -95,13 +106,10 @@ TEST_P(StepLayoutTest, ACutStepLayoutEndsTheGameNamingTheFile) {
     cut(step.layout);
     MiniGameInfo plan;
     plan.gameNumber = step.dessert;
-    try {
+    expectTheGameEndsNaming(step.layout, [&] {
         startModule(step.module, plan);
         player_.wait(1);
-        ADD_FAILURE() << "the step began";
-    } catch (const BrokenInstall& broken) {
-        EXPECT_THAT(broken.what(), ::testing::HasSubstr(step.layout));
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -143,15 +151,12 @@ TEST_P(OddLayoutTest, ALayoutWhoseValuesHaveTheWrongKindEndsTheGameNamingIt) {
     replacements_.write(needed.layout, std::regex_replace(whole, std::regex(std::string(R"re((":\s*))re") + odd.values),
                                                           std::string("$1") + odd.replacement));
     player_.expectBroken(needed.layout);
-    try {
+    expectTheGameEndsNaming(needed.layout, [&] {
         Loading::gotoScene(needed.scene, needed.param);
         player_.waitForScene(needed.scene);
         if (needed.tap) player_.tap(needed.tap);
         player_.wait(1);
-        ADD_FAILURE() << "the game went on";
-    } catch (const BrokenInstall& broken) {
-        EXPECT_THAT(broken.what(), ::testing::HasSubstr(needed.layout));
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(
