@@ -1,5 +1,6 @@
 #include "ZuFramework/services/XmlTable.h"
 
+#include <cmath>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -11,19 +12,22 @@
 namespace pellora {
 namespace {
 
-// The number that the text begins with; one too large for the type reads as its largest.
+// Hearts, levels, seconds and volumes all stay far below it.
+constexpr double kLargestNumber = 1'000'000;
+
+// The number that the text begins with; none where no number stands, or one beyond what any table holds.
 template <class Number>
 std::optional<Number> readNumber(const std::string& text) {
     std::istringstream stream(text);
     stream.imbue(std::locale::classic());
     Number number = 0;
     stream >> number;
-    // A failed read leaves 0 only where no number stood.
-    if (stream.fail() && number == 0) return std::nullopt;
+    if (stream.fail() || std::abs(static_cast<double>(number)) > kLargestNumber) return std::nullopt;
     return number;
 }
 
 // A price that reads as 0 makes a thing free, so each field that is no number is told once, however often it is read.
+// A number beyond reach is no number either: as the largest int, a level's price would keep the house from it for good.
 void reportNotANumber(const std::string& where, const std::string& name, const std::string& text) {
     static std::mutex mutex;
     static std::set<std::string> reported;
@@ -62,14 +66,19 @@ bool XmlTableAttributes::readsAsTrue(const std::string& text) {
 void XmlTable::parse(const std::string& fileName) {
     const XmlNode document = readXml(fileName);
     const XmlNode* root = document.findElement("XML_TABLE");
-    if (!root) return;
-    for (const XmlNode* element : root->getElements()) {
+    const std::vector<const XmlNode*> elements = root ? root->getElements() : std::vector<const XmlNode*>();
+    // No table is empty, and no row lacks its key: the file is named here, where the rows that it lost would
+    // otherwise be reported one by one, each by its key.
+    bool whole = !elements.empty();
+    for (const XmlNode* element : elements) {
         const auto& columns = element->attributes;
+        whole = whole && !columns.empty() && !columns.front().second.empty();
         if (columns.empty()) continue;
         const std::string& key = columns.front().second;
         rows_.try_emplace(key, std::map(columns.begin(), columns.end()),
                           std::string(fileName).append(", row ").append(key));
     }
+    if (!whole) logMissing("table", fileName);
 }
 
 const XmlTableAttributes* XmlTable::queryAttribute(const std::string& rowKey) const {

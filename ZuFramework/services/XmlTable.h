@@ -1,5 +1,6 @@
 // Reads one table file: a root element "XML_TABLE" whose child elements are the rows, with their columns as
-// attributes. A missing or malformed file is an empty table.
+// attributes. A missing or malformed file is an empty table, and a line in the log that names it; so is one with no
+// rows, and a row without a key is left out and named so too.
 #pragma once
 
 #include <map>
@@ -8,7 +9,8 @@
 namespace pellora {
 
 /// One row. A column that it lacks reads as "", 0 or false. A number is read from the start of its text; a text that
-/// starts with none reads as 0, and is logged once with `where` (the file and the row).
+/// starts with none, or with one beyond a million, reads as 0, and is logged once with `where` (the file and
+/// the row).
 class XmlTableAttributes {
 public:
     explicit XmlTableAttributes(std::map<std::string, std::string> attributes, std::string where = {})

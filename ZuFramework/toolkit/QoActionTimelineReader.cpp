@@ -33,38 +33,32 @@ constexpr auto kInnerActionTypes = std::to_array<layout::Named<QoInnerActionFram
     {"NoLoopAction", QoInnerActionFrame::Type::Once},
 });
 
-// Bounded, so that the distance between two frames always fits an int.
-int readFrameIndex(const Json& index) {
-    constexpr int kLimit = 1 << 24;
-    return std::clamp(index.asInt(), -kLimit, kLimit);
-}
-
 }
 
 QoActionTimeline* QoActionTimeline::createActionTimeline(const Json& content) {
-    const Json& animation = content["Animation"];
-    const int frameCount = readFrameIndex(animation["Duration"]);
+    const Json& animation = layout::group(content["Animation"]);
+    const int frameCount = layout::whole(animation["Duration"]);
     if (frameCount < 1) return nullptr;
 
-    const float speed = animation["Speed"].asFloat(1);
+    const float speed = layout::number(animation["Speed"], 1);
     auto* timeline = make<QoActionTimeline>(frameCount, speed > 0 ? speed : 1);
-    for (const Json& clip : content["AnimationList"]) {
+    for (const Json& clip : layout::list(content["AnimationList"])) {
         timeline->addClip(
-            {clip["Name"].asString(), readFrameIndex(clip["StartIndex"]), readFrameIndex(clip["EndIndex"])});
+            {layout::text(clip["Name"]), layout::whole(clip["StartIndex"]), layout::whole(clip["EndIndex"])});
     }
-    for (const Json& track : animation["Timelines"]) timeline->addTrack(readTimeline(track));
+    for (const Json& track : layout::list(animation["Timelines"])) timeline->addTrack(readTimeline(track));
     return timeline;
 }
 
 Track QoActionTimeline::readTimeline(const Json& object) {
-    Track track(object["ActionTag"].asInt());
+    Track track(layout::whole(object["ActionTag"]));
     const KeyReader readKey = layout::lookUp(kKeyReaders, object["Property"], KeyReader{});
     if (!readKey) return track;
 
-    for (const Json& frame : object["Frames"]) {
-        Key key = readKey(frame);
-        key->frameIndex = readFrameIndex(frame["FrameIndex"]);
-        key->tweened = frame["Tween"].asBool(true);
+    for (const Json& frame : layout::list(object["Frames"])) {
+        Key key = readKey(layout::group(frame));
+        key->frameIndex = layout::whole(frame["FrameIndex"]);
+        key->tweened = layout::flag(frame["Tween"], true);
         readFrameEasingData(*key, frame);
         track.addKey(std::move(key));
     }
@@ -72,14 +66,16 @@ Track QoActionTimeline::readTimeline(const Json& object) {
 }
 
 void QoActionTimeline::readFrameEasingData(Keyframe& key, const Json& frame) {
-    const Json& easing = frame["EasingData"];
+    const Json& easing = layout::group(frame["EasingData"]);
     if (!easing) return;
-    key.tween.type = easing["Type"].asInt(Tween::kLinear);
-    for (const Json& point : frame["Points"]) key.tween.points.emplace_back(point["X"].asFloat(), point["Y"].asFloat());
+    key.tween.type = layout::whole(easing["Type"], Tween::kLinear);
+    for (const Json& point : layout::list(frame["Points"])) {
+        key.tween.points.emplace_back(layout::number(layout::group(point)["X"]), layout::number(point["Y"]));
+    }
 }
 
 Key QoActionTimeline::readVisibleFrame(const Json& frame) {
-    return std::make_unique<VisibleFrame>(frame["Value"].asBool(true));
+    return std::make_unique<VisibleFrame>(layout::flag(frame["Value"], true));
 }
 
 Key QoActionTimeline::readPositionFrame(const Json& frame) {
@@ -107,23 +103,24 @@ Key QoActionTimeline::readAlphaFrame(const Json& frame) {
 }
 
 Key QoActionTimeline::readZOrderFrame(const Json& frame) {
-    return std::make_unique<ZOrderFrame>(frame["Value"].asInt());
+    return std::make_unique<ZOrderFrame>(layout::whole(frame["Value"]));
 }
 
 Key QoActionTimeline::readEventFrame(const Json& frame) {
-    return std::make_unique<EventFrame>(frame["Value"].asString());
+    return std::make_unique<EventFrame>(layout::text(frame["Value"]));
 }
 
 Key QoActionTimeline::readTextureFrame(const Json& frame) {
-    const Json& file = frame["TextureFile"];
-    return std::make_unique<TextureFrame>(file[file["Type"].asString() == "Normal" ? "Path" : "Plist"].asString());
+    const Json& file = layout::group(frame["TextureFile"]);
+    return std::make_unique<TextureFrame>(
+        layout::text(file[layout::text(file["Type"]) == "Normal" ? "Path" : "Plist"]));
 }
 
 Key QoActionTimeline::readInnerActionFrame(const Json& frame) {
     auto key = std::make_unique<QoInnerActionFrame>();
     key->type = layout::lookUp(kInnerActionTypes, frame["InnerActionType"], QoInnerActionFrame::Type::SingleFrame);
-    key->singleFrameIndex = frame["SingleFrameIndex"].asInt();
-    key->clipName = frame["CurrentAniamtionName"].asString(QoInnerActionFrame::kAllClips);
+    key->singleFrameIndex = layout::whole(frame["SingleFrameIndex"]);
+    key->clipName = layout::text(frame["CurrentAniamtionName"], QoInnerActionFrame::kAllClips);
     return key;
 }
 

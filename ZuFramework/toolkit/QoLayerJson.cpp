@@ -4,10 +4,12 @@
 #include "ZuFramework/toolkit/QoButton.h"
 #include "ZuFramework/toolkit/QoLayerJson1x.h"
 #include "ZuFramework/toolkit/QoLayerJson2x.h"
+#include "ZuFramework/toolkit/QoLayoutReading.h"
 #include "ZuFramework/toolkit/QoScrollLayer.h"
 #include "ZuFramework/toolkit/QoSkeletonAnimation.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/StrictJson.h"
 #include "engine/scene/View.h"
 #include "engine/text/Label.h"
 
@@ -44,10 +46,14 @@ void QoLayerJson::centreInWindow() {
 
 bool QoLayerJson::initFromJson(const Json& /*document*/, const std::string& file) {
     jsonFileName_ = file;
+    clearTree();
+    return true;
+}
+
+void QoLayerJson::clearTree() {
     removeAllChildren();
     subNodes_.clear();
     unmadeSkeletons_.clear();
-    return true;
 }
 
 bool QoLayerJson::initFromJsonFile(const std::string& file) {
@@ -92,9 +98,18 @@ void QoLayerJson::reportMissing(std::string_view kind, std::string_view name) co
     logMissing(kind, (jsonFileName_ + ':').append(name));
 }
 
-bool QoLayerJson::refuse(const std::string& file) {
-    logMissing("layout", file);
+bool QoLayerJson::refuse(const std::string& file, std::string_view reason) {
+    logMissing("layout", reason.empty() ? file : file + " (" + std::string(reason) + ")");
     return false;
+}
+
+bool QoLayerJson::readTree(const std::string& file, const std::function<void()>& read) {
+    try {
+        read();
+        return true;
+    } catch (const strict::Refusal& refusal) {
+        return refuse(file, refusal.what());
+    }
 }
 
 QoActionTimeline* QoLayerJson::playAnimationOnly(std::string_view, bool, bool, Node*, const TimelineCallback&) {
@@ -137,16 +152,18 @@ const Json* QoLayerJson::Json_getItemAt(const Json& object, int index) {
 }
 
 bool QoLayerJson::Json_getBool(const Json& object, std::string_view key, bool fallback) {
-    return object[key].asBool(fallback);
+    return layout::flag(object[key], fallback);
 }
 
 void QoLayerJson::scanForPreload(const std::string& file, PreloadJsonResourceInfo& result) {
     const Json document = readJsonFromFile(file);
-    if (isJson1x(document)) {
-        QoLayerJson1x::parseJsonPreloadRoot(result, document, file);
-    } else {
-        QoLayerJson2x::parseJsonPreloadRoot(result, document);
-    }
+    readTree(file, [&] {
+        if (isJson1x(document)) {
+            QoLayerJson1x::parseJsonPreloadRoot(result, document, file);
+        } else {
+            QoLayerJson2x::parseJsonPreloadRoot(result, document);
+        }
+    });
 }
 
 }

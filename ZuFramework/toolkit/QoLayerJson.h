@@ -170,8 +170,12 @@ protected:
     /// Lets the node's colour and opacity reach its children, and hands it back.
     static Node* cascading(Node* node);
     void reportMissing(std::string_view kind, std::string_view name) const;
-    /// Reports a file as no usable layout, and answers false.
-    static bool refuse(const std::string& file);
+    /// Reports a file as no usable layout, and why when that is known, and answers false.
+    static bool refuse(const std::string& file, std::string_view reason = {});
+    /// Runs `read`, which walks the file's document, and refuses the file when it meets an item that it cannot take.
+    static bool readTree(const std::string& file, const std::function<void()>& read);
+    /// Drops the nodes and names that a reading made.
+    void clearTree();
 
 private:
     struct SubNode {

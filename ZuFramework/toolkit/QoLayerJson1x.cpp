@@ -32,11 +32,11 @@ constexpr float kDefaultFontSize = 20;
 constexpr int kVerticalDirection = 1;
 
 Size readSize(const Json& options) {
-    return {options["width"].asFloat(), options["height"].asFloat()};
+    return {layout::number(options["width"]), layout::number(options["height"])};
 }
 
 bool hasOwnSize(const Json& options) {
-    return !options["ignoreSize"].asBool(true);
+    return !layout::flag(options["ignoreSize"], true);
 }
 
 Color readColor(const Json& options, const std::string& prefix) {
@@ -46,7 +46,7 @@ Color readColor(const Json& options, const std::string& prefix) {
 
 template <class Alignment>
 Alignment readAlignment(const Json& item) {
-    return static_cast<Alignment>(std::clamp(item.asInt(static_cast<int>(Alignment::Center)), 0, 2));
+    return static_cast<Alignment>(std::clamp(layout::whole(item, static_cast<int>(Alignment::Center)), 0, 2));
 }
 
 void readLookAndSize(const Json& options, Node& node) {
@@ -57,43 +57,43 @@ void readLookAndSize(const Json& options, Node& node) {
 
 void readLayerOptions(const Json& options, QoLayer& layer) {
     layer.setContentSize(readSize(options));
-    if (options["clipAble"].asBool()) layer.setClipArea(layer.getSelfRectInNode(), false);
+    if (layout::flag(options["clipAble"])) layer.setClipArea(layer.getSelfRectInNode(), false);
 }
 
 void readScrollOptions(const Json& options, Kind kind, QoScrollLayer& scroll) {
     scroll.setContentSize(readSize(options));
     // Only a mark: the layer works out its window when it builds its content.
-    if (options["editorClipAble"].asBool()) scroll.setClipArea({}, false);
+    if (layout::flag(options["editorClipAble"])) scroll.setClipArea({}, false);
     scroll.setPaged(kind == Kind::PageView);
 }
 
 void readLabelOptions(const Json& options, Label& label) {
-    const Size area{options["areaWidth"].asFloat(), options["areaHeight"].asFloat()};
+    const Size area{layout::number(options["areaWidth"]), layout::number(options["areaHeight"])};
     if (area.width != 0 && area.height != 0) label.setDimensions(area);
     label.setTextColor(readColor(options, "color"));
     label.setOpacity(layout::readChannel(options["opacity"]));
-    label.setFontSize(options["fontSize"].asFloat(kDefaultFontSize));
-    label.setFontFile(options["fontName"].asString());
+    label.setFontSize(layout::fontSize(options["fontSize"], kDefaultFontSize));
+    label.setFontFile(layout::text(options["fontName"]));
     label.setAlignment(readAlignment<TextHAlignment>(options["hAlignment"]),
                        readAlignment<TextVAlignment>(options["vAlignment"]));
-    label.setString(options["text"].asString());
+    label.setString(layout::text(options["text"]));
 }
 
 void readBitmapLabelOptions(const Json& options, Label& label) {
     label.setBitmapFont(QoLayerJson1x::getJsonOptionsPath(options, "fileNameData"));
-    label.setString(options["text"].asString());
+    label.setString(layout::text(options["text"]));
     readLookAndSize(options, label);
 }
 
 void readCommonOptions(const Json& options, Node& node) {
-    node.setLocalZOrder(options["ZOrder"].asInt());
-    node.setPosition({options["x"].asFloat(), options["y"].asFloat()});
-    node.setScaleXY({options["scaleX"].asFloat(1), options["scaleY"].asFloat(1)});
-    node.setAnchorPoint(
-        {options["anchorPointX"].asFloat(kAnchorCenter.x), options["anchorPointY"].asFloat(kAnchorCenter.y)});
-    node.setRotation(options["rotation"].asFloat());
-    node.setTag(options["tag"].asInt());
-    node.setVisible(options["visible"].asBool(true));
+    node.setLocalZOrder(layout::whole(options["ZOrder"]));
+    node.setPosition({layout::number(options["x"]), layout::number(options["y"])});
+    node.setScaleXY({layout::number(options["scaleX"], 1), layout::number(options["scaleY"], 1)});
+    node.setAnchorPoint({layout::number(options["anchorPointX"], kAnchorCenter.x),
+                         layout::number(options["anchorPointY"], kAnchorCenter.y)});
+    node.setRotation(layout::number(options["rotation"]));
+    node.setTag(layout::whole(options["tag"]));
+    node.setVisible(layout::flag(options["visible"], true));
     // The touch rectangle lies about the anchor, so it waits for that.
     if (auto* skeleton = dynamic_cast<QoSkeletonAnimation*>(&node); skeleton && hasOwnSize(options)) {
         skeleton->setTouchAbleSize(readSize(options));
@@ -113,25 +113,28 @@ bool QoLayerJson1x::initFromJson(const Json& document, const std::string& file) 
     const Json& root = document["widgetTree"];
     if (!root.isObject()) return refuse(file);
 
-    const std::vector<SpriteSheet> sheets = listSpriteSheets(document, file);
-    usesSpriteFrames_ = !sheets.empty();
-    for (const SpriteSheet& sheet : sheets) {
-        SpriteFrameCache::instance().addSpriteFramesWithFile(sheet.listFile, sheet.imageFile);
-    }
-    readJsonNode(root, this);
-    readAllJsonAnimation(document["animation"]);
-    return true;
+    const bool read = readTree(file, [&] {
+        const std::vector<SpriteSheet> sheets = listSpriteSheets(document, file);
+        usesSpriteFrames_ = !sheets.empty();
+        for (const SpriteSheet& sheet : sheets) {
+            SpriteFrameCache::instance().addSpriteFramesWithFile(sheet.listFile, sheet.imageFile);
+        }
+        readJsonNode(root, this);
+        readAllJsonAnimation(layout::group(document["animation"]));
+    });
+    if (!read) clearTree();
+    return read;
 }
 
 std::vector<QoLayerJson1x::SpriteSheet> QoLayerJson1x::listSpriteSheets(const Json& document, const std::string& file) {
-    const Json& lists = document["textures"];
-    const Json& images = document["texturesPng"];
+    const Json& lists = layout::list(document["textures"]);
+    const Json& images = layout::list(document["texturesPng"]);
     if (lists.size() != images.size()) return {};
 
     std::vector<SpriteSheet> sheets;
     for (std::size_t i = 0; i < lists.size(); ++i) {
         sheets.push_back(
-            {Files::siblingOf(file, lists.at(i).asString()), Files::siblingOf(file, images.at(i).asString())});
+            {Files::siblingOf(file, layout::text(lists.at(i))), Files::siblingOf(file, layout::text(images.at(i)))});
     }
     return sheets;
 }
@@ -140,8 +143,12 @@ Kind QoLayerJson1x::getJsonNodeType(const Json& object) {
     return layout::lookUp(kKinds, object["classname"], Kind::Unknown);
 }
 
+Json QoLayerJson1x::readCustomProperty(const Json& options) {
+    return parseJson(layout::text(options["customProperty"]));
+}
+
 std::string QoLayerJson1x::getJsonOptionsPath(const Json& options, std::string_view key) {
-    return options[key]["path"].asString();
+    return layout::text(layout::group(options[key])["path"]);
 }
 
 Node* QoLayerJson1x::createJsonNodeByType(const std::string& key, Kind kind, const std::string& file,
@@ -150,10 +157,10 @@ Node* QoLayerJson1x::createJsonNodeByType(const std::string& key, Kind kind, con
 }
 
 Node* QoLayerJson1x::createAndReadJsonNode(const Json& object) {
-    const Kind kind = getJsonNodeType(object);
-    const Json& options = object["options"];
-    const std::string key = options["name"].asString();
-    const bool horizontal = layout::isScrollKind(kind) && options["direction"].asInt() != kVerticalDirection;
+    const Kind kind = getJsonNodeType(layout::group(object));
+    const Json& options = layout::group(object["options"]);
+    const std::string key = layout::text(options["name"]);
+    const bool horizontal = layout::isScrollKind(kind) && layout::whole(options["direction"]) != kVerticalDirection;
     Node* node =
         kind == Kind::Skeleton ? createSkeleton(key, options) : createJsonNodeByType(key, kind, {}, {}, horizontal);
     if (!node) return nullptr;
@@ -168,8 +175,8 @@ Node* QoLayerJson1x::createAndReadJsonNode(const Json& object) {
 void QoLayerJson1x::readJsonNode(const Json& object, Node* node) {
     // The root is the layout itself, whatever the file calls it.
     const Kind kind = node == this ? Kind::Layer : getJsonNodeType(object);
-    readJsonNodeOptions(object["options"], node, kind);
-    for (const Json& childObject : object["children"]) {
+    readJsonNodeOptions(layout::group(object["options"]), node, kind);
+    for (const Json& childObject : layout::list(object["children"])) {
         Node* child = createAndReadJsonNode(childObject);
         if (!child) continue;
         node->addChild(child);
@@ -200,8 +207,9 @@ Node* QoLayerJson1x::createSkeleton(const std::string& key, const Json& options)
     if (!custom["JsonFile"] || !custom["AtlasFile"]) return nullptr;
 
     Node* node =
-        createJsonNodeByType(key, Kind::Skeleton, custom["JsonFile"].asString(), custom["AtlasFile"].asString());
-    layout::startSkeleton(node, custom["Skin"].asString(), custom["Animation"].asString(), custom["AniLoop"].asBool());
+        createJsonNodeByType(key, Kind::Skeleton, layout::text(custom["JsonFile"]), layout::text(custom["AtlasFile"]));
+    layout::startSkeleton(node, layout::text(custom["Skin"]), layout::text(custom["Animation"]),
+                          layout::flag(custom["AniLoop"]));
     return node;
 }
 
@@ -218,8 +226,8 @@ void QoLayerJson1x::readButtonOptions(const Json& options, QoButton& button) con
         button.setDisabledFileName(disabled);
     }
     if (options["text"] && options["fontName"]) {
-        button.setTitle(options["text"].asString(), options["fontName"].asString(),
-                        options["fontSize"].asFloat(kDefaultFontSize), readColor(options, "textColor"));
+        button.setTitle(layout::text(options["text"]), layout::text(options["fontName"]),
+                        layout::fontSize(options["fontSize"], kDefaultFontSize), readColor(options, "textColor"));
     }
 }
 
@@ -227,8 +235,8 @@ void QoLayerJson1x::readSpriteOptions(const Json& options, std::string_view pict
     if (const std::string picture = getJsonOptionsPath(options, pictureKey); !picture.empty()) {
         usesSpriteFrames_ ? sprite.initWithSpriteFrameName(picture) : sprite.initWithFile(picture);
     }
-    sprite.setFlippedX(options["flipX"].asBool());
-    sprite.setFlippedY(options["flipY"].asBool());
+    sprite.setFlippedX(layout::flag(options["flipX"]));
+    sprite.setFlippedY(layout::flag(options["flipY"]));
     readLookAndSize(options, sprite);
 }
 

@@ -45,7 +45,7 @@ private:
     };
 
     static std::vector<SpriteSheet> listSpriteSheets(const Json& document, const std::string& file);
-    static Json readCustomProperty(const Json& options) { return parseJson(options["customProperty"].asString()); }
+    static Json readCustomProperty(const Json& options);
 
     Node* createAndReadJsonNode(const Json& object);
     void readJsonNode(const Json& object, Node* node);

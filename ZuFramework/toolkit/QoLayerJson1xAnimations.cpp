@@ -24,52 +24,54 @@ Easing easingOf(int tweenType) {
 
 void QoLayerJson1x::readAllJsonAnimation(const Json& animation) {
     animations_.clear();
-    for (const Json& object : animation["actionlist"]) readJsonAnimation(object);
+    for (const Json& object : layout::list(animation["actionlist"])) readJsonAnimation(layout::group(object));
 }
 
 void QoLayerJson1x::readJsonAnimation(const Json& object) {
-    const Json& nodeList = object["actionnodelist"];
-    if (!object["name"].isString() || nodeList.empty()) return;
+    const std::string name = layout::text(object["name"]);
+    const Json& nodeList = layout::list(object["actionnodelist"]);
+    if (name.empty() || nodeList.empty()) return;
 
     QoJsonAnimation animation;
-    animation.loop = object["loop"].asBool();
-    const float unitTime = object["unittime"].asFloat(kDefaultUnitTime);
+    animation.loop = layout::flag(object["loop"]);
+    const float unitTime = layout::number(object["unittime"], kDefaultUnitTime);
     for (const Json& entry : nodeList) {
-        Node* node = entry["name"].isString() ? findSubNode(entry["name"].asString()) : nullptr;
+        const std::string nodeName = layout::text(layout::group(entry)["name"]);
+        Node* node = nodeName.empty() ? nullptr : findSubNode(nodeName);
         if (!node) continue;
         if (Action* action = readJsonNodeAnimation(node, entry, animation.loop, unitTime, animation.duration)) {
             animation.parts.push_back({node, action});
         }
     }
-    animations_[object["name"].asString()] = std::move(animation);
+    animations_[name] = std::move(animation);
 }
 
 Action* QoLayerJson1x::readJsonNodeAnimation(Node* node, const Json& object, bool loop, float unitTime,
                                              float& duration) {
     std::vector<Action*> steps;
     float time = 0;
-    for (const Json& frame : object["actionframelist"]) {
-        const float previous = std::exchange(time, frame["frameid"].asInt() * unitTime);
+    for (const Json& frame : layout::list(object["actionframelist"])) {
+        const float previous = std::exchange(time, layout::whole(frame["frameid"]) * unitTime);
         steps.push_back(readJsonNodeAnimationFrame(node, frame, std::max(time - previous, 0.f)));
     }
     if (steps.empty()) return nullptr;
 
     duration = std::max(duration, time);
     Action* action = loop ? act::forever(act::sequence(steps)) : act::sequence(steps);
-    action->setTag(object["ActionTag"].asInt());
+    action->setTag(layout::whole(object["ActionTag"]));
     return action;
 }
 
 Action* QoLayerJson1x::readJsonNodeAnimationFrame(Node* node, const Json& frame, float seconds) {
-    const Vec2 offset{frame["positionx"].asFloat(), frame["positiony"].asFloat()};
-    const Vec2 scale{frame["scalex"].asFloat(1), frame["scaley"].asFloat(1)};
+    const Vec2 offset{layout::number(layout::group(frame)["positionx"]), layout::number(frame["positiony"])};
+    const Vec2 scale{layout::number(frame["scalex"], 1), layout::number(frame["scaley"], 1)};
     Action* step = act::spawn({
         act::moveTo(seconds, node->getParent()->getAnchorPointInPoints() + offset),
-        act::rotateTo(seconds, frame["rotation"].asFloat()),
+        act::rotateTo(seconds, layout::number(frame["rotation"])),
         act::scaleTo(seconds, scale),
         act::fadeTo(seconds, layout::readChannel(frame["opacity"])),
     });
-    return act::ease(step, easingOf(frame["tweenType"].asInt()));
+    return act::ease(step, easingOf(layout::whole(frame["tweenType"])));
 }
 
 QoActionTimeline* QoLayerJson1x::playAllAnimation(bool stopOthers, bool, Node*, const TimelineCallback&) {

@@ -75,10 +75,13 @@ bool QoLayerJson2x::initFromJson(const Json& document, const std::string& file) 
 
     OpenFile open(file);
     if (!root.isObject() || open.nestsItself()) return refuse(file);
-    readJsonNode(root, this);
-    if (open.nestsItself()) return false;
+    const bool read = readTree(file, [&] {
+        readJsonNode(root, this);
+        if (!open.nestsItself()) timeline_ = QoActionTimeline::createActionTimeline(content);
+    });
+    if (!read) clearTree();
+    if (!read || open.nestsItself()) return false;
 
-    timeline_ = QoActionTimeline::createActionTimeline(content);
     if (timeline_) {
         timeline_->setTag(kTimelineTag);
         timeline_->gotoFrame(this, 0);
@@ -98,10 +101,10 @@ Node* QoLayerJson2x::createJsonNodeByType(const std::string& key, Kind kind, con
 }
 
 Node* QoLayerJson2x::createAndReadJsonNode(const Json& object) {
-    const Kind kind = getJsonNodeType(object);
+    const Kind kind = getJsonNodeType(layout::group(object));
     if (kind == Kind::Unknown) return nullptr;
 
-    const std::string key = object["Name"].asString();
+    const std::string key = layout::text(object["Name"]);
     Node* node = readJsonNode(object, isMadeByItsReader(kind) ? nullptr : createJsonNodeByType(key, kind));
     if (node) readJsonNodeCompleted(key, node);
     return node;
@@ -114,7 +117,7 @@ Node* QoLayerJson2x::readJsonNode(const Json& object, Node* node) {
     if (!node) return nullptr;
 
     int zOrder = 0;
-    for (const Json& childObject : object["Children"]) {
+    for (const Json& childObject : layout::list(object["Children"])) {
         Node* child = createAndReadJsonNode(childObject);
         if (!child) continue;
         node->addChild(child, zOrder += kChildZOrderStep);
@@ -126,7 +129,7 @@ Node* QoLayerJson2x::readJsonNode(const Json& object, Node* node) {
 }
 
 Node* QoLayerJson2x::readJsonNodeOptions(const Json& object, Node* node, Kind kind) {
-    const std::string key = object["Name"].asString();
+    const std::string key = layout::text(object["Name"]);
     node = readKindOptions(object, node, kind, key);
     if (!node) return nullptr;
 
@@ -166,48 +169,57 @@ std::string QoLayerJson2x::atlasFileOf(const std::string& skeletonFile) {
 
 float QoLayerJson2x::parseJsonNumber(const Json& number, float fallback) {
     // One step away from zero first: the float nearest to 0.53 lies just below it, and must not be cut to 0.52.
-    const float value = number.asFloat(fallback);
+    const float value = layout::number(number, fallback);
     return static_cast<float>(std::trunc(std::nextafter(value, value * 2) * 100.0) / 100);
 }
 
+std::string QoLayerJson2x::parseJsonFilePath(const Json& file) {
+    return layout::text(layout::group(file)["Path"]);
+}
+
 Vec2 QoLayerJson2x::parseJsonPosition(const Json& point) {
+    layout::group(point);
     return {parseJsonNumber(point["X"]), parseJsonNumber(point["Y"])};
 }
 
 std::optional<Size> QoLayerJson2x::parseJsonSize(const Json& size) {
-    if (!size) return std::nullopt;
+    if (!layout::group(size)) return std::nullopt;
     return Size{parseJsonNumber(size["X"]), parseJsonNumber(size["Y"])};
 }
 
 Vec2 QoLayerJson2x::parseJsonScale(const Json& scale) {
+    layout::group(scale);
     return {parseJsonNumber(scale["ScaleX"], 1), parseJsonNumber(scale["ScaleY"], 1)};
 }
 
 Vec2 QoLayerJson2x::parseJsonAnchorPoint(const Json& anchor) {
+    layout::group(anchor);
     return {parseJsonNumber(anchor["ScaleX"]), parseJsonNumber(anchor["ScaleY"])};
 }
 
 Color QoLayerJson2x::parseJsonColor(const Json& color) {
+    layout::group(color);
     return {layout::readChannel(color["R"]), layout::readChannel(color["G"]), layout::readChannel(color["B"])};
 }
 
 BlendFunc QoLayerJson2x::parseJsonBlendFunc(const Json& blend) {
     const auto factor = [](const Json& item, BlendFactor fallback) {
-        return static_cast<BlendFactor>(item.asInt(static_cast<int>(fallback)));
+        return static_cast<BlendFactor>(layout::whole(item, static_cast<int>(fallback)));
     };
+    layout::group(blend);
     return {factor(blend["Src"], kBlendPremultiplied.src), factor(blend["Dst"], kBlendPremultiplied.dst)};
 }
 
 TextHAlignment QoLayerJson2x::parseJsonTextHAlignment(const Json& object) {
     const Json& alignment = object["HorizontalAlignmentType"];
     if (!alignment) return TextHAlignment::Left;
-    return alignment.asString() == "HT_Center" ? TextHAlignment::Center : TextHAlignment::Right;
+    return layout::text(alignment) == "HT_Center" ? TextHAlignment::Center : TextHAlignment::Right;
 }
 
 TextVAlignment QoLayerJson2x::parseJsonTextVAlignment(const Json& object) {
     const Json& alignment = object["VerticalAlignmentType"];
     if (!alignment) return TextVAlignment::Top;
-    return alignment.asString() == "VT_Center" ? TextVAlignment::Center : TextVAlignment::Bottom;
+    return layout::text(alignment) == "VT_Center" ? TextVAlignment::Center : TextVAlignment::Bottom;
 }
 
 }

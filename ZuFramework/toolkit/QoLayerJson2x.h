@@ -32,7 +32,8 @@ public:
     bool hasAnimation(std::string_view name) const override { return timeline_ && timeline_->findClip(name); }
     QoActionTimeline* getActionTimeline() const override { return timeline_; }
 
-    // The format's value objects. Numbers are cut to two decimals.
+    // The format's value objects. Numbers are cut to two decimals. Each throws a `strict::Refusal` for an item of the
+    // wrong kind, and for a number beyond any screen.
     static JsonNodeType getJsonNodeType(const Json& object);
     static float parseJsonNumber(const Json& number, float fallback = 0);
     static Vec2 parseJsonPosition(const Json& point);
@@ -41,7 +42,7 @@ public:
     static Vec2 parseJsonAnchorPoint(const Json& anchor);
     static Color parseJsonColor(const Json& color);
     /// Empty when there is no file.
-    static std::string parseJsonFilePath(const Json& file) { return file["Path"].asString(); }
+    static std::string parseJsonFilePath(const Json& file);
     static BlendFunc parseJsonBlendFunc(const Json& blend);
     static TextHAlignment parseJsonTextHAlignment(const Json& object);
     static TextVAlignment parseJsonTextVAlignment(const Json& object);

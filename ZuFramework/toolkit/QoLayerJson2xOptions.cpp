@@ -30,8 +30,8 @@ Vec2 readRotation(const Json& object) {
 }
 
 Rect readCapInsets(const Json& object) {
-    return {object["Scale9OriginX"].asFloat(), object["Scale9OriginY"].asFloat(), object["Scale9Width"].asFloat(),
-            object["Scale9Height"].asFloat()};
+    return {layout::number(object["Scale9OriginX"]), layout::number(object["Scale9OriginY"]),
+            layout::number(object["Scale9Width"]), layout::number(object["Scale9Height"])};
 }
 
 Node* makeColorBackdrop(const Json& object, Size size) {
@@ -41,7 +41,7 @@ Node* makeColorBackdrop(const Json& object, Size size) {
         const Color color = Reader::parseJsonColor(object[key]);
         return Rgba{color.r, color.g, color.b, alpha};
     };
-    switch (object["ComboBoxIndex"].asInt()) {
+    switch (layout::whole(object["ComboBoxIndex"])) {
         case kSingleColor: return make<ColorLayer>(Reader::parseJsonColor(object["SingleColor"]), alpha, size);
         case kGradient: {
             const Vec2 direction = Reader::parseJsonScale(object["ColorVector"]);
@@ -56,7 +56,7 @@ Node* makeColorBackdrop(const Json& object, Size size) {
 Node* makePictureBackdrop(const Json& object, Size size) {
     const std::string file = Reader::parseJsonFilePath(object["FileData"]);
     if (file.empty()) return nullptr;
-    if (!object["Scale9Enable"].asBool()) return Sprite::create(file);
+    if (!layout::flag(object["Scale9Enable"])) return Sprite::create(file);
 
     Scale9Sprite* picture = Scale9Sprite::create(file);
     if (picture) {
@@ -82,10 +82,10 @@ void readButtonPictures(const Json& object, QoButton& button) {
 }
 
 void readButtonTitle(const Json& object, QoButton& button) {
-    const std::string text = object["ButtonText"].asString();
+    const std::string text = layout::text(object["ButtonText"]);
     const std::string font = Reader::parseJsonFilePath(object["FontResource"]);
     const Color color = Reader::parseJsonColor(object["TextColor"]);
-    const float size = object["FontSize"].asInt(kDefaultFontSize);
+    const float size = layout::fontSize(object["FontSize"], kDefaultFontSize);
     if (font.empty()) {
         button.setTitle(text);
         button.setTitleFontSize(size);
@@ -99,24 +99,24 @@ void readButtonTitle(const Json& object, QoButton& button) {
 
 void QoLayerJson2x::readJsonNodeOptionsGeneral(const Json& object, Node* node, JsonNodeType kind) {
     const Vec2 anchor = parseJsonAnchorPoint(object["AnchorPoint"]);
-    node->setTag(object["Tag"].asInt(kNoTag));
+    node->setTag(layout::whole(object["Tag"], kNoTag));
     node->setAnchorPoint(anchor);
     if (kind == JsonNodeType::Layer && anchor != Vec2(0)) node->setIgnoreAnchorPointForPosition(false);
     node->setPosition(parseJsonPosition(object["Position"]));
     node->setScaleXY(parseJsonScale(object["Scale"]));
     node->setRotationXY(readRotation(object));
     if (kind != JsonNodeType::Label) node->setColor(parseJsonColor(object["CColor"]));
-    node->setVisible(object["VisibleForFrame"].asBool(true));
+    node->setVisible(layout::flag(object["VisibleForFrame"], true));
     node->setOpacity(layout::readChannel(object["Alpha"]));
 
-    const int actionTag = object["ActionTag"].asInt();
+    const int actionTag = layout::whole(object["ActionTag"]);
     QoBase* base = QoBase::convertToQoBase(node);
     if (!base) {
         node->setUserData(actionTag);
         return;
     }
     base->setAnimationActionTag(actionTag);
-    base->setUserString(object["UserData"].asString());
+    base->setUserString(layout::text(object["UserData"]));
     if (object["CallBackName"]) {
         base->setTouchSwallowsTouches(true);
         base->setClickAble(true);
@@ -130,7 +130,7 @@ Node* QoLayerJson2x::readJsonNodeOptionsLayer(const Json& object, Node* node) {
     const std::optional<Size> givenSize = parseJsonSize(object["Size"]);
     const Size size = givenSize.value_or(Size{});
     if (givenSize) layer.setContentSize(size);
-    if (object["ClipAble"].asBool()) layer.setClipArea(Rect::of({0, 0}, size), false);
+    if (layout::flag(object["ClipAble"])) layer.setClipArea(Rect::of({0, 0}, size), false);
 
     for (Node* backdrop : {makeColorBackdrop(object, size), makePictureBackdrop(object, size)}) {
         if (!backdrop) continue;
@@ -143,16 +143,16 @@ Node* QoLayerJson2x::readJsonNodeOptionsLayer(const Json& object, Node* node) {
 }
 
 Node* QoLayerJson2x::readJsonNodeOptionsSprite(const Json& object, Node* node) {
-    if (object["EditorOnly"].asBool()) return nullptr;
-    if (object["LayoutOnly"].asBool()) return make<Node>();
+    if (layout::flag(object["EditorOnly"])) return nullptr;
+    if (layout::flag(object["LayoutOnly"])) return make<Node>();
 
     auto& sprite = dynamic_cast<QoSprite&>(*node);
     const std::string file = parseJsonFilePath(object["FileData"]);
     // A picture that cannot be read is logged; the node keeps its place and size, so that it still takes touches.
     const std::optional<Size> size = parseJsonSize(object["Size"]);
     if (!file.empty() && !sprite.initWithFile(file) && size) sprite.setContentSize(*size);
-    sprite.setFlippedX(object["FlipX"].asBool());
-    sprite.setFlippedY(object["FlipY"].asBool());
+    sprite.setFlippedX(layout::flag(object["FlipX"]));
+    sprite.setFlippedY(layout::flag(object["FlipY"]));
     sprite.setBlendFunc(parseJsonBlendFunc(object["BlendFunc"]));
     return node;
 }
@@ -161,7 +161,7 @@ Node* QoLayerJson2x::readJsonNodeOptionsImageView(const Json& object, Node* node
     node = readJsonNodeOptionsSprite(object, node);
     if (auto* view = dynamic_cast<QoSpriteImageView*>(node)) {
         if (const std::optional<Size> size = parseJsonSize(object["Size"])) view->setContentSize(*size);
-        if (object["Scale9Enable"].asBool()) {
+        if (layout::flag(object["Scale9Enable"])) {
             view->setCapInsets(readCapInsets(object));
             view->setScale9Enabled(true);
         }
@@ -174,7 +174,7 @@ Node* QoLayerJson2x::readJsonNodeOptionsButton(const Json& object, Node* node) {
     if (auto* button = dynamic_cast<QoButton*>(node)) {
         readButtonPictures(object, *button);
         readButtonTitle(object, *button);
-        button->setEnabled(object["DisplayState"].asBool(true), true);
+        button->setEnabled(layout::flag(object["DisplayState"], true), true);
     }
     return node;
 }
@@ -182,46 +182,46 @@ Node* QoLayerJson2x::readJsonNodeOptionsButton(const Json& object, Node* node) {
 Node* QoLayerJson2x::readJsonNodeOptionsLabel(const Json& object, Node* node) {
     auto& label = dynamic_cast<Label&>(*node);
     const std::optional<Size> size = parseJsonSize(object["Size"]);
-    if (size && object["IsCustomSize"].asBool()) label.setDimensions(*size);
+    if (size && layout::flag(object["IsCustomSize"])) label.setDimensions(*size);
     label.setAlignment(parseJsonTextHAlignment(object), parseJsonTextVAlignment(object));
-    label.setFontSize(object["FontSize"].asInt(kDefaultFontSize));
+    label.setFontSize(layout::fontSize(object["FontSize"], kDefaultFontSize));
     if (const std::string font = parseJsonFilePath(object["FontResource"]); !font.empty()) {
         label.setFontFile(font);
-        if (object["OutlineEnabled"].asBool()) {
-            label.enableOutline(parseJsonColor(object["OutlineColor"]), object["OutlineSize"].asInt(1));
+        if (layout::flag(object["OutlineEnabled"])) {
+            label.enableOutline(parseJsonColor(object["OutlineColor"]), layout::whole(object["OutlineSize"], 1));
         }
     }
-    if (object["ShadowEnabled"].asBool()) {
-        const Vec2 offset(object["ShadowOffsetX"].asInt(kDefaultShadowOffset),
-                          object["ShadowOffsetY"].asInt(-kDefaultShadowOffset));
+    if (layout::flag(object["ShadowEnabled"])) {
+        const Vec2 offset(layout::whole(object["ShadowOffsetX"], kDefaultShadowOffset),
+                          layout::whole(object["ShadowOffsetY"], -kDefaultShadowOffset));
         label.enableShadow(parseJsonColor(object["ShadowColor"]), offset);
     }
     label.setTextColor(parseJsonColor(object["CColor"]));
-    label.setString(object["LabelText"].asString());
+    label.setString(layout::text(object["LabelText"]));
     return node;
 }
 
 Node* QoLayerJson2x::readJsonNodeOptionsBMFont(const Json& object, Node* node) {
     auto& label = dynamic_cast<Label&>(*node);
     label.setBitmapFont(parseJsonFilePath(object["LabelBMFontFile_CNB"]));
-    label.setString(object["LabelText"].asString());
+    label.setString(layout::text(object["LabelText"]));
     return node;
 }
 
 Node* QoLayerJson2x::readJsonNodeOptionsKobrel(const Json& object, const std::string& key) {
-    if (object["EditorOnly"].asBool()) return nullptr;
-    if (object["LayoutOnly"].asBool()) return make<Node>();
+    if (layout::flag(object["EditorOnly"])) return nullptr;
+    if (layout::flag(object["LayoutOnly"])) return make<Node>();
 
     const std::string file = parseJsonFilePath(object["JsonFile"]);
     Node* node = createJsonNodeByType(key, JsonNodeType::Skeleton, file, atlasFileOf(file));
-    const std::string animation = object["AutoPlay"].asBool(true) ? object["Animation"].asString() : "";
-    layout::startSkeleton(node, object["Skin"].asString(), animation, object["Loop"].asBool(true));
+    const std::string animation = layout::flag(object["AutoPlay"], true) ? layout::text(object["Animation"]) : "";
+    layout::startSkeleton(node, layout::text(object["Skin"]), animation, layout::flag(object["Loop"], true));
     return node;
 }
 
 Node* QoLayerJson2x::readJsonNodeOptionsScrollLayer(const Json& object, const std::string& key, JsonNodeType kind) {
     const Json& direction = object[kind == JsonNodeType::ScrollView ? "ScrollDirectionType" : "DirectionType"];
-    Node* node = createJsonNodeByType(key, kind, {}, {}, direction.asString() != "Vertical");
+    Node* node = createJsonNodeByType(key, kind, {}, {}, layout::text(direction) != "Vertical");
     auto& scroll = dynamic_cast<QoScrollLayer&>(*readJsonNodeOptionsLayer(object, node));
     if (scroll.hasProtectedNode()) scroll.lockLayerJsonBackground();
     scroll.setPaged(kind == JsonNodeType::PageView);

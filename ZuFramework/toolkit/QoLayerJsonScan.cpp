@@ -3,6 +3,7 @@
 #include "ZuFramework/toolkit/QoLayerJson1x.h"
 #include "ZuFramework/toolkit/QoLayerJson2x.h"
 #include "ZuFramework/toolkit/QoLayerJsonPreload.h"
+#include "ZuFramework/toolkit/QoLayoutReading.h"
 #include "ZuFramework/utils/QoUtils.h"
 #include "engine/core/Files.h"
 
@@ -32,8 +33,9 @@ void QoLayerJson2x::parseJsonPreloadRoot(PreloadJsonResourceInfo& result, const 
 
 void QoLayerJson2x::parseJsonPreloadNode(const Json& object, PreloadJsonResourceInfo& result, bool skipFiles) {
     using enum JsonNodeType;
-    const JsonNodeType kind = getJsonNodeType(object);
-    if ((kind == Sprite || kind == Skeleton) && (object["EditorOnly"].asBool() || object["LayoutOnly"].asBool()))
+    const JsonNodeType kind = getJsonNodeType(layout::group(object));
+    if ((kind == Sprite || kind == Skeleton) &&
+        (layout::flag(object["EditorOnly"]) || layout::flag(object["LayoutOnly"])))
         return;
 
     switch (kind) {
@@ -57,7 +59,7 @@ void QoLayerJson2x::parseJsonPreloadNode(const Json& object, PreloadJsonResource
             break;
         default: break;
     }
-    for (const Json& child : object["Children"]) parseJsonPreloadNode(child, result, skipFiles);
+    for (const Json& child : layout::list(object["Children"])) parseJsonPreloadNode(child, result, skipFiles);
 }
 
 void QoLayerJson2x::parseJsonPreloadNodeFilePath(const Json& object, std::string_view key,
@@ -66,9 +68,10 @@ void QoLayerJson2x::parseJsonPreloadNodeFilePath(const Json& object, std::string
 }
 
 void QoLayerJson2x::parseJsonPreloadNodeAnimations(const Json& timelines, PreloadJsonResourceInfo& result) {
-    for (const Json& track : timelines) {
-        if (track["Property"].asString() != "FileData") continue;
-        for (const Json& frame : track["Frames"]) parseJsonPreloadNodeFilePath(frame, "TextureFile", result, false);
+    for (const Json& track : layout::list(timelines)) {
+        if (layout::text(track["Property"]) != "FileData") continue;
+        for (const Json& frame : layout::list(track["Frames"]))
+            parseJsonPreloadNodeFilePath(frame, "TextureFile", result, false);
     }
 }
 
@@ -81,10 +84,10 @@ void QoLayerJson1x::parseJsonPreloadRoot(PreloadJsonResourceInfo& result, const 
 
 void QoLayerJson1x::parseJsonPreloadNode(const Json& object, PreloadJsonResourceInfo& result, bool skipImages) {
     const JsonNodeType kind = getJsonNodeType(object);
-    const Json& options = object["options"];
+    const Json& options = layout::group(object["options"]);
     if (kind == JsonNodeType::Skeleton) {
         const Json custom = readCustomProperty(options);
-        noteSkeleton(custom["JsonFile"].asString(), custom["AtlasFile"].asString(), result);
+        noteSkeleton(layout::text(custom["JsonFile"]), layout::text(custom["AtlasFile"]), result);
     } else if (!skipImages) {
         if (kind == JsonNodeType::Sprite) notePicture(getJsonOptionsPath(options, "fileNameData"), result);
         if (kind == JsonNodeType::BitmapLabel) noteBitmapFont(getJsonOptionsPath(options, "fileNameData"), result);
@@ -94,7 +97,7 @@ void QoLayerJson1x::parseJsonPreloadNode(const Json& object, PreloadJsonResource
             }
         }
     }
-    for (const Json& child : object["children"]) parseJsonPreloadNode(child, result, skipImages);
+    for (const Json& child : layout::list(object["children"])) parseJsonPreloadNode(child, result, skipImages);
 }
 
 }

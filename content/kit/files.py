@@ -53,7 +53,8 @@ class BitmapFont:
         lines = [f"char id={ord(letter)} x={corners[each][0]} y={corners[each][1]} width={each.width} height={each.height} "
                  f"xoffset={(advance - each.width) // 2} yoffset={(line_height - each.height) // 2} xadvance={advance}\n"
                  for letter, each in pictures.items()]
-        catalog.text_file(path, f'common lineHeight={line_height}\npage file="{sheet.name}"\n{"".join(lines)}')
+        catalog.text_file(path, f'common lineHeight={line_height}\npage file="{sheet.name}"\nchars count={len(lines)}\n'
+                                f'{"".join(lines)}')
         catalog.declared[path] = self
 
     def __str__(self):

@@ -23,6 +23,7 @@ public:
 
     /// False only for the absent value.
     explicit operator bool() const { return type_ != Type::Absent; }
+    bool isBool() const { return type_ == Type::Bool; }
     bool isNumber() const { return type_ == Type::Number; }
     bool isString() const { return type_ == Type::String; }
     bool isArray() const { return type_ == Type::Array; }

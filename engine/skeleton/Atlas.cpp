@@ -44,6 +44,19 @@ bool parseProperty(std::string_view line, AtlasRegion& region) {
     return true;
 }
 
+/// A side of a region lies within the picture that was trimmed to it, which runs from 0 to `original` either way
+/// (a negative one turns the picture over) and is no larger than a page can be.
+bool liesWithin(float offset, float size, float original) {
+    constexpr float kLargestSide = 4096;
+    return size > 0 && std::abs(original) <= kLargestSide && std::min(0.f, original) <= offset &&
+           offset + size <= std::max(0.f, original);
+}
+
+bool isWhole(const AtlasRegion& region) {
+    return liesWithin(region.offset.x, region.pixels.width, region.original.width) &&
+           liesWithin(region.offset.y, region.pixels.height, region.original.height);
+}
+
 std::map<std::string, WeakPtr<Texture>>& namedTextures() {
     static std::map<std::string, WeakPtr<Texture>> textures;
     return textures;
@@ -71,8 +84,8 @@ std::shared_ptr<Atlas> Atlas::parse(std::string_view text, const std::string& fo
     }
 
     for (auto& [name, each] : atlas->regions_) {
-        if (each.pixels.width <= 0 || each.pixels.height <= 0) return nullptr;
         if (each.original.width == 0 || each.original.height == 0) each.original = each.pixels.size();
+        if (!isWhole(each)) return nullptr;
     }
     return atlas->regions_.empty() ? nullptr : atlas;
 }

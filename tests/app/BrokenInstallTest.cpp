@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <regex>
+#include <tuple>
+
 #include "ZuFramework/services/Templates.h"
 #include "ZuFramework/services/ZuModalDialog.h"
 #include "ZuFramework/services/ZuSnapshotLayerJson.h"
@@ -39,6 +42,17 @@ protected:
                     ::testing::IsEmpty());
     }
 
+    /// What `play` does must end the game, naming `file`.
+    template <class Play>
+    static void expectTheGameEndsNaming(const std::string& file, Play play) {
+        try {
+            play();
+            ADD_FAILURE() << "the game went on";
+        } catch (const BrokenInstall& broken) {
+            EXPECT_THAT(broken.what(), ::testing::HasSubstr(file));
+        }
+    }
+
     ReplacedFiles replacements_;
 };
 
@@ -73,6 +87,84 @@ INSTANTIATE_TEST_SUITE_P(Scenes, SceneLayoutTest,
                                            SceneLayout{GameNumber::Hall, "game/json/nuba.json"},
                                            SceneLayout{GameNumber::Hall, "game/json/p041_talk.json"},
                                            SceneLayout{GameNumber::Hall, "game/json/main_menu.json"}));
+
+/// A step's layout, which the dessert's scene nests in its own and needs once the step begins.
+struct StepLayout {
+    GameNumber dessert;
+    GameNumber module;
+    const char* layout;
+};
+
+void PrintTo(const StepLayout& step, std::ostream* out) {
+    *out << step.layout;
+}
+
+class StepLayoutTest : public BrokenInstallTest, public ::testing::WithParamInterface<StepLayout> {};
+
+TEST_P(StepLayoutTest, ACutStepLayoutEndsTheGameNamingTheFile) {
+    const StepLayout& step = GetParam();
+    cut(step.layout);
+    MiniGameInfo plan;
+    plan.gameNumber = step.dessert;
+    expectTheGameEndsNaming(step.layout, [&] {
+        startModule(step.module, plan);
+        player_.wait(1);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, StepLayoutTest,
+    ::testing::Values(StepLayout{GameNumber::IceCream, GameNumber::Decoration, "game/json/step_p905_deco.json"},
+                      StepLayout{GameNumber::Donut, GameNumber::RollingPin, "game/json/step_p917_rollingpin.json"},
+                      StepLayout{GameNumber::IcePop, GameNumber::Freeze, "game/json/step_p914_frozen.json"}));
+
+/// A way to damage a layout that leaves it valid JSON: each value made null, or each number a text.
+struct OddValues {
+    const char* name;
+    const char* values;
+    const char* replacement;
+};
+
+constexpr char kEveryValue[] = R"re(("(?:[^"\\]|\\.)*"|-?[0-9][0-9.eE+-]*|true|false))re";
+constexpr char kEveryNumber[] = R"re((-?[0-9][0-9.eE+-]*))re";
+constexpr OddValues kOddValues[] = {{"null", kEveryValue, "null"}, {"text", kEveryNumber, "\"$2\""}};
+
+/// A layout that the screen cannot do without, and how the child comes to it.
+struct NeededLayout {
+    const char* layout;
+    GameNumber scene;
+    GameNumber param = GameNumber::Unset;
+    const char* tap = nullptr;
+};
+
+using OddLayout = std::tuple<NeededLayout, OddValues>;
+
+void PrintTo(const OddLayout& odd, std::ostream* out) {
+    *out << std::get<0>(odd).layout << " with " << std::get<1>(odd).name << " values";
+}
+
+class OddLayoutTest : public BrokenInstallTest, public ::testing::WithParamInterface<OddLayout> {};
+
+TEST_P(OddLayoutTest, ALayoutWhoseValuesHaveTheWrongKindEndsTheGameNamingIt) {
+    const auto& [needed, odd] = GetParam();
+    const std::string whole = Files::instance().read(needed.layout).value();
+    replacements_.write(needed.layout, std::regex_replace(whole, std::regex(std::string(R"re((":\s*))re") + odd.values),
+                                                          std::string("$1") + odd.replacement));
+    player_.expectBroken(needed.layout);
+    expectTheGameEndsNaming(needed.layout, [&] {
+        Loading::gotoScene(needed.scene, needed.param);
+        player_.waitForScene(needed.scene);
+        if (needed.tap) player_.tap(needed.tap);
+        player_.wait(1);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Odd, OddLayoutTest,
+    ::testing::Combine(::testing::Values(NeededLayout{"game/json/p051_recipe.json", GameNumber::RecipeBook},
+                                         NeededLayout{"game/json/dessert_recipe/cupcake2.json", GameNumber::RecipeBook,
+                                                      GameNumber::Cupcake, "frameLayer2"}),
+                       ::testing::ValuesIn(kOddValues)));
 
 /// A layout that a touch calls up in a scene that is already playing.
 struct TouchedLayout {

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "engine/text/Label.h"
 #include "engine/text/RichText.h"
@@ -98,7 +100,7 @@ TEST_F(TextTest, BitmapGlyphsArePlacedByTheirMetricsAndAlignedInTheDimensions) {
     }
     writePicture("fonts/num.png", sheet);
     assets_.write("fonts/num.fnt",
-                  "common lineHeight=20\npage id=0 file=\"num.png\"\n"
+                  "common lineHeight=20\npage id=0 file=\"num.png\"\nchars count=2\n"
                   "char id=43 x=0 y=0 width=10 height=8 xoffset=0 yoffset=0 xadvance=12\n"
                   "char id=49 x=16 y=8 width=10 height=8 xoffset=2 yoffset=5 xadvance=14\n");
     EXPECT_EQ(Label::createWithBitmapFont("fonts/absent.fnt", "+1"), nullptr);
@@ -113,6 +115,46 @@ TEST_F(TextTest, BitmapGlyphsArePlacedByTheirMetricsAndAlignedInTheDimensions) {
     label->setDimensions({126, 60});
     label->setAlignment(TextHAlignment::Right, TextVAlignment::Center);
     EXPECT_EQ(findInk(kRedPixel), Rect(100, 32, 10, 8));
+}
+
+TEST_F(TextTest, ABrokenBitmapFontIsRefusedByName) {
+    constexpr std::string_view kFont =
+        "common lineHeight=20\npage file=\"sheet.png\"\nchars count=2\n"
+        "char id=43 x=0 y=0 width=10 height=8 xoffset=0 yoffset=0 xadvance=12\n"
+        "char id=49 x=16 y=8 width=10 height=8 xoffset=2 yoffset=5 xadvance=14\n";
+    const auto with = [&](std::string_view from, std::string_view to) {
+        std::string text(kFont);
+        return text.replace(text.find(from), from.size(), to);
+    };
+    writePicture("fonts/sheet.png", 32, 16);
+    assets_.write("fonts/folder.fnt/inside.fnt", kFont);
+    const std::pair<const char*, std::optional<std::string>> kCases[] = {
+        {"absent.fnt", std::nullopt},
+        {"folder.fnt", std::nullopt},
+        {"empty.fnt", ""},
+        {"halfALine.fnt", std::string(kFont.substr(0, kFont.size() - 20))},
+        {"halfTheLines.fnt", std::string(kFont.substr(0, kFont.rfind("char")))},
+        {"countless.fnt", with("chars count=2\n", "")},
+        {"hugeCount.fnt", with("count=2", "count=2147483648")},
+        {"textNumber.fnt", with("x=16", "x=sixteen")},
+        {"hugeId.fnt", with("id=49", "id=2147483648")},
+        {"twice.fnt", with("id=49", "id=43")},
+        {"farAway.fnt", with("x=16", "x=2147483648")},
+        {"wide.fnt", with("width=10 height=8 xoffset=2", "width=17 height=8 xoffset=2")},
+        {"hugeAdvance.fnt", with("xadvance=14", "xadvance=2147483648")},
+        {"lineless.fnt", with("lineHeight=20", "lineHeight=0")},
+        {"pageless.fnt", with("sheet.png", "gone.png")},
+    };
+    for (const auto& [name, text] : kCases) {
+        SCOPED_TRACE(name);
+        const std::string file = std::string("fonts/") + name;
+        if (text) assets_.write(file, *text);
+        log_.clear();
+        EXPECT_EQ(Label::createWithBitmapFont(file, "+1"), nullptr);
+        EXPECT_EQ(std::ranges::count_if(
+                      log_, [&](const LogLine& line) { return line.tag == "font" && line.text.starts_with(file); }),
+                  1);
+    }
 }
 
 TEST_F(TextTest, RichTextSetsItsPiecesSideBySide) {

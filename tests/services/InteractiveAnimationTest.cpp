@@ -145,7 +145,7 @@ TEST_F(InteractiveAnimationTest, EveryMoveReplacesTheLastAndEndsAtTargetPlusOffs
 TEST_F(InteractiveAnimationTest, ScoreLabelsRiseOneAfterAnotherAndVanish) {
     writePicture("num.png", 16, 16);
     assets_.write("num.fnt",
-                  "common lineHeight=16 base=16\npage id=0 file=\"num.png\"\n"
+                  "common lineHeight=16 base=16\npage id=0 file=\"num.png\"\nchars count=1\n"
                   "char id=49 x=0 y=0 width=16 height=16 xoffset=0 yoffset=0 xadvance=16 page=0\n");
     Animation::score(node_, {}, ZuAniTypeScore::Rise, "num.fnt", "1", 2, note('c'));
     wait(0.5f);

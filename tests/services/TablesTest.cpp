@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "ZuFramework/services/XmlTable.h"
 #include "engine/core/Settings.h"
 #include "tests/services/ServicesTest.h"
@@ -32,6 +34,36 @@ TEST_F(TablesTest, ABrokenFileIsAnEmptyTable) {
         XmlTable table;
         table.parse(assets_.write("t.xml", text));
         EXPECT_TRUE(table.queryAttributes().empty()) << text;
+    }
+}
+
+TEST_F(TablesTest, ADamagedFileIsReportedByItsName) {
+    assets_.write("configXml/folder.xml/inside.xml", "<XML_TABLE/>");
+    const std::pair<const char*, std::optional<std::string>> kCases[] = {
+        {"absent", std::nullopt},
+        {"folder", std::nullopt},
+        {"empty", ""},
+        {"cut", "<XML_TABLE><R Key='a' value='1'/><R Key="},
+        {"rootOnly", "<XML_TABLE/>"},
+        {"otherRoot", "<OTHER><R Key='a' value='1'/></OTHER>"},
+        {"bare", "<XML_TABLE><R/><R/></XML_TABLE>"},
+        {"keyless", "<XML_TABLE><R Key='' value='1'/></XML_TABLE>"},
+        {"textNumber", "<XML_TABLE><R Key='a' value='seven'/></XML_TABLE>"},
+        {"hugeNumber", "<XML_TABLE><R Key='a' value='2147483648'/></XML_TABLE>"},
+        {"hugeFraction", "<XML_TABLE><R Key='a' value='1e60'/></XML_TABLE>"},
+    };
+    for (const auto& [name, text] : kCases) {
+        SCOPED_TRACE(name);
+        const std::string file = std::string("configXml/") + name + ".xml";
+        if (text) assets_.write(file, *text);
+        log_.clear();
+        XmlTable table;
+        table.parse(file);
+        for (const auto& [key, row] : table.queryAttributes()) {
+            EXPECT_THAT(row.convertToInt("value"), testing::AnyOf(0, 1));
+            EXPECT_THAT(row.convertToFloat("value"), testing::AnyOf(0, 1));
+        }
+        EXPECT_GE(countLogged(file), 1);
     }
 }
 

@@ -41,7 +41,7 @@ protected:
         assets_.write("cub.json", R"({"bones": [{"name": "root"}], "animations": [{"name": "wave", "duration": 1}]})");
         writePicture("digits.png", 10, 10);
         assets_.write("digits.fnt",
-                      "common lineHeight=10\npage file=\"digits.png\"\n"
+                      "common lineHeight=10\npage file=\"digits.png\"\nchars count=1\n"
                       "char id=49 x=0 y=0 width=10 height=10 xoffset=0 yoffset=0 xadvance=10\n");
     }
 

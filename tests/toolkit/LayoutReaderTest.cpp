@@ -201,27 +201,66 @@ std::string nesting(const std::string& file) {
     return R"({"ctype": "ProjectNodeObjectData", "Name": "nested", "FileData": {"Path": ")" + file + "\"}}";
 }
 
-TEST_F(LayoutReaderTest, ABrokenFileGivesNullAndOneLine) {
+TEST_F(LayoutReaderTest, ABrokenFileGivesNullAndOneLineNamingIt) {
+    constexpr char kSprite[] = R"({"ctype": "SpriteObjectData", "Name": "a", )";
+    constexpr char kClip[] = R"(, "Animation": {"Duration": 30, "Timelines": [{"ActionTag": 1, "Property": "Position",
+                                "Frames": [{"FrameIndex": 0}, )";
     assets_.write("empty.json", "");
     assets_.write("cut.json", R"({"Content": {"Content": {"ObjectDa)");
     assets_.write("array.json", "[1, 2]");
     assets_.write("typed.json", R"({"Content": {"Content": {"ObjectData": 3}}})");
     assets_.write("older.json", R"({"widgetTree": "none"})");
+    assets_.write("olderTyped.json", R"({"widgetTree": {"children": [{"classname": "ImageView",
+                                          "options": {"name": "a", "x": "far"}}]}})");
+    assets_.write("folder.json/inside.json", "{}");
     writeLayout("self.json", nesting("self.json"));
     writeLayout("ping.json", nesting("pong.json"));
     writeLayout("pong.json", nesting("ping.json"));
-    for (const std::string name : {"absent", "empty", "cut", "array", "typed", "older", "self", "ping"}) {
+    // Valid JSON, whose values have the wrong kind or lie beyond any screen.
+    writeLayout("nullName.json", R"({"ctype": "SpriteObjectData", "Name": null})");
+    writeLayout("nullKind.json", R"({"ctype": null, "Name": "a"})");
+    writeLayout("textNumber.json", kSprite + std::string(R"("Position": {"X": "300"}})"));
+    writeLayout("textPoint.json", kSprite + std::string(R"("Position": "here"})"));
+    writeLayout("objectList.json", kSprite + std::string(R"("Children": {"ctype": "SpriteObjectData"}})"));
+    writeLayout("numberChild.json", "7");
+    writeLayout("farAway.json", kSprite + std::string(R"("Position": {"X": 2147483648}})"));
+    writeLayout("hugeTag.json", kSprite + std::string(R"("Tag": 2147483648})"));
+    writeLayout("brightColor.json", kSprite + std::string(R"("CColor": {"R": 256}})"));
+    writeLayout("lateFrame.json", kSprite + std::string(R"("ActionTag": 1})"),
+                kClip + std::string(R"({"FrameIndex": 2147483648}]}]})"));
+    writeLayout("textFrame.json", kSprite + std::string(R"("ActionTag": 1})"),
+                kClip + std::string(R"({"FrameIndex": "30"}]}]})"));
+    writeLayout("longClip.json", kSprite + std::string(R"("Tag": 1})"),
+                R"(, "AnimationList": [{"Name": "in", "StartIndex": 0, "EndIndex": 2147483648}],
+                   "Animation": {"Duration": 2147483648})");
+    for (const std::string name :
+         {"absent",  "empty",   "cut",         "array",     "typed",      "older",     "olderTyped", "folder",
+          "self",    "ping",    "nullName",    "nullKind",  "textNumber", "textPoint", "objectList", "numberChild",
+          "farAway", "hugeTag", "brightColor", "lateFrame", "textFrame",  "longClip"}) {
         log_.clear();
         EXPECT_FALSE(QoLayerJson::create(name + ".json")) << name;
-        EXPECT_THAT(getMissing(), ElementsAre("layout " + name + ".json"));
+        EXPECT_THAT(getMissing(), ElementsAre(testing::StartsWith("layout " + name + ".json"))) << name;
+        PreloadJsonResourceInfo scanned;
+        EXPECT_NO_THROW(QoLayerJson::scanForPreload(name + ".json", scanned)) << name;
     }
+}
+
+TEST_F(LayoutReaderTest, ABrokenNestedLayoutIsKeptEmpty) {
+    writeLayout("wrong.json", R"({"ctype": "SpriteObjectData", "Name": "inner"},
+                                 {"ctype": "SpriteObjectData", "Name": "late", "Position": {"Y": null}})");
+    QoLayerJson* layout = show(nesting("wrong.json"));
+
+    EXPECT_FALSE(layout->getSubLayerJson("nested")->isComplete());
+    EXPECT_EQ(layout->getSubLayerJson("nested")->getChildrenCount(), 0u);
+    EXPECT_FALSE(layout->getSubLayerJson("nested")->hasSubNode("inner"));
+    EXPECT_THAT(getMissing(), ElementsAre(testing::StartsWith("layout wrong.json")));
 }
 
 TEST_F(LayoutReaderTest, ABrokenPartCostsOnlyItself) {
     writeLayout("prop.json", R"({"ctype": "SpriteObjectData", "Name": "inner"})");
     QoLayerJson* layout = show(nesting("absent.json") + ',' + nesting("prop.json") + ',' + nesting("prop.json") + R"(,
         {"ctype": "ZuKobrelObjectData", "Name": "cub"}, {"ctype": "ParticleObjectData"}, {"ctype": "GameMapObjectData"},
-        7, {"ctype": "SpriteObjectData", "Name": "last", "Position": "here", "Children": 2})");
+        {"ctype": "SpriteObjectData", "Name": "last", "FileData": {"Path": "absent.png"}})");
 
     EXPECT_EQ(layout->getSubNodeCount(), 4);
     EXPECT_EQ(layout->getSubLayerJson("nested")->getChildrenCount(), 0u);

@@ -68,13 +68,22 @@ TEST_F(QoSkeletonTest, ABrokenFileGivesNullAndIsReportedOnceByName) {
         {"typed.atlas", with(kAtlas, "40, 60", "wide, 60")},
         {"outside.atlas", with(kAtlas, "xy: 10", "xy: 11")},
         {"pageless.atlas", with(kAtlas, "hats.png", "gone.png")},
+        {"folder.atlas", std::nullopt},
+        {"flat.atlas", with(kAtlas, "40, 60", "40, 0")},
+        {"farAway.atlas", with(kAtlas, "xy: 10, 0", "xy: 2147483648, 0")},
+        {"hugeSize.atlas", with(kAtlas, "40, 60", "2147483648, 60")},
+        {"hugeOriginal.atlas", with(kAtlas, "40, 60", "40, 60\n  orig: 2147483648, 60")},
+        {"smallOriginal.atlas", with(kAtlas, "40, 60", "40, 60\n  orig: 20, 60")},
+        {"hugeOffset.atlas", with(kAtlas, "40, 60", "40, 60\n  offset: 0, 2147483648")},
     };
+    assets_.write("fox/folder.atlas/inside.atlas", kAtlas);
     for (const auto& [name, text] : kCases) {
         SCOPED_TRACE(name);
         const std::string file = std::string("fox/") + name;
         if (text) assets_.write(file, *text);
         const bool isAtlas = file.ends_with(".atlas");
         log_.clear();
+        cache_.removeAllSkeletonData();
 
         EXPECT_FALSE(QoSkeletonAnimation::createWithFile(isAtlas ? kJsonFile : file, isAtlas ? file : kAtlasFile));
         EXPECT_FALSE(cache_.getSkeletonData(isAtlas ? kJsonFile : file));
