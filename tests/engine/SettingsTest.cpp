@@ -376,9 +376,8 @@ TEST_F(SettingsTest, WhileTheDiskIsFullTheSaveIsTriedEveryFewSeconds) {
     constexpr float kFullFor = 10;  // seconds: tries at 0, 3, 6 and 9
     constexpr int kTries = 4;
     static int begun = 0;
-    const Traced saves(SQLITE_TRACE_STMT, [](sqlite3_stmt* statement) {
-        begun += Traced::textOf(statement).starts_with("BEGIN");
-    });
+    const Traced saves(SQLITE_TRACE_STMT,
+                       [](sqlite3_stmt* statement) { begun += Traced::textOf(statement).starts_with("BEGIN"); });
     settings_.open(file_);
     settings_.setInt("hearts", 1);
     step();

@@ -1,8 +1,8 @@
 // Kills a playing process again and again, and starts the next from the same data folder; and kills a picture while it
 // is written.
 // PELLORA_KILLS says how often, for a longer run than the usual one.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/wait.h>
