@@ -17,6 +17,8 @@ FileWriter::~FileWriter() {
 void FileWriter::add(std::string path, std::string bytes, Written written) {
     const std::scoped_lock lock(mutex_);
     jobs_.push_back({std::move(path), std::move(bytes), std::move(written)});
+    // Started with the first file, so that a process that writes none has no thread to carry through a fork.
+    if (!thread_.joinable()) thread_ = std::jthread([this](const std::stop_token& stop) { work(stop); });
     changed_.notify_all();
 }
 

@@ -43,7 +43,7 @@ private:
     /// Whether a job has left the queue and is not yet told of.
     bool isWriting_ = false;
     /// Last, so that it ends before all that it uses.
-    std::jthread thread_{[this](const std::stop_token& stop) { work(stop); }};
+    std::jthread thread_;
 };
 
 }  // namespace pellora
