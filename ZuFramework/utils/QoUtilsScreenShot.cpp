@@ -3,8 +3,11 @@
 
 #include "ZuFramework/utils/QoGraphics.h"
 #include "ZuFramework/utils/UtilsState.h"
+#include "engine/core/FileWriter.h"
+#include "engine/core/Files.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/ParallaxNode.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/View.h"
@@ -24,6 +27,39 @@ std::string saveInFolder(std::string folder, const std::string& name, bool jpg, 
     if (!folder.ends_with('/')) folder += '/';
     const std::string path = folder + name + (jpg ? ".jpg" : ".png");
     return QoUtils::saveLastScreenShot(path, jpg, unpremultiply) ? path : "";
+}
+
+/// The bytes of a file at `path`, whose ending says what it holds; a screenshot taken from a file is copied as it is
+/// unless its alpha must go.
+std::optional<std::string> encodeLastScreenShot(const std::string& path, bool toRGB, bool unpremultiply) {
+    if (Image* image = last().image) {
+        if (unpremultiply && image->hasPremultipliedAlpha()) QoGraphics::unblendAlpha(image);
+        return image->encode(path, toRGB);
+    }
+    if (last().file.empty()) return std::nullopt;
+    if (!toRGB || !last().file.ends_with(".png")) return Files::instance().read(last().file);
+    const Image* image = Image::load(last().file);
+    return image ? image->encode(path, true) : std::nullopt;
+}
+
+/// Where a photo named after `name` and the time goes in the album that the platform names; "" when it names none.
+std::string pathInAlbum(const std::string& name, const std::string& extension) {
+    std::string folder = QoUtils::callaction_retstr(BridgeAction::AlbumFolder, name);
+    if (folder.empty()) return "";
+    if (!folder.ends_with('/')) folder += '/';
+    return folder + QoUtils::replaceAll(name, "/", "") + QoUtils::getSystemYMDHMS() + extension;
+}
+
+/// Writes the photo off the frame loop, and tells the platform at a frame's start once it is there.
+bool writeIntoAlbum(const std::string& path, std::string photo) {
+    FileWriter::instance().add(path, std::move(photo), [path](bool isWritten) {
+        if (!isWritten) return;
+        Director::instance().post([path] {
+            QoUtils::callaction_void(BridgeAction::PictureSaved, path);
+            QoUtils::callaction_void(BridgeAction::AlbumChanged);
+        });
+    });
+    return true;
 }
 
 }
@@ -92,14 +128,8 @@ void QoUtils::releaseLastScreenShot() {
 }
 
 bool QoUtils::saveLastScreenShot(const std::string& path, bool toRGB, bool unpremultiply) {
-    if (Image* image = last().image) {
-        if (unpremultiply && image->hasPremultipliedAlpha()) QoGraphics::unblendAlpha(image);
-        return image->saveToFile(path, toRGB);
-    }
-    if (last().file.empty()) return false;
-    if (!toRGB || !last().file.ends_with(".png")) return copyFile(last().file, path);
-    const Image* image = Image::load(last().file);
-    return image && image->saveToFile(path, true);
+    const std::optional<std::string> bytes = encodeLastScreenShot(path, toRGB, unpremultiply);
+    return bytes && Files::writeWhole(path, *bytes);
 }
 
 std::string QoUtils::saveLastScreenShot(bool jpg, bool unpremultiply) {
@@ -107,12 +137,15 @@ std::string QoUtils::saveLastScreenShot(bool jpg, bool unpremultiply) {
 }
 
 bool QoUtils::saveLastScreenShotToSystemAlbum(const std::string& name, bool jpg, bool unpremultiply) {
-    const std::string path = saveInFolder(callaction_retstr(BridgeAction::AlbumFolder, name),
-                                          replaceAll(name, "/", "") + getSystemYMDHMS(), jpg, unpremultiply);
+    const std::string path = pathInAlbum(name, jpg ? ".jpg" : ".png");
     if (path.empty()) return false;
-    callaction_void(BridgeAction::PictureSaved, path);
-    callaction_void(BridgeAction::AlbumChanged);
-    return true;
+    std::optional<std::string> photo = encodeLastScreenShot(path, jpg, unpremultiply);
+    return photo && writeIntoAlbum(path, std::move(*photo));
+}
+
+bool QoUtils::savePhotoToSystemAlbum(const std::string& name, std::string photo, const std::string& extension) {
+    const std::string path = pathInAlbum(name, extension);
+    return !path.empty() && writeIntoAlbum(path, std::move(photo));
 }
 
 }

@@ -51,12 +51,13 @@ void GameManager::giveFirstRunDefaults() {
     setHeartNum(kStartingHearts);
 }
 
+// Progress saved by an older game may hold more than the cap.
 int GameManager::getHeartNum() const {
     return std::min(settings().getInt(kHeartsKey), kMaxHearts);
 }
 
 void GameManager::setHeartNum(int hearts) {
-    settings().setInt(kHeartsKey, hearts);
+    settings().setInt(kHeartsKey, std::min(hearts, kMaxHearts));
 }
 
 int GameManager::getGameLevel() const {

@@ -1,19 +1,20 @@
 #include "engine/core/Files.h"
 
 #include <fcntl.h>
-#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
 
+#include "engine/core/FileCalls.h"
 #include "engine/core/Log.h"
 
 namespace pellora {
@@ -34,12 +35,12 @@ bool isFile(const fs::path& path) {
 /// Writes all the bytes and waits until the disk holds them; errno tells why not.
 bool writeAll(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        const ssize_t written = fileCalls().write(descriptor, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) return false;
         bytes.remove_prefix(static_cast<size_t>(written));
     }
-    return ::fsync(descriptor) == 0;
+    return fileCalls().fsync(descriptor) == 0;
 }
 
 /// The hidden files that writes of `target` fill are named after it, then the writer's process id and a count.
@@ -47,34 +48,55 @@ std::string hiddenPrefix(const fs::path& target) {
     return "." + target.filename().string() + ".";
 }
 
-/// The process that filled a hidden file of `prefix`, or 0 when `name` is not one.
-pid_t findWriter(std::string_view name, std::string_view prefix) {
-    if (!name.starts_with(prefix)) return 0;
+/// Whether `name` is a hidden file of `prefix`: the prefix, the writer's process id, a dash and a count.
+bool isHiddenCopy(std::string_view name, std::string_view prefix) {
+    if (!name.starts_with(prefix)) return false;
     const std::string_view rest = name.substr(prefix.size());
     const std::size_t dash = rest.find('-');
-    if (dash == std::string_view::npos) return 0;
-    const std::string_view count = rest.substr(dash + 1);
-    if (count.empty() || !std::ranges::all_of(count, [](unsigned char c) { return std::isdigit(c); })) return 0;
-    pid_t writer = 0;
-    const auto [end, failure] = std::from_chars(rest.data(), rest.data() + dash, writer);
-    return failure == std::errc{} && end == rest.data() + dash && writer > 0 ? writer : 0;
+    const auto isNumber = [](std::string_view digits) {
+        return !digits.empty() && std::ranges::all_of(digits, [](unsigned char c) { return std::isdigit(c); });
+    };
+    return dash != std::string_view::npos && isNumber(rest.substr(0, dash)) && isNumber(rest.substr(dash + 1));
+}
+
+/// Whether the descriptor's file still goes by `name`, which another writer may have renamed and made anew.
+bool goesBy(int descriptor, const fs::path& name) {
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(descriptor, &opened) == 0 && ::lstat(name.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
 }
 
 /// Removes the hidden files of `target` whose writers have ended: a write that was killed leaves its file, which
-/// nothing else would ever remove. Those of a writer that still runs are its own.
+/// nothing else would ever remove. A writer holds a lock on its file while it fills it, and the lock ends with the
+/// writer, whatever ends it; a file that is locked is left alone, though its writer may be a process that cannot be
+/// seen from here, as one in another process namespace that shares the folder.
 void removeLeftBehind(const fs::path& target) {
     const std::string prefix = hiddenPrefix(target);
     std::error_code error;
     const fs::path folder = target.parent_path().empty() ? "." : target.parent_path();
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        const pid_t writer = findWriter(entry->path().filename().string(), prefix);
+        if (!isHiddenCopy(entry->path().filename().string(), prefix)) continue;
+        const int descriptor = ::open(entry->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor < 0) continue;
         std::error_code ignored;
-        if (writer != 0 && ::kill(writer, 0) != 0 && errno == ESRCH) fs::remove(entry->path(), ignored);
+        if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && goesBy(descriptor, entry->path())) {
+            fs::remove(entry->path(), ignored);
+        }
+        ::close(descriptor);
     }
 }
 
-/// Makes a new, empty file beside `target`, hidden and named after it; answers its descriptor, or -1 with errno set.
-/// The process's id and a count keep two writes apart, and a name that a killed process left behind is passed over.
+/// Marks a new hidden file as being filled, so that no clean-up removes it meanwhile. False when a clean-up came
+/// between its making and the lock: the file is then the clean-up's to remove, or gone.
+bool holdWhileFilling(int descriptor) {
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return false;
+    struct stat status {};
+    return ::fstat(descriptor, &status) == 0 && status.st_nlink > 0;
+}
+
+/// Makes a new, empty file beside `target`, hidden and named after it, and holds it; answers its descriptor, or -1
+/// with errno set. The process's id and a count keep two writes apart, and a name that is taken is passed over.
 int createBeside(const fs::path& target, std::string& name) {
     constexpr mode_t kReadableByAll = 0644;
     constexpr int kMostNamesTried = 100;
@@ -82,48 +104,82 @@ int createBeside(const fs::path& target, std::string& name) {
     const std::string prefix = hiddenPrefix(target) + std::to_string(::getpid()) + "-";
     for (int tried = 0; tried < kMostNamesTried; ++tried) {
         name = (target.parent_path() / (prefix + std::to_string(created++))).string();
-        const int descriptor = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kReadableByAll);
-        if (descriptor >= 0 || errno != EEXIST) return descriptor;
+        const int descriptor = fileCalls().open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kReadableByAll);
+        if (descriptor < 0 && errno != EEXIST) return -1;
+        if (descriptor >= 0 && holdWhileFilling(descriptor)) return descriptor;
+        if (descriptor >= 0) fileCalls().close(descriptor);
     }
+    errno = EEXIST;
     return -1;
 }
 
 /// Waits until the disk holds the folder's list of names as it stands.
 bool syncFolder(const fs::path& file) {
     const fs::path folder = file.parent_path();
-    const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int descriptor =
+        fileCalls().open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (descriptor < 0) return false;
-    const bool synced = ::fsync(descriptor) == 0;
+    const bool synced = fileCalls().fsync(descriptor) == 0;
     const int reason = errno;
-    ::close(descriptor);
+    fileCalls().close(descriptor);
     errno = reason;
     return synced;
 }
 
-/// Fills a new file and puts it in the place of `path`: a reader, or a process killed on the way, finds either the old
-/// file or the new one, whole. errno tells why not.
-bool replaceWhole(const std::string& path, std::string_view bytes) {
-    removeLeftBehind(path);
-    std::string temporary;
-    const int descriptor = createBeside(path, temporary);
-    if (descriptor < 0) return false;
-    bool whole = writeAll(descriptor, bytes);
-    int reason = errno;
-    if (::close(descriptor) != 0 && whole) {
-        whole = false;
-        reason = errno;
+/// The file that `path` names once its links are followed: writing through a link replaces what it leads to and keeps
+/// the link. Empty, with errno set, when the links go round in a circle or cannot be read.
+fs::path followLinks(fs::path path) {
+    constexpr int kMostLinks = 40;  // as many as the system follows
+    for (int followed = 0; followed < kMostLinks; ++followed) {
+        std::error_code error;
+        if (!fs::is_symlink(path, error)) return path;
+        const fs::path target = fs::read_symlink(path, error);
+        if (error) {
+            errno = error.value();
+            return {};
+        }
+        path = path.parent_path() / target;  // an absolute target replaces what stands before it
     }
-    if (whole && ::rename(temporary.c_str(), path.c_str()) == 0) return syncFolder(path);
-    if (whole) reason = errno;
-    ::unlink(temporary.c_str());
+    errno = ELOOP;
+    return {};
+}
+
+/// Fills a new file and puts it in the place of `target`: a reader, or a process killed on the way, finds either the
+/// old file or the new one, whole. errno tells why not. Once the new file is in place, a folder that the disk does not
+/// confirm is only logged: the file is there for every reader, and could at worst be lost with the power.
+bool replaceWhole(const fs::path& target, std::string_view bytes) {
+    removeLeftBehind(target);
+    std::string temporary;
+    const int descriptor = createBeside(target, temporary);
+    if (descriptor < 0) return false;
+    const bool placed = writeAll(descriptor, bytes) && fileCalls().rename(temporary.c_str(), target.c_str()) == 0;
+    const int reason = errno;
+    if (!placed) ::unlink(temporary.c_str());
+    // Closing ends the lock, so it comes once the file has its name or is gone; after the sync it has no error of the
+    // data left to tell.
+    fileCalls().close(descriptor);
     errno = reason;
-    return false;
+    if (placed && !syncFolder(target))
+        logError("Cannot sync the folder of " + target.string() + ": " + std::strerror(errno));
+    return placed;
 }
 
 }  // namespace
 
+FileCalls& fileCalls() {
+    static FileCalls calls{
+        [](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); },
+        ::write,
+        ::fsync,
+        ::close,
+        ::rename,
+    };
+    return calls;
+}
+
 bool Files::writeWhole(const std::string& path, std::string_view bytes) {
-    if (replaceWhole(path, bytes)) return true;
+    const fs::path target = followLinks(path);
+    if (!target.empty() && replaceWhole(target, bytes)) return true;
     logError("Cannot write " + path + ": " + std::strerror(errno));
     return false;
 }

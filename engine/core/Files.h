@@ -35,7 +35,8 @@ public:
     std::optional<std::string> read(const std::string& name) const;
 
     /// Puts the bytes into the file at `path`, in place of what it held, once the disk holds them all. When they cannot
-    /// be written whole (on a full disk, say), the file stays as it was, and the reason is logged: false then.
+    /// be written whole (on a full disk, say), the file stays as it was, and the reason is logged: false then. A link
+    /// at `path` stays, and the file that it leads to is replaced.
     static bool writeWhole(const std::string& path, std::string_view bytes);
 
     /// The name of `name` when it lies in the same folder as `file`.

@@ -29,9 +29,9 @@ Surface own(SDL_Surface* surface) {
 }
 
 /// Says why, in the log; false.
-bool failToEncode(const std::string& path) {
+std::nullopt_t failToEncode(const std::string& path) {
     logError("Cannot encode " + path + ": " + SDL_GetError());
-    return false;
+    return std::nullopt;
 }
 
 /// The codecs would otherwise set themselves up on first use, which two threads must not do at once.
@@ -153,9 +153,14 @@ bool Image::isPremultiplyAlphaOn() {
 }
 
 bool Image::saveToFile(const std::string& path, bool toRGB) const {
+    const std::optional<std::string> bytes = encode(path, toRGB);
+    return bytes && Files::writeWhole(path, *bytes);
+}
+
+std::optional<std::string> Image::encode(const std::string& path, bool toRGB) const {
     const std::string extension = lowerCaseExtension(path);
     const bool jpeg = extension == ".jpg" || extension == ".jpeg";
-    if (!jpeg && extension != ".png") return false;
+    if (!jpeg && extension != ".png") return std::nullopt;
 
     const bool withAlpha = !jpeg && !toRGB;
     std::vector<Rgba> pixels = pixels_;
@@ -175,7 +180,7 @@ bool Image::saveToFile(const std::string& path, bool toRGB) const {
                             : IMG_SavePNG_RW(surface.get(), stream, SDL_FALSE);
     SDL_RWclose(stream);
     if (result != 0) return failToEncode(path);
-    return Files::writeWhole(path, encoded.bytes);
+    return std::move(encoded.bytes);
 }
 
 Rgba Image::getPixel(int x, int y) const {

@@ -43,6 +43,8 @@ public:
     /// write, which leaves no file and is logged. Without alpha (`toRGB`, and every JPEG) the colours are written as
     /// they are held.
     bool saveToFile(const std::string& path, bool toRGB = false) const;
+    /// The bytes that `saveToFile` writes, held in memory; nothing when it cannot encode them.
+    std::optional<std::string> encode(const std::string& path, bool toRGB = false) const;
 
     int getWidth() const { return width_; }
     int getHeight() const { return height_; }

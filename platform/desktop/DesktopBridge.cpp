@@ -11,6 +11,7 @@
 
 #include "ZuFramework/services/ConfigLanguageSetting.h"
 #include "ZuFramework/utils/QoUtils.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
 namespace pellora {
@@ -157,8 +158,8 @@ void DesktopBridge::send(BridgeAction action, const std::string& argument) {
         case BridgeAction::ShowCrossInterstitial: answerWith(BridgeReport::VideoClosed, ""); break;
         case BridgeAction::RequestPermission: answerWith(BridgeReport::PermissionAnswer, "Y"); break;
         case BridgeAction::PictureSaved: tellPhotoIsSaved(argument); break;
-        case BridgeAction::SharePhoto: tellPhotoIsSaved(fieldAt(argument, 1)); break;
-        case BridgeAction::SendMail: tellPhotoIsSaved(fieldAt(argument, 3)); break;
+        case BridgeAction::SharePhoto: keepInAlbum(fieldAt(argument, 1)); break;
+        case BridgeAction::SendMail: keepInAlbum(fieldAt(argument, 3)); break;
         case BridgeAction::ShowAwardDialog:
             options_.showMessageBox(parseMessageBox(argument, {"OK"}), ignoreAnswer);
             break;
@@ -214,6 +215,15 @@ std::string DesktopBridge::makeAlbumFolder() const {
     if (!error) return folder;
     logError("cannot make the folder for photos " + folder + ": " + error.message());
     return "";
+}
+
+// The desktop has nobody to share a photo with or mail it to: it keeps it in the album, as the album button does, and
+// says so once it is there.
+void DesktopBridge::keepInAlbum(const std::string& photo) {
+    if (photo.empty()) return;
+    std::optional<std::string> bytes = Files::instance().read(photo);
+    if (!bytes) return logMissing("picture", photo);
+    QoUtils::savePhotoToSystemAlbum(kTitle, std::move(*bytes), std::filesystem::path(photo).extension());
 }
 
 // What lies in the temporary folder goes as the game ends, so it is not called saved.

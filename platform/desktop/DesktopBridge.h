@@ -58,6 +58,7 @@ public:
 
 private:
     std::string makeAlbumFolder() const;
+    static void keepInAlbum(const std::string& photo);
     void tellPhotoIsSaved(const std::string& path) const;
 
     Options options_;

@@ -63,6 +63,7 @@ TEST_F(GameManagerTest, FirstRunDefaultsAreGivenOnceAndEachDayIsFirstOnce) {
     EXPECT_EQ(gameManager().getHeartNum(), 10);
     EXPECT_TRUE(Settings::instance().getBool("isDecoUnlockgroud1"));
     gameManager().setHeartNum(1500);
+    EXPECT_EQ(Settings::instance().getInt("heartNum"), GameManager::kMaxHearts) << "stored beyond the cap";
     gameManager().setTodayFirstInGame(false);
     GameManager::destroy();
 

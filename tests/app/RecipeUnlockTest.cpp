@@ -4,6 +4,7 @@
 
 #include "ZuFramework/utils/QoUtils.h"
 #include "app/core/Common.h"
+#include "engine/core/FileWriter.h"
 #include "engine/core/Text.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/ProgressNode.h"
@@ -82,6 +83,7 @@ TEST_F(RecipeUnlockTest, TheAlbumButtonSavesThePhotoAndLeavesTheScreenOpen) {
     const std::filesystem::path album = player_.getOptions().dataDir + "/album";
     EXPECT_FALSE(std::filesystem::exists(album));
     player_.tap("button3");
+    FileWriter::instance().waitUntilIdle();
     player_.wait(1);
     EXPECT_TRUE(std::filesystem::exists(album) && !std::filesystem::is_empty(album));
     player_.wait(kLongEnough);

@@ -8,6 +8,7 @@
 #include "app/characters/ModelBase.h"
 #include "app/characters/TalkNode.h"
 #include "app/core/GameManager.h"
+#include "engine/core/FileWriter.h"
 #include "tests/autoplay/Cooking.h"
 
 namespace pellora {
@@ -64,6 +65,7 @@ void savePhoto(Player& player) {
     player.waitUntilTouchable("button3");
     player.shot("photo");
     player.tap("button3");
+    FileWriter::instance().waitUntilIdle();  // like a load, the disk takes no time on the game's clock
     player.wait(1);
     const std::filesystem::path album = player.getOptions().dataDir + "/album";
     player.expect(exists(album) && !is_empty(album), "the photo to be in the album");

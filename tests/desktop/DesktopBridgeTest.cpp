@@ -87,6 +87,9 @@ TEST_F(DesktopBridgeTest, APhotoReachesTheAlbumTheRightWayUp) {
     add(Sprite::create(writePicture("blue.png", 200, 200, kBluePixel)))->setPosition({1263, 100});
     QoUtils::captureScreen(&scene(), true);
     ASSERT_TRUE(QoUtils::saveLastScreenShotToSystemAlbum("Pellora", true, false));
+    finishWrites();
+    ASSERT_EQ(boxes_.size(), 1);
+    EXPECT_EQ(boxes_[0].text, "Your photo is saved!");
 
     saved_.write("data/album/.hidden.jpg", "");
     saved_.write("data/album/folder.jpg/notes.jpg", "");
@@ -99,13 +102,35 @@ TEST_F(DesktopBridgeTest, APhotoReachesTheAlbumTheRightWayUp) {
     EXPECT_THAT(photo->getPixel(100, 100), IsNear(kRedPixel, 6));
     EXPECT_THAT(photo->getPixel(1263, 668), IsNear(kBluePixel, 6));
     EXPECT_THAT(photo->getPixel(100, 668), IsNear(kBlackPixel, 6));
+}
 
-    const std::string shared = QoUtils::saveLastScreenShot(true, false);
-    ASSERT_TRUE(QoUtils::fileExists(shared));
-    QoUtils::sharePhoto(shared, "look", "");
-    QoUtils::sendEMail("", "subject", "body", shared);
-    ASSERT_EQ(boxes_.size(), 3);
-    for (const MessageBox& box : boxes_) EXPECT_EQ(box.text, "Your photo is saved!");
+// The desktop has nobody to share a photo with or to mail it to, so it keeps it in the album; mail without a photo
+// keeps nothing.
+TEST_F(DesktopBridgeTest, SharingOrMailingAPhotoKeepsItInTheAlbumAndSaysSo) {
+    using Send = void (*)(const std::string& photo);
+    const std::pair<const char*, Send> ways[] = {
+        {"share", [](const std::string& photo) { QoUtils::sharePhoto(photo, "look", ""); }},
+        {"mail", [](const std::string& photo) { QoUtils::sendEMail("", "subject", "body", photo); }},
+    };
+    const DesktopBridge bridge = open(saved_.path("data"));
+    const std::string album = saved_.path("data/album");
+    for (const auto& [way, send] : ways) {
+        SCOPED_TRACE(way);
+        std::filesystem::remove_all(album);
+        boxes_.clear();
+        send(saved_.write(std::string("data/tmp/") + way + ".jpg", way));
+        finishWrites();
+        std::vector<std::string> photos;
+        QoUtils::getFolderFiles(album, photos, ".jpg", QoUtils::SortMode::None);
+        ASSERT_EQ(photos.size(), 1);
+        EXPECT_EQ(Files::instance().read(photos[0]), way);
+        ASSERT_EQ(boxes_.size(), 1);
+        EXPECT_EQ(boxes_[0].text, "Your photo is saved!");
+    }
+    boxes_.clear();
+    QoUtils::sendEMail("us@example.com", "subject", "body", "");
+    finishWrites();
+    EXPECT_THAT(boxes_, IsEmpty());
 }
 
 // A child cannot read a file's path, and the box speaks the game's language, or else English.
@@ -119,10 +144,11 @@ TEST_F(DesktopBridgeTest, TheSavedPhotoIsToldOfInTheGamesLanguageWithoutItsPath)
     for (const auto& [language, text] : cases) {
         ConfigLanguageSetting::instance()->setCurLanguage(language);
         boxes_.clear();
-        QoUtils::sharePhoto(saved_.path("data/album/photo.jpg"), "look", "");
+        QoUtils::sharePhoto(saved_.write("data/tmp/photo.jpg", "photo"), "look", "");
+        finishWrites();
         ASSERT_EQ(boxes_.size(), 1);
         EXPECT_EQ(boxes_[0].text, text);
-        EXPECT_THAT(boxes_[0].text, Not(HasSubstr("photo.jpg")));
+        EXPECT_THAT(boxes_[0].text, Not(HasSubstr(saved_.path())));
         EXPECT_THAT(boxes_[0].buttons, SizeIs(1));
     }
 }
@@ -163,6 +189,7 @@ TEST_F(DesktopBridgeTest, WithoutAHomeNothingIsWrittenWhereTheGameWasStarted) {
         EXPECT_TRUE(std::filesystem::exists(shared));
         QoUtils::sharePhoto(shared, "look", "");
         QoUtils::sendEMail("", "subject", "body", shared);
+        finishWrites();
         EXPECT_THAT(boxes_, IsEmpty());
 
         ASSERT_TRUE(make<RenderTexture>(4, 4)->saveToFile("cream.png"));

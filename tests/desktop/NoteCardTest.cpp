@@ -132,6 +132,7 @@ TEST_F(NoteCardTest, TheSavedPhotoIsShownOnItsNote) {
     add(Sprite::create(assets_.path("red.png")))->setPosition(kDesignSize.center());
     QoUtils::captureScreen(&scene(), true);
     ASSERT_TRUE(QoUtils::saveLastScreenShotToSystemAlbum("Pellora", true, false));
+    finishWrites();
     wait(kLongEnough);
     ASSERT_TRUE(findNote());
     EXPECT_THAT(captions(), ElementsAre("OK"));

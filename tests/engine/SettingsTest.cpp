@@ -111,7 +111,8 @@ TEST_F(SettingsTest, AnythingNamedSettingsButATableInOurShapeCountsAsDamaged) {
         "CREATE VIEW settings AS SELECT key, value FROM store";
     const char* shapes[] = {
         "CREATE TABLE settings (name TEXT, number INTEGER); INSERT INTO settings VALUES ('hearts', 42)",
-        "CREATE TABLE settings (key TEXT, value TEXT, day TEXT NOT NULL); INSERT INTO settings VALUES ('a', 'b', 'c')",
+        "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL, day TEXT NOT NULL);"
+        "INSERT INTO settings VALUES ('a', 'b', 'c')",
         "CREATE TABLE settings (key TEXT, value TEXT); INSERT INTO settings VALUES ('hearts', '42')",
         "CREATE TABLE Settings (name TEXT, number INTEGER); INSERT INTO Settings VALUES ('hearts', 42)",
         "CREATE TABLE settings (key INTEGER PRIMARY KEY, value TEXT NOT NULL); INSERT INTO settings VALUES (1, '42')",
@@ -165,34 +166,57 @@ void saveHearts(const std::string& file, int hearts) {
     earlier.close();
 }
 
-/// On every connection opened while it lives, breaks off the reading of a table's columns after its first row, once, as
-/// an error of the disk would.
-class ColumnsBrokenOff {
+/// While it lives, shows `watch` each statement that a connection opened meanwhile runs (`SQLITE_TRACE_STMT`), or
+/// each row that one reads (`SQLITE_TRACE_ROW`).
+class Traced {
 public:
-    ColumnsBrokenOff() {
-        hasBroken_ = false;
+    using Watch = void (*)(sqlite3_stmt* statement);
+
+    Traced(unsigned events, Watch watch) {
+        events_ = events;
+        watch_ = watch;
         sqlite3_auto_extension(entry());
     }
-    ColumnsBrokenOff(const ColumnsBrokenOff&) = delete;
-    ColumnsBrokenOff& operator=(const ColumnsBrokenOff&) = delete;
-    ~ColumnsBrokenOff() { sqlite3_cancel_auto_extension(entry()); }
+    Traced(const Traced&) = delete;
+    Traced& operator=(const Traced&) = delete;
+    ~Traced() { sqlite3_cancel_auto_extension(entry()); }
 
-    bool hasBroken() const { return hasBroken_; }
+    /// The statement's text: none for the schema's own reading.
+    static std::string_view textOf(sqlite3_stmt* statement) {
+        const char* sql = sqlite3_sql(statement);
+        return sql ? sql : "";
+    }
 
 private:
     static int onOpen(sqlite3* database, char**, const sqlite3_api_routines*) {
-        return sqlite3_trace_v2(database, SQLITE_TRACE_ROW, onRow, nullptr);
+        return sqlite3_trace_v2(database, events_, onEvent, nullptr);
     }
-    static int onRow(unsigned, void*, void* row, void*) {
-        auto* statement = static_cast<sqlite3_stmt*>(row);
-        const char* sql = sqlite3_sql(statement);  // none for the schema's own reading
-        const bool isColumns = sql && std::string_view(sql).find("table_info") != std::string_view::npos;
-        if (isColumns && !std::exchange(hasBroken_, true)) sqlite3_interrupt(sqlite3_db_handle(statement));
+    static int onEvent(unsigned, void*, void* statement, void*) {
+        watch_(static_cast<sqlite3_stmt*>(statement));
         return 0;
     }
     static void (*entry())() { return reinterpret_cast<void (*)()>(+onOpen); }
 
+    static inline unsigned events_ = 0;
+    static inline Watch watch_ = nullptr;
+};
+
+/// On every connection opened while it lives, breaks off the reading of a table's columns after its first row, once, as
+/// an error of the disk would.
+class ColumnsBrokenOff {
+public:
+    ColumnsBrokenOff() { hasBroken_ = false; }
+
+    bool hasBroken() const { return hasBroken_; }
+
+private:
+    static void onRow(sqlite3_stmt* row) {
+        const bool isColumns = Traced::textOf(row).find("table_info") != std::string_view::npos;
+        if (isColumns && !std::exchange(hasBroken_, true)) sqlite3_interrupt(sqlite3_db_handle(row));
+    }
+
     static inline bool hasBroken_ = false;
+    Traced traced_{SQLITE_TRACE_ROW, onRow};
 };
 
 TEST_F(SettingsTest, AnErrorWhileTheShapeIsReadIsNoDamage) {
@@ -345,6 +369,27 @@ TEST_F(SettingsTest, WhatAFullDiskKeptBackIsSavedOnceThereIsRoomWithoutAnotherCh
     EXPECT_TRUE(hasFailed) << "the disk took the save";
     EXPECT_EQ(readSaved("hearts"), 2);
     EXPECT_EQ(readSaved("level"), 3);
+}
+
+// A save on a full disk is tried again on the game clock's time, not at each frame's end.
+TEST_F(SettingsTest, WhileTheDiskIsFullTheSaveIsTriedEveryFewSeconds) {
+    constexpr float kFullFor = 10;  // seconds: tries at 0, 3, 6 and 9
+    constexpr int kTries = 4;
+    static int begun = 0;
+    const Traced saves(SQLITE_TRACE_STMT,
+                       [](sqlite3_stmt* statement) { begun += Traced::textOf(statement).starts_with("BEGIN"); });
+    settings_.open(file_);
+    settings_.setInt("hearts", 1);
+    step();
+    begun = 0;
+    {
+        const FileSizeLimit fullDisk(0);
+        settings_.setInt("hearts", 2);
+        step();
+        wait(kFullFor);
+    }
+    EXPECT_EQ(begun, kTries);
+    EXPECT_EQ(countLogged("cannot be saved"), 1);
 }
 
 TEST_F(SettingsTest, AKilledGameLeavesEachFrameWholeOrAbsent) {

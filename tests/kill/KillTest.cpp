@@ -1,8 +1,10 @@
 // Kills a playing process again and again, and starts the next from the same data folder; and kills a picture while it
 // is written.
 // PELLORA_KILLS says how often, for a longer run than the usual one.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -253,10 +255,13 @@ TEST(KillTest, APictureKilledWhileItIsWrittenIsFoundAsItWasOrAsItBecame) {
     }
     EXPECT_GT(keptBefore, 0) << "no kill fell inside a write";
     // The next write clears away what the killed ones left half-filled beside the picture, and leaves alone the file
-    // of a writer that still runs.
+    // of a writer that still runs, which holds a lock on it.
     const std::string running = ".p918cream.png." + std::to_string(getpid()) + "-999";
     std::ofstream(folder.path(running)) << "half";
+    const int writer = open(folder.path(running).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(writer, LOCK_EX), 0);
     ASSERT_TRUE(Files::writeWhole(path, photo(0)));
+    close(writer);
     std::vector<std::string> left;
     for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
         left.push_back(entry.path().filename().string());

@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Clock.h"
+#include "engine/core/FileWriter.h"
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
@@ -30,6 +31,7 @@ EngineTest::EngineTest() {
 }
 
 EngineTest::~EngineTest() {
+    FileWriter::instance().waitUntilIdle();  // or a write would tell the next test of itself
     Director::instance().reset();
     AudioEngine::instance().shutDown();
     Settings::instance().close();
@@ -45,6 +47,11 @@ void EngineTest::step(int frames) {
 
 void EngineTest::wait(float seconds) {
     step(static_cast<int>(std::lround(seconds * kFramesASecond)));
+}
+
+void EngineTest::finishWrites() {
+    FileWriter::instance().waitUntilIdle();
+    step();
 }
 
 void EngineTest::press(Vec2 at, Input::Finger finger) {

@@ -34,6 +34,8 @@ protected:
     /// Runs frames without drawing, moving the clock along.
     static void step(int frames = 1);
     static void wait(float seconds);
+    /// Blocks until the files handed to the writer are on the disk, and runs the frame that tells of them.
+    static void finishWrites();
 
     // Each of these runs one frame.
     static void press(Vec2 at, Input::Finger finger = 0);

@@ -1,7 +1,12 @@
 // Pixel operations and screenshots.
+#include <unistd.h>
+
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <latch>
+#include <thread>
 
 #include "ZuFramework/utils/QoGraphics.h"
 #include "ZuFramework/utils/QoUtils.h"
@@ -17,6 +22,7 @@
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/RecordingBridge.h"
+#include "tests/support/ReplacedFileCalls.h"
 
 namespace pellora {
 namespace {
@@ -186,21 +192,23 @@ TEST_F(PicturesTest, OnlyARealSaveIsAnnounced) {
     const auto saveIn = [&](const std::string& folder) {
         bridge_.answers[BridgeAction::AlbumFolder] = folder;
         bridge_.calls.clear();
-        return QoUtils::saveLastScreenShotToSystemAlbum("../Pellora", true, false);
+        const bool isOnItsWay = QoUtils::saveLastScreenShotToSystemAlbum("../Pellora", true, false);
+        finishWrites();
+        return isOnItsWay;
     };
     const BridgeCall question{BridgeCall::Kind::Ask, 5, "../Pellora"};
     EXPECT_FALSE(saveIn(saved_.path()));  // no screenshot yet
     QoUtils::captureScreen(&scene(), {0, 0, 8, 8}, false);
-    for (const std::string& folder : {std::string(), saved_.path("missing")}) {
-        EXPECT_FALSE(saveIn(folder));
-        EXPECT_THAT(bridge_.calls, ElementsAre(question));
-    }
+    EXPECT_FALSE(saveIn(""));
+    EXPECT_THAT(bridge_.calls, ElementsAre(question));
     EXPECT_THAT(QoUtils::saveLastScreenShot(true, false), IsEmpty());
 
     const std::string path = saved_.path("..Pellora" + QoUtils::getSystemYMDHMS() + ".jpg");
+    saveIn(saved_.path("missing"));
+    EXPECT_THAT(bridge_.calls, ElementsAre(question));
     {
         const FileSizeLimit fullDisk(0);  // the album lies on a full disk
-        EXPECT_FALSE(saveIn(saved_.path()));
+        saveIn(saved_.path());
     }
     EXPECT_THAT(bridge_.calls, ElementsAre(question));
     EXPECT_FALSE(std::filesystem::exists(path));
@@ -208,6 +216,49 @@ TEST_F(PicturesTest, OnlyARealSaveIsAnnounced) {
     EXPECT_TRUE(saveIn(saved_.path()));
     EXPECT_THAT(bridge_.calls, ElementsAre(question, BridgeCall{BridgeCall::Kind::Send, 17, path},
                                            BridgeCall{BridgeCall::Kind::Send, 34}));
+    EXPECT_TRUE(Image::load(path));
+}
+
+// In a folder of thousands of photos, clearing away what killed writes left and the two syncs take tens of
+// milliseconds: the frames go on meanwhile, and the platform hears of the photo once it is there.
+TEST_F(PicturesTest, AnAlbumPhotoIsWrittenWhileTheFramesGoOn) {
+    static std::thread::id frameLoop;
+    static std::atomic<int> syncsInAFrame;
+    static std::latch* held = nullptr;
+    std::latch diskBusy(1);
+    frameLoop = std::this_thread::get_id();
+    syncsInAFrame = 0;
+    held = &diskBusy;
+    bridge_.answers[BridgeAction::AlbumFolder] = saved_.path();
+    QoUtils::captureScreen(&scene(), {0, 0, 8, 8}, false);
+    const std::string path = saved_.path("Pellora" + QoUtils::getSystemYMDHMS() + ".jpg");
+    {
+        const ReplacedFileCalls slowDisk({
+            fileCalls().open,
+            fileCalls().write,
+            [](int descriptor) {
+                if (std::this_thread::get_id() == frameLoop) {
+                    ++syncsInAFrame;
+                } else {
+                    held->wait();
+                }
+                return ::fsync(descriptor);
+            },
+            fileCalls().close,
+            fileCalls().rename,
+        });
+        EXPECT_TRUE(QoUtils::saveLastScreenShotToSystemAlbum("Pellora", true, false));
+        step(10);
+        EXPECT_EQ(bridge_.calls.size(), 1) << "told of before it was written";
+        EXPECT_FALSE(std::filesystem::exists(path));
+        diskBusy.count_down();
+        finishWrites();
+    }
+    EXPECT_EQ(syncsInAFrame, 0);
+    EXPECT_THAT(bridge_.calls,
+                ElementsAre(BridgeCall{BridgeCall::Kind::Ask, 5, "Pellora"},
+                            BridgeCall{BridgeCall::Kind::Send, 17, path}, BridgeCall{BridgeCall::Kind::Send, 34}));
+    EXPECT_TRUE(Image::load(path));
 }
 
 }

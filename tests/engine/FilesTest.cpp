@@ -1,0 +1,193 @@
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Files.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/ReplacedFileCalls.h"
+
+namespace pellora {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
+
+class WriteWholeTest : public EngineTest {
+protected:
+    /// The names in a folder.
+    static std::vector<std::string> namesIn(const std::string& folder) {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+        return names;
+    }
+    /// The hidden files that writes have left in a folder.
+    static std::vector<std::string> hiddenIn(const std::string& folder) {
+        std::vector<std::string> names = namesIn(folder);
+        std::erase_if(names, [](const std::string& name) { return !name.starts_with('.'); });
+        return names;
+    }
+};
+
+bool isFolder(int descriptor) {
+    struct stat status {};
+    return fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// A sync that is left out or comes too late shows in no file until the power fails, so the calls themselves are seen.
+TEST_F(WriteWholeTest, TheFileIsSyncedBeforeItTakesItsNameAndTheFolderAfter) {
+    static std::vector<std::string> calls;
+    calls.clear();
+    const ReplacedFileCalls recorded({
+        [](const char* path, int flags, mode_t mode) {
+            calls.push_back((flags & O_DIRECTORY) != 0 ? "open folder" : "open file");
+            return ::open(path, flags, mode);
+        },
+        [](int descriptor, const void* bytes, size_t size) {
+            calls.push_back("write");
+            return ::write(descriptor, bytes, size);
+        },
+        [](int descriptor) {
+            calls.push_back(isFolder(descriptor) ? "sync folder" : "sync file");
+            return ::fsync(descriptor);
+        },
+        [](int descriptor) {
+            calls.push_back("close");
+            return ::close(descriptor);
+        },
+        [](const char* from, const char* to) {
+            calls.push_back("rename");
+            return ::rename(from, to);
+        },
+    });
+    const std::string path = saved_.write("photo.png", "old");
+    ASSERT_TRUE(Files::writeWhole(path, "new"));
+    EXPECT_THAT(calls, ElementsAre("open file", "write", "sync file", "rename", "close", "open folder", "sync folder",
+                                   "close"));
+    EXPECT_EQ(Files::instance().read(path), "new");
+}
+
+// Once the file has its name every reader finds it; only a power cut could still lose it.
+TEST_F(WriteWholeTest, AFolderThatTheDiskDoesNotConfirmStillHoldsTheNewFile) {
+    const ReplacedFileCalls failing({
+        fileCalls().open,
+        fileCalls().write,
+        [](int descriptor) {
+            if (!isFolder(descriptor)) return ::fsync(descriptor);
+            errno = EIO;
+            return -1;
+        },
+        fileCalls().close,
+        fileCalls().rename,
+    });
+    const std::string path = saved_.write("photo.png", "old");
+    EXPECT_TRUE(Files::writeWhole(path, "new"));
+    EXPECT_EQ(Files::instance().read(path), "new");
+    EXPECT_EQ(countLogged("Cannot sync the folder of " + path + ": " + std::strerror(EIO)), 1);
+    EXPECT_EQ(countLogged("Cannot write"), 0);
+}
+
+TEST_F(WriteWholeTest, ALinkStaysAndWhatItLeadsToIsReplaced) {
+    struct Case {
+        const char* what;
+        std::string linkTo;
+        std::string written;  // the file that ends up holding the bytes
+    };
+    const std::string real = saved_.write("real/photo.png", "old");
+    fs::create_directory_symlink(saved_.path("real"), saved_.path("linked folder"));
+    fs::create_symlink(real, saved_.path("absolute.png"));
+    const Case cases[] = {
+        {"relative", "real/photo.png", real},
+        {"through another link", "absolute.png", real},
+        {"through a linked folder", "linked folder/photo.png", real},
+        {"to a file not yet made", "real/new.png", saved_.path("real/new.png")},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const std::string link = saved_.path("link.png");
+        fs::remove(link);
+        fs::create_symlink(test.linkTo, link);
+        ASSERT_TRUE(Files::writeWhole(link, test.what));
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(fs::read_symlink(link), test.linkTo);
+        EXPECT_EQ(Files::instance().read(test.written), test.what);
+        EXPECT_THAT(hiddenIn(saved_.path()), IsEmpty());
+        EXPECT_THAT(hiddenIn(saved_.path("real")), IsEmpty());
+    }
+    EXPECT_EQ(Files::instance().read(real), "through a linked folder");
+
+    fs::remove(saved_.path("link.png"));
+    fs::create_symlink("loop.png", saved_.path("link.png"));
+    fs::create_symlink("link.png", saved_.path("loop.png"));
+    EXPECT_FALSE(Files::writeWhole(saved_.path("link.png"), "lost"));
+    EXPECT_EQ(countLogged(std::strerror(ELOOP)), 1);
+    EXPECT_TRUE(fs::is_symlink(saved_.path("link.png")));
+}
+
+/// Holds a lock on a file while it lives, as a writer holds one on the file that it fills.
+class Writer {
+public:
+    explicit Writer(const std::string& file) : descriptor_(open(file.c_str(), O_RDONLY | O_CLOEXEC)) {
+        EXPECT_EQ(flock(descriptor_, LOCK_EX), 0) << file;
+    }
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+    ~Writer() { close(descriptor_); }
+
+private:
+    int descriptor_;
+};
+
+// A writer's process id says nothing for sure: another process namespace that shares the folder has ids of its own, and
+// an id that is taken here may be a new process's.
+TEST_F(WriteWholeTest, TheCleanUpRemovesOnlyTheFilesThatNoWriterHolds) {
+    const std::string path = saved_.write("photo.png", "old");
+    const std::string unknownWriter = ".photo.png.2147483647-";
+    const std::string thisProcess = ".photo.png." + std::to_string(getpid()) + "-";
+    const std::string others[] = {".photo.png.12-", ".photo.png.x-1", ".other.png.1-1", "photo.png.1-1"};
+    for (const std::string& name : {unknownWriter + "1", unknownWriter + "2", thisProcess + "1000000"}) {
+        saved_.write(name, "half");
+    }
+    for (const std::string& name : others) saved_.write(name, "");
+    {
+        const Writer elsewhere(saved_.path(unknownWriter + "1"));
+        ASSERT_TRUE(Files::writeWhole(path, "new"));
+    }
+    EXPECT_THAT(namesIn(saved_.path()),
+                UnorderedElementsAre("photo.png", unknownWriter + "1", others[0], others[1], others[2], others[3]));
+}
+
+// The clean-up of a write that begins while another fills its file leaves that file alone, whatever the process.
+TEST_F(WriteWholeTest, AWriteThatBeginsDuringAnotherLeavesItsFileAlone) {
+    static std::string path;
+    path = saved_.write("photo.png", "old");
+    static bool hasNested = false;
+    hasNested = false;
+    const ReplacedFileCalls nesting({
+        fileCalls().open,
+        [](int descriptor, const void* bytes, size_t size) {
+            if (!std::exchange(hasNested, true)) {
+                EXPECT_TRUE(Files::writeWhole(path, "inner"));
+            }
+            return ::write(descriptor, bytes, size);
+        },
+        fileCalls().fsync,
+        fileCalls().close,
+        fileCalls().rename,
+    });
+    EXPECT_TRUE(Files::writeWhole(path, "outer"));
+    EXPECT_TRUE(hasNested);
+    EXPECT_EQ(Files::instance().read(path), "outer");
+    EXPECT_THAT(namesIn(saved_.path()), ElementsAre("photo.png"));
+}
+
+}
+}
