@@ -73,10 +73,9 @@ constexpr NumberKey kNumberKeys[] = {
 constexpr size_t kColorDigits = 6;
 
 bool isHexColor(const Value& color) {
-    std::string_view text = color.asString();
-    if (!text.starts_with('#')) return false;
-    text.remove_prefix(1);
-    return text.size() == kColorDigits && text.find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos;
+    const std::string text = color.asString();
+    return text.size() == 1 + kColorDigits && text.starts_with('#') &&
+           text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
 }
 
 /// Whether every number that the file gives is a number within its bounds, and every colour is one.

@@ -1,6 +1,4 @@
 #include <cmath>
-#include <filesystem>
-#include <optional>
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Random.h"
@@ -10,6 +8,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/ProgressNode.h"
 #include "engine/scene/Sprite.h"
+#include "tests/support/Damage.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Pixels.h"
 
@@ -91,13 +90,6 @@ TEST_F(ParticleTest, FreeParticlesStayBehindAndGroupedOnesComeAlong) {
     EXPECT_EQ(pixelAt({100, 200}), kRedPixel);
 }
 
-/// A name for the test's trace, and what takes the file's place: some text, a folder, or nothing.
-struct DamagedPlist {
-    const char* name;
-    std::optional<std::string> text;
-    bool folder = false;
-};
-
 /// An emitter of dots whose one key is given as the element `value`.
 std::string dotsWith(const char* key, const char* value) {
     return format("<plist><dict><key>picture</key><string>dot.png</string><key>%s</key>%s</dict></plist>", key, value);
@@ -106,7 +98,7 @@ std::string dotsWith(const char* key, const char* value) {
 TEST_F(ParticleTest, AFileThatCannotBeReadGivesAnEmptyEmitterThatNamesItAndEndsItself) {
     writePicture("particles/dot.png", 10, 10);
     const std::string whole = dotsWith("burst", "<integer>5</integer>");
-    const DamagedPlist damages[] = {
+    const Damage damages[] = {
         {"removed", std::nullopt},
         {"a folder in its place", std::nullopt, true},
         {"empty", ""},
@@ -126,11 +118,10 @@ TEST_F(ParticleTest, AFileThatCannotBeReadGivesAnEmptyEmitterThatNamesItAndEndsI
         {"an endless life", dotsWith("life", "<real>inf</real>")},
     };
     for (size_t i = 0; i < std::size(damages); ++i) {
-        const DamagedPlist& damage = damages[i];
+        const Damage& damage = damages[i];
         SCOPED_TRACE(damage.name);
         const std::string file = format("particles/damaged%zu.plist", i);
-        if (damage.text) assets_.write(file, *damage.text);
-        if (damage.folder) std::filesystem::create_directories(assets_.path(file));
+        damage.putAt(assets_, file);
 
         ParticleSystem* made = ParticleSystem::create(file);
         ASSERT_NE(made, nullptr);

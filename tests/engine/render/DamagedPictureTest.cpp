@@ -4,15 +4,14 @@
 #include <sys/resource.h>
 
 #include <bit>
-#include <filesystem>
 #include <fstream>
-#include <optional>
 
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
+#include "tests/support/Damage.h"
 #include "tests/support/EngineTest.h"
 
 namespace pellora {
@@ -20,7 +19,6 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr auto kSignature = "\x89PNG\r\n\x1a\n"sv;
 /// Where the header's sides lie, and where its checksum does.
 constexpr size_t kSidesAt = 16;
 constexpr size_t kHeaderCrcAt = 29;
@@ -108,13 +106,6 @@ private:
     rlimit was_{};
 };
 
-/// A name for the test's trace, and the file that takes the picture's place: some bytes, a folder, or nothing.
-struct Damage {
-    const char* name;
-    std::optional<std::string> bytes;
-    bool folder = false;
-};
-
 class DamagedPictureTest : public EngineTest {
 protected:
     DamagedPictureTest() {
@@ -178,8 +169,7 @@ TEST_F(DamagedPictureTest, EachDamageIsRefusedAtOnceByNameAndStillMakesASprite) 
         const Damage& damage = damages[i];
         SCOPED_TRACE(damage.name);
         const std::string file = format("damaged%zu.png", i);
-        if (damage.bytes) assets_.write(file, *damage.bytes);
-        if (damage.folder) std::filesystem::create_directories(assets_.path(file));
+        damage.putAt(assets_, file);
         resetPeak();
         const long before = peakKilobytes();
 
