@@ -28,9 +28,11 @@ struct Bounds {
 };
 
 constexpr float kMostParticles = ParticleRecipe::kMostParticles;
-constexpr Bounds kCount{0, kMostParticles};
+constexpr float kFramesASecond = 60;
 /// The whole emitter's worth in each frame.
-constexpr Bounds kRate{0, kMostParticles * 60};
+constexpr float kMostRate = kMostParticles * kFramesASecond;
+constexpr Bounds kCount{0, kMostParticles};
+constexpr Bounds kRate{0, kMostRate};
 constexpr Bounds kSeconds{0, 3600};
 /// A negative duration is an endless one.
 constexpr Bounds kDuration{-kSeconds.high, kSeconds.high};
