@@ -59,10 +59,8 @@ Node* makePictureBackdrop(const Json& object, Size size) {
     if (!layout::flag(object["Scale9Enable"])) return Sprite::create(file);
 
     Scale9Sprite* picture = Scale9Sprite::create(file);
-    if (picture) {
-        picture->setContentSize(size);
-        picture->setCapInsets(readCapInsets(object));
-    }
+    picture->setContentSize(size);
+    picture->setCapInsets(readCapInsets(object));
     return picture;
 }
 

@@ -16,7 +16,6 @@ Vec2 centerOf(Node& node) {
 ParticleSystem* QoUtils::playParticle(const std::string& file, Node* parent, int z, bool autoRemove, bool centred,
                                       Vec2 position, float scale, float rotation) {
     ParticleSystem* particles = ParticleSystem::create(file);
-    if (!particles) return nullptr;
     particles->setAutoRemoveOnFinish(autoRemove);
     particles->setPosition(centred ? centerOf(*parent) : position);
     particles->setScale(scale);

@@ -13,7 +13,6 @@ std::vector<RefPtr<QoScrollItem>> QoScrollItem::create(const std::vector<std::st
     std::vector<RefPtr<QoScrollItem>> items;
     for (const std::string& file : files) {
         QoSprite* sprite = QoSprite::create(file);
-        if (!sprite) continue;
         sprite->setTag(static_cast<int>(items.size()));
         sprite->setPosition({x, y});
         sprite->setScale(scale);

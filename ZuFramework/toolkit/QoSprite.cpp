@@ -12,7 +12,8 @@ QoSprite* QoSprite::create() {
 
 QoSprite* QoSprite::create(const std::string& file, bool premultiply) {
     QoSprite* sprite = create();
-    return sprite->initWithFile(file, premultiply) ? sprite : nullptr;
+    sprite->initWithFile(file, premultiply);
+    return sprite;
 }
 
 QoSprite* QoSprite::spriteWithoutLoad(const std::string& file) {
@@ -30,18 +31,21 @@ QoSprite* QoSprite::createWithSpriteFrame() {
 
 QoSprite* QoSprite::createWithSpriteFrame(SpriteFrame* frame) {
     QoSprite* sprite = create();
-    return sprite->initWithSpriteFrame(frame) ? sprite : nullptr;
+    sprite->initWithSpriteFrame(frame);
+    return sprite;
 }
 
 QoSprite* QoSprite::createWithSpriteFrameName(const std::string& name) {
     QoSprite* sprite = create();
-    return sprite->initWithSpriteFrameName(name) ? sprite : nullptr;
+    sprite->initWithSpriteFrameName(name);
+    return sprite;
 }
 
 QoSprite* QoSprite::createWithTexture(Texture* texture, const std::string& name) {
     QoSprite* sprite = create();
     sprite->fileName_ = name;
-    return sprite->initWithTexture(texture) ? sprite : nullptr;
+    sprite->initWithTexture(texture);
+    return sprite;
 }
 
 QoSprite::QoSprite() : QoBase(this) {

@@ -12,7 +12,8 @@ public:
     // What an unloaded sprite shows.
     static constexpr char kPlaceholderFile[] = "base/none.png";
 
-    // The factories that are given a picture answer null when it cannot be had.
+    // The factories always give a sprite. When its picture cannot be had, which is logged, it shows nothing and has
+    // no size, and remembers the file.
     static QoSprite* create();
     static QoSprite* create(const std::string& file, bool premultiply = true);
     static QoSprite* spriteWithFile(const std::string& file) { return create(file); }

@@ -27,7 +27,7 @@ QoSprite* addHeart(Node& parent, Vec2 position) {
 
 void flyHeart(Node& heart, int place, Vec2 goal, std::function<void()> arrived, std::function<void()> tookOff) {
     const WeakPtr<ParticleSystem> trail = NubaUtils::playParticleInNode(&heart, "particles/ballfire.plist");
-    if (trail) trail->setVisible(false);
+    trail->setVisible(false);
 
     const auto takeOff = [trail, tookOff = std::move(tookOff)] {
         if (trail) trail->setVisible(true);

@@ -78,11 +78,10 @@ QoSkeletonAnimation* Nuba::getNubaSk() const {
 
 void Nuba::onPlayChangeParticle() {
     if (!QoUtils::canClick("playChangeParticle", kSparklesGapMs)) return;
-    if (ParticleSystem* sparkles = ParticleEffectEx::create("particles/changecloth.plist")) {
-        sparkles->setPosition(skeleton_->getPosition() + kSparklesOffset);
-        sparkles->setAutoRemoveOnFinish(true);
-        layout_->addChild(sparkles, kSparklesZ);
-    }
+    ParticleSystem* sparkles = ParticleEffectEx::create("particles/changecloth.plist");
+    sparkles->setPosition(skeleton_->getPosition() + kSparklesOffset);
+    sparkles->setAutoRemoveOnFinish(true);
+    layout_->addChild(sparkles, kSparklesZ);
     onPlayHappyAni();
 }
 

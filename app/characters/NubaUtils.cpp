@@ -50,11 +50,10 @@ ParticleSystem* NubaUtils::playParticle(const Node* node, const std::string& fil
 }
 
 ParticleSystem* NubaUtils::playParticleInNode(Node* node, const std::string& file, Vec2 position) {
-    ParticleSystem* effect = node ? ParticleEffectEx::create(file) : nullptr;
-    if (!effect) return nullptr;
+    ParticleSystem* effect = ParticleEffectEx::create(file);
     effect->setPosition(position);
     effect->setAutoRemoveOnFinish(true);
-    node->addChild(effect, kOnTop);
+    if (node) node->addChild(effect, kOnTop);
     return effect;
 }
 

@@ -24,7 +24,8 @@ public:
     static void layerChange(Node* node, Node* newParent, int zOrder = 0);
     static void copyBaseProperty(const Node* source, Node* target);
 
-    // Both remove the effect when it is over, and give null for a file that cannot be read.
+    // Both remove the effect when it is over. A file that cannot be read gives an effect of nothing, as does a
+    // missing node, which then holds nothing.
     /// In the node's parent, at the node's position plus `offset`.
     static ParticleSystem* playParticle(const Node* node, const std::string& file, Vec2 offset = {});
     static ParticleSystem* playParticleInNode(Node* node, const std::string& file, Vec2 position = {});

@@ -6,8 +6,7 @@ namespace pellora {
 
 ParticleEffectEx* ParticleEffectEx::create(const std::string& file) {
     auto* effect = make<ParticleEffectEx>();
-    if (!effect->initWithFile(file)) return nullptr;
-    playSoundEffect(file);
+    if (effect->initWithFile(file)) playSoundEffect(file);
     return effect;
 }
 

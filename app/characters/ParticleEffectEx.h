@@ -7,7 +7,7 @@ namespace pellora {
 
 class ParticleEffectEx : public ParticleSystem {
 public:
-    /// Null, and no sound, when the file cannot be read.
+    /// An effect of nothing, and no sound, when the file cannot be read.
     static ParticleEffectEx* create(const std::string& file);
     static void playSoundEffect(const std::string& file);
 };

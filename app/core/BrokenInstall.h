@@ -21,6 +21,13 @@ T& required(T* made, const std::string& file) {
     if (!made) throw BrokenInstall(file);
     return *made;
 }
+/// A sprite whose picture the screen cannot do without, such as one that the child must find and touch: `sprite`,
+/// or a `BrokenInstall` naming its file when it has no picture.
+template <class Sprite>
+Sprite* requirePicture(Sprite* sprite) {
+    if (!sprite->getTexture()) throw BrokenInstall(sprite->getSpriteFileName());
+    return sprite;
+}
 /// A row of a table that the game cannot do without, or a `BrokenInstall` naming the table's file: a row that it
 /// lacks was lost with a cut or a fault.
 template <class Row>

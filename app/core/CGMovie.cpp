@@ -27,8 +27,8 @@ void CGMovie::playCGMovie() {
     // The first time, the film cannot be skipped.
     const std::string skipPicture = QoUtils::isFirstRunAfterInstall() ? "" : "button/next.png";
     Rect skipRect;
-    if (const QoSprite* skip = skipPicture.empty() ? nullptr : QoSprite::create(skipPicture)) {
-        const Size size = skip->getContentSize();
+    if (!skipPicture.empty()) {
+        const Size size = QoSprite::create(skipPicture)->getContentSize();
         skipRect = Rect::of({View::instance().getVisibleSize().width - size.width - kMargin, kMargin}, size);
     }
     QoUtils::playVideo(Files::instance().findFullPath("movie/cg.mp4"),

@@ -152,7 +152,6 @@ void DessertBase::loadJamPicture(int jamId) {
 void DessertBase::restorePowder() {
     for (const sP904Info& info : miniGame().p904PowderInfo) {
         QoSprite* grain = QoSprite::create(info.fileName);
-        if (!grain) continue;
         grain->setPosition({info.x, info.y});
         grain->setScale(info.scale);
         grain->setRotation(info.rotation);

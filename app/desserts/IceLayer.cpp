@@ -52,10 +52,9 @@ QoSprite* IceLayer::showPortion(int portion, int flavour) {
 }
 
 void IceLayer::addMist(std::string name) {
-    if (ParticleSystem* mist = ParticleSystem::create("particles/iceEffect2.plist")) {
-        mist->setPosition({0, 0});
-        layout_->getSubNode("iceparticle_pos")->addChild(mist, 0, std::move(name));
-    }
+    ParticleSystem* mist = ParticleSystem::create("particles/iceEffect2.plist");
+    mist->setPosition({0, 0});
+    layout_->getSubNode("iceparticle_pos")->addChild(mist, 0, std::move(name));
 }
 
 void IceLayer::makeIce(int flavour) {

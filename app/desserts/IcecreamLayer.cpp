@@ -49,7 +49,6 @@ void IcecreamLayer::restoreFromRecord() {
 void IcecreamLayer::restoreFruitPieces() {
     for (const P903Info& info : miniGame().p903FruitInfo) {
         QoSprite* piece = QoSprite::create(pictures::fruitPiece(info.fruitID));
-        if (!piece) continue;
         piece->setPosition({info.x, info.y});
         piece->setRotation(info.rotation);
         piece->setScale(info.scale);

@@ -85,7 +85,6 @@ bool LiquidDessert::restoreLiquid() {
     for (const IdList& flavours : record.p912JuiceList) dropJuice(flavours, false);
     for (const int fruit : record.p912FruitIDs) {
         QoSprite* piece = QoSprite::create(pictures::fruitPiece(fruit));
-        if (!piece) continue;
         addChild(piece, 0, fruit);
         dropFruit(piece, false);
     }

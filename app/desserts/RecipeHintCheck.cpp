@@ -217,7 +217,6 @@ void RecipeHint::playParticleInNode(Node* node) {
     if (!node) return;
     if (ParticleSystem* sparkle = findStepSparkle(*node)) return sparkle->resetSystem();
     ParticleSystem* sparkle = ParticleEffectEx::create("particles/righthint2.plist");
-    if (!sparkle) return;
     sparkle->setPosition(node->getAnchorPointInPoints());
     sparkle->setPositionType(ParticleSystem::PositionType::Grouped);
     node->addChild(sparkle, kStepSparkleZOrder, kStepSparkleName);

@@ -228,10 +228,8 @@ void RecipeUnlock::celebrateStar() {
 void RecipeUnlock::sendStarToHouse() {
     const Node* icon = layout_->getSubNode("icon");
     const WeakPtr<ParticleSystem> star = NubaUtils::playParticle(icon, "particles/upstar.plist");
-    if (star) {
-        const Vec2 house = layout_->getSubSprite("menu")->getPositionInNode(icon->getParent());
-        star->runAction(act::moveTo(kStarFlightSeconds, house));
-    }
+    star->runAction(
+        act::moveTo(kStarFlightSeconds, layout_->getSubSprite("menu")->getPositionInNode(icon->getParent())));
     runActionDelay(kStarFlightSeconds, [this, star] {
         if (star) star->stopSystem();
         showLevelValue();

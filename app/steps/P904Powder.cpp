@@ -200,7 +200,6 @@ void P904::PlayPowderAnim(QoSprite* held) {
 void P904::throwGrain(QoSprite* held, Vec2 target, float jumpHeight) {
     const std::string picture = chooseGrainPicture(held->getTag());
     QoSprite* grain = QoSprite::create(picture);
-    if (!grain) return;
     grain->setName(picture);
     grain->setTag(held->getTag());
     grain->setPosition(sceneLayout_->convertToNodeSpace(getOpening(held)));

@@ -265,7 +265,6 @@ void P907::fillParticlePool() {
     particlePool_.clear();
     for (int i = 0; i < kParticlePoolSize; ++i) {
         ParticleSystem* drops = ParticleSystem::create(format("particles/cut%d.plist", fruitId_));
-        if (!drops) return;
         sceneLayout_->addChild(drops, kEffectsZOrder);
         drops->stopSystem();
         particlePool_.emplace_back(drops);

@@ -330,10 +330,9 @@ void P911::saveIceInfo() {
 void P911::playIceFlowOut() {
     sceneLayout_->loopFrames("iceOut")->setTag(kFlowTag);
     after(kFlowSeconds, [this] { sceneLayout_->rewindAndStopByTag(kFlowTag); });
-    if (ParticleSystem* flakes = ParticleSystem::create(format("particles/p002ice%d.plist", flavour_))) {
-        flakes->setPosition({0, 0});
-        sceneLayout_->getSubNode("particlenode")->addChild(flakes);
-    }
+    ParticleSystem* flakes = ParticleSystem::create(format("particles/p002ice%d.plist", flavour_));
+    flakes->setPosition({0, 0});
+    sceneLayout_->getSubNode("particlenode")->addChild(flakes);
     playOwnSound("P002:sfx_06");
 }
 

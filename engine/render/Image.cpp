@@ -40,10 +40,47 @@ void initCodecs() {
     std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
 }
 
-std::optional<DecodedPicture> decodeAnyFormat(const std::string& bytes) {
+using namespace std::string_view_literals;
+
+constexpr auto kJpegStart = "\xff\xd8\xff"sv;
+constexpr auto kJpegEnd = "\xff\xd9"sv;
+/// A segment opens with a marker of two bytes and a length of two that counts itself; a frame's gives its
+/// precision, height and width.
+constexpr size_t kSegmentLead = 4;
+constexpr size_t kFrameHeightAt = 5;
+constexpr size_t kFrameWidthAt = 7;
+constexpr size_t kFrameSidesEnd = 9;
+
+unsigned readShort(std::string_view bytes, size_t at) {
+    return static_cast<uint8_t>(bytes[at]) << 8 | static_cast<uint8_t>(bytes[at + 1]);
+}
+
+/// The start-of-frame markers, bar those of the same range that mean other things.
+bool isFrameMarker(uint8_t marker) {
+    constexpr uint8_t kHuffmanTables = 0xc4, kExtension = 0xc8, kArithmeticTables = 0xcc;
+    return (marker & 0xf0) == 0xc0 && marker != kHuffmanTables && marker != kExtension && marker != kArithmeticTables;
+}
+
+/// Whether a JPEG file is whole as far as can be told without decoding it: its segments there up to its frame, whose
+/// sides are within the limit, and its end marker last. The codec would fill a cut photo with grey, and allocate
+/// whatever a damaged frame asks for.
+bool isWholeJpeg(std::string_view bytes) {
+    if (!bytes.starts_with(kJpegStart) || !bytes.ends_with(kJpegEnd)) return false;
+    for (size_t at = kJpegStart.size() - 1; at + kSegmentLead <= bytes.size(); at += 2 + readShort(bytes, at + 2)) {
+        if (static_cast<uint8_t>(bytes[at]) != 0xff) return false;
+        if (!isFrameMarker(static_cast<uint8_t>(bytes[at + 1]))) continue;
+        if (at + kFrameSidesEnd > bytes.size()) return false;
+        const auto fits = [](unsigned side) { return side > 0 && side <= Image::kLongestSide; };
+        return fits(readShort(bytes, at + kFrameHeightAt)) && fits(readShort(bytes, at + kFrameWidthAt));
+    }
+    return false;
+}
+
+/// Through the general image library, as the format `type` that it names.
+std::optional<DecodedPicture> decodeWithCodec(const std::string& bytes, const char* type) {
     initCodecs();
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Surface surface = own(source ? IMG_Load_RW(source, SDL_TRUE) : nullptr);
+    Surface surface = own(source ? IMG_LoadTyped_RW(source, SDL_TRUE, type) : nullptr);
     if (surface) surface = own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface) return std::nullopt;
 
@@ -51,6 +88,15 @@ std::optional<DecodedPicture> decodeAnyFormat(const std::string& bytes) {
     SDL_ConvertPixels(picture.width, picture.height, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
                       SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), picture.width * Image::kBytesPerPixel);
     return picture;
+}
+
+/// Our own pictures go the quick way; a PNG of another kind and a photo go through the library, once they are seen
+/// to be whole.
+std::optional<DecodedPicture> decodeBytes(const std::string& bytes) {
+    if (const auto png = QuickPng::parse(bytes)) return png->decode();
+    if (QuickPng::isWhole(bytes)) return decodeWithCodec(bytes, "PNG");
+    if (isWholeJpeg(bytes)) return decodeWithCodec(bytes, "JPG");
+    return std::nullopt;
 }
 
 Rgba unpremultiply(Rgba color) {
@@ -134,8 +180,7 @@ Image* Image::load(const std::string& file) {
 std::optional<DecodedPicture> Image::decode(const std::string& file) {
     const auto bytes = Files::instance().read(file);
     if (!bytes) return std::nullopt;
-    const auto png = QuickPng::parse(*bytes);
-    auto picture = png ? png->decode() : decodeAnyFormat(*bytes);
+    auto picture = decodeBytes(*bytes);
     if (picture && isPremultiplyAlphaOn()) picture->premultiply();
     return picture;
 }

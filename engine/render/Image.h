@@ -24,12 +24,16 @@ struct DecodedPicture {
 class Image : public Object {
 public:
     static constexpr int kBytesPerPixel = 4;
+    /// A file whose picture is larger than this either way is refused before anything is allocated: no picture of
+    /// the game comes near it, and a damaged header may ask for gigabytes.
+    static constexpr int kLongestSide = 4096;
 
     /// An image of one colour, which counts as premultiplied.
     Image(int width, int height, Rgba fill = {});
     explicit Image(DecodedPicture picture);
 
-    /// Null when the file is missing or malformed, which is logged once. Alpha is premultiplied.
+    /// Null when the file is missing or malformed, which is logged once. Alpha is premultiplied. A file is read as PNG
+    /// or JPEG by its first bytes, and only when it is whole: a cut, inconsistent or oversized one is refused at once.
     static Image* load(const std::string& file);
     /// The part of `load` that is safe on any thread. Logs nothing.
     static std::optional<DecodedPicture> decode(const std::string& file);

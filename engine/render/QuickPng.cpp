@@ -23,7 +23,6 @@ constexpr size_t kHeaderSize = 13;
 /// The length and name before a chunk's data, and the checksum after it.
 constexpr size_t kChunkLead = 8;
 constexpr size_t kChunkFrame = 12;
-constexpr uint32_t kLongestSide = 4096;
 
 enum class Filter : uint8_t { None, Left, Up, Average, Paeth };
 
@@ -37,21 +36,38 @@ uint32_t readBigEndian(std::string_view bytes) {
     return number;
 }
 
-std::optional<std::string> joinDataChunks(std::string_view chunks) {
-    std::string data;
-    data.reserve(chunks.size());
+/// The sides and format that a PNG file's header gives, when its sides are within those that we take.
+struct Header {
+    uint32_t width;
+    uint32_t height;
+    std::string_view format;
+};
+
+std::optional<Header> readHeader(std::string_view file) {
+    if (!file.starts_with(kOpening) || file.size() < kOpening.size() + kHeaderSize) return std::nullopt;
+    const std::string_view header = file.substr(kOpening.size(), kHeaderSize);
+    const Header read{readBigEndian(header), readBigEndian(header.substr(4)), header.substr(8)};
+    const auto fits = [](uint32_t side) { return side > 0 && side <= static_cast<uint32_t>(Image::kLongestSide); };
+    if (!fits(read.width) || !fits(read.height)) return std::nullopt;
+    return read;
+}
+
+/// Calls `each` with the name and data of every chunk after the signature, up to the end chunk. False when a chunk
+/// is cut short or fails its checksum before the end chunk, or when `each` refuses one.
+template <class Each>
+bool forEachChunk(std::string_view chunks, Each each) {
     while (chunks.size() >= kChunkFrame) {
         const size_t length = readBigEndian(chunks);
         const std::string_view name = chunks.substr(4, 4);
-        if (length > chunks.size() - kChunkFrame || name == "tRNS") break;
+        if (length > chunks.size() - kChunkFrame) return false;
         const std::string_view checked = chunks.substr(4, name.size() + length);
         if (libdeflate_crc32(0, checked.data(), checked.size()) != readBigEndian(chunks.substr(kChunkLead + length)))
-            break;
-        if (name == "IEND") return data;
-        if (name == "IDAT") data += chunks.substr(kChunkLead, length);
+            return false;
+        if (name == "IEND") return true;
+        if (!each(name, chunks.substr(kChunkLead, length))) return false;
         chunks.remove_prefix(kChunkFrame + length);
     }
-    return std::nullopt;
+    return false;
 }
 
 bool inflateExactly(const std::string& packed, uint8_t* target, size_t size) {
@@ -105,21 +121,26 @@ constexpr std::array kUnfilters{unfilterRow<Filter::None>, unfilterRow<Filter::L
 }  // namespace
 
 std::optional<QuickPng> QuickPng::parse(std::string_view file) {
-    if (!file.starts_with(kOpening) || file.size() < kOpening.size() + kHeaderSize) return std::nullopt;
-    const std::string_view header = file.substr(kOpening.size(), kHeaderSize);
-    const uint32_t width = readBigEndian(header);
-    const uint32_t height = readBigEndian(header.substr(4));
-    if (width == 0 || height == 0 || width > kLongestSide || height > kLongestSide) return std::nullopt;
-    if (!header.ends_with(kRgbFormat) && !header.ends_with(kRgbaFormat)) return std::nullopt;
-    auto packed = joinDataChunks(file.substr(kSignatureSize));
-    if (!packed) return std::nullopt;
+    const auto header = readHeader(file);
+    if (!header || (header->format != kRgbFormat && header->format != kRgbaFormat)) return std::nullopt;
+    std::string packed;
+    packed.reserve(file.size());
+    const bool whole = forEachChunk(file.substr(kSignatureSize), [&](std::string_view name, std::string_view data) {
+        if (name == "IDAT") packed += data;
+        return name != "tRNS";  // a colour key, which the quick way does not apply
+    });
+    if (!whole) return std::nullopt;
 
     QuickPng png;
-    png.width_ = static_cast<int>(width);
-    png.height_ = static_cast<int>(height);
-    png.pixelSize_ = header.ends_with(kRgbFormat) ? 3 : 4;
-    png.packed_ = std::move(*packed);
+    png.width_ = static_cast<int>(header->width);
+    png.height_ = static_cast<int>(header->height);
+    png.pixelSize_ = header->format == kRgbFormat ? 3 : 4;
+    png.packed_ = std::move(packed);
     return png;
+}
+
+bool QuickPng::isWhole(std::string_view file) {
+    return readHeader(file) && forEachChunk(file.substr(kSignatureSize), [](auto, auto) { return true; });
 }
 
 std::optional<DecodedPicture> QuickPng::decode() const {

@@ -14,6 +14,10 @@ class QuickPng {
 public:
     /// Nothing for a file of another kind, or one that is cut short or fails a checksum.
     static std::optional<QuickPng> parse(std::string_view file);
+    /// Whether a PNG of any kind is whole: a header of sides within `Image::kLongestSide`, then chunks that are all
+    /// there with their checksums right, up to the end chunk. The general image library needs a file to be so: it
+    /// reads on past the end of a cut one, and allocates whatever size the header gives.
+    static bool isWhole(std::string_view file);
 
     int getWidth() const { return width_; }
     int getHeight() const { return height_; }

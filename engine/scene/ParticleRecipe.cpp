@@ -1,5 +1,6 @@
 #include "engine/scene/ParticleRecipe.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -14,6 +15,82 @@ namespace {
 
 constexpr float kDefaultFadeOut = 0.3f;
 constexpr float kFullTurn = 360;
+
+/// The values that a number of a particle file may take. They are far beyond what any effect needs, and they keep
+/// a damaged file from asking for particles without end, or for ones that never die or cannot be drawn.
+struct Bounds {
+    float low;
+    float high;
+
+    bool hold(const Value& number) const {
+        return number.isNumber() && number.asFloat() >= low && number.asFloat() <= high;
+    }
+};
+
+constexpr float kMostParticles = ParticleRecipe::kMostParticles;
+constexpr float kFramesASecond = 60;
+/// The whole emitter's worth in each frame.
+constexpr float kMostRate = kMostParticles * kFramesASecond;
+constexpr Bounds kCount{0, kMostParticles};
+constexpr Bounds kRate{0, kMostRate};
+constexpr Bounds kSeconds{0, 3600};
+/// A negative duration is an endless one.
+constexpr Bounds kDuration{-kSeconds.high, kSeconds.high};
+constexpr Bounds kLength{-10'000, 10'000};
+constexpr Bounds kSize{0, kLength.high};
+constexpr Bounds kSpeed{-100'000, 100'000};
+constexpr Bounds kDegrees{-100'000, 100'000};
+constexpr Bounds kFactor{0, 100};
+constexpr Bounds kShare{0, 1};
+
+/// The numbers of the file; a range may also be an array of two.
+struct NumberKey {
+    const char* key;
+    Bounds bounds;
+    bool range = false;
+};
+
+constexpr NumberKey kNumberKeys[] = {
+    {"burst", kCount},
+    {"rate", kRate},
+    {"duration", kDuration},
+    {"life", kSeconds, true},
+    {"x", kLength, true},
+    {"y", kLength, true},
+    {"angle", kDegrees, true},
+    {"radius", kLength, true},
+    {"speed", kSpeed, true},
+    {"gravityX", kSpeed},
+    {"gravityY", kSpeed},
+    {"drag", kFactor},
+    {"size", kSize, true},
+    {"endScale", kFactor, true},
+    {"rotation", kDegrees, true},
+    {"spin", kDegrees, true},
+    {"opacity", kShare, true},
+    {"fadeIn", kShare},
+    {"fadeOut", kShare},
+};
+
+constexpr size_t kColorDigits = 6;
+
+bool isHexColor(const Value& color) {
+    const std::string text = color.asString();
+    return text.size() == 1 + kColorDigits && text.starts_with('#') &&
+           text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+}
+
+/// Whether every number that the file gives is a number within its bounds, and every colour is one.
+bool holdsSoundNumbers(const Value& root) {
+    for (const auto& [key, bounds, range] : kNumberKeys) {
+        const Value& value = root[key];
+        if (!value || bounds.hold(value)) continue;
+        if (!range || !value.isArray() || value.size() != 2 || !bounds.hold(value.at(0)) || !bounds.hold(value.at(1)))
+            return false;
+    }
+    const Value& colors = root["colors"];
+    return (!colors || colors.isArray()) && std::ranges::all_of(colors, isHexColor);
+}
 
 ParticleRecipe::Range readRange(const Value& value, float low, float high) {
     if (value.isNumber()) return {value.asFloat(), value.asFloat()};
@@ -43,14 +120,14 @@ Color ParticleRecipe::pickColor() const {
 
 std::optional<ParticleRecipe> ParticleRecipe::read(const std::string& file) {
     const Value root = readPropertyList(file);
-    if (!root["picture"].isString()) {
+    ParticleRecipe recipe;
+    if (root["picture"].isString() && holdsSoundNumbers(root)) {
+        recipe.picture = TextureCache::instance().addImage(Files::siblingOf(file, root["picture"].asString()));
+    }
+    if (!recipe.picture) {
         logMissing("plist", file);
         return std::nullopt;
     }
-
-    ParticleRecipe recipe;
-    recipe.picture = TextureCache::instance().addImage(Files::siblingOf(file, root["picture"].asString()));
-    if (!recipe.picture) return std::nullopt;
     recipe.additive = root["additive"].asBool();
 
     recipe.burst = root["burst"].asInt();

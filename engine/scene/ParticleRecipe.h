@@ -14,6 +14,10 @@ namespace pellora {
 class Texture;
 
 struct ParticleRecipe {
+    /// An emitter holds at most this many particles at once: far above any real effect, so that a slip in a file
+    /// cannot stall the game.
+    static constexpr int kMostParticles = 2000;
+
     struct Range {
         float low = 0;
         float high = 0;
@@ -22,7 +26,8 @@ struct ParticleRecipe {
         float pick() const;
     };
 
-    /// Nothing, and a line in the log, when the file or its picture is missing or malformed.
+    /// Nothing, and a line in the log that names the file, when it or its picture is missing or malformed, or when
+    /// a number is of another type or beyond what the game can draw.
     static std::optional<ParticleRecipe> read(const std::string& file);
 
     Color pickColor() const;

@@ -9,8 +9,7 @@
 namespace pellora {
 namespace {
 
-/// Far above any real effect: a slip in a file must not stall the game.
-constexpr std::size_t kMaxParticles = 2000;
+constexpr std::size_t kMaxParticles = ParticleRecipe::kMostParticles;
 
 Vec2 toDirection(float degrees) {
     return {std::cos(toRadians(degrees)), std::sin(toRadians(degrees))};
@@ -25,7 +24,8 @@ float ramp(float share, float length) {
 
 ParticleSystem* ParticleSystem::create(const std::string& file) {
     auto* system = make<ParticleSystem>();
-    return system->initWithFile(file) ? system : nullptr;
+    system->initWithFile(file);
+    return system;
 }
 
 bool ParticleSystem::initWithFile(const std::string& file) {
@@ -55,7 +55,8 @@ void ParticleSystem::update(float dt) {
     const Vec2 displacement = takeDisplacement();
     moveParticles(dt, displacement);
     if (emitting_) emit(dt, displacement);
-    if (autoRemove_ && !isActive()) removeFromParent();
+    // Not while it moves: a flight's end may carry on the game.
+    if (autoRemove_ && !isActive() && getNumberOfRunningActions() == 0) removeFromParent();
 }
 
 Vec2 ParticleSystem::takeDisplacement() {

@@ -21,7 +21,8 @@ public:
         Grouped,
     };
 
-    /// Null, and a line in the log, when the file or its picture is missing or malformed.
+    /// When the file or its picture is missing or malformed, which is logged, an emitter of nothing: it ends as a
+    /// stopped one does.
     static ParticleSystem* create(const std::string& file);
     bool initWithFile(const std::string& file);
 
@@ -33,7 +34,7 @@ public:
     bool isActive() const { return emitting_ || !particles_.empty(); }
     std::size_t getParticleCount() const { return particles_.size(); }
 
-    /// The node removes itself once it is no longer active.
+    /// The node removes itself once it is no longer active, and no action of its own runs.
     void setAutoRemoveOnFinish(bool remove) { autoRemove_ = remove; }
     void setPositionType(PositionType type) { positionType_ = type; }
     void setBlendFunc(BlendFunc blend) { blend_ = blend; }

@@ -36,7 +36,8 @@ Scale9Sprite::Scale9Sprite() {
 
 Scale9Sprite* Scale9Sprite::create(const std::string& file) {
     auto* sprite = make<Scale9Sprite>();
-    return sprite->initWithFile(file) ? sprite : nullptr;
+    sprite->initWithFile(file);
+    return sprite;
 }
 
 bool Scale9Sprite::initWithFile(const std::string& file, const Rect& rect) {

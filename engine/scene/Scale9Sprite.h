@@ -15,7 +15,7 @@ public:
     /// Anchored at its centre, with nine-slicing on and no picture.
     Scale9Sprite();
 
-    /// Null when the file cannot be loaded.
+    /// Without a picture when the file cannot be loaded, which is logged.
     static Scale9Sprite* create(const std::string& file);
 
     /// A new picture resets the size and keeps the insets. An empty `rect` is the whole picture.

@@ -17,7 +17,8 @@ Sprite* Sprite::create(const std::string& file) {
 
 Sprite* Sprite::createWithTexture(Texture* texture) {
     auto* sprite = make<Sprite>();
-    return sprite->initWithTexture(texture) ? sprite : nullptr;
+    sprite->initWithTexture(texture);
+    return sprite;
 }
 
 bool Sprite::initWithFile(const std::string& file) {

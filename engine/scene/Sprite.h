@@ -18,7 +18,7 @@ public:
     /// Shows nothing until it is given a picture.
     Sprite();
 
-    /// Null when there is no picture.
+    /// Without a picture, one that shows nothing and has no size: the file was logged as missing or broken.
     static Sprite* create(const std::string& file);
     static Sprite* createWithTexture(Texture* texture);
 

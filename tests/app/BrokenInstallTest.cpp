@@ -80,6 +80,22 @@ TEST_P(SceneLayoutTest, ACutLayoutEndsTheGameNamingTheFile) {
     EXPECT_EQ(Loading::isLoading(), Player::lookFor<Loading>() != nullptr);
 }
 
+TEST_F(BrokenInstallTest, ACupWhosePictureIsLostEndsTheCupStepNamingIt) {
+    // The child chooses a cup by its picture: without it, there is nothing to touch.
+    constexpr char kCup[] = "game/cup/p001/cup3A.png";
+    const std::string whole = Files::instance().read(kCup).value();
+    replacements_.write(kCup, whole.substr(0, whole.size() / 2));
+    player_.expectBroken(kCup);
+    MiniGameInfo plan;
+    plan.gameNumber = GameNumber::IceCream;
+    try {
+        startModule(GameNumber::ChooseCup, plan);
+        ADD_FAILURE() << "the cups came in";
+    } catch (const BrokenInstall& broken) {
+        EXPECT_THAT(broken.what(), ::testing::HasSubstr(kCup));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneLayoutTest,
                          ::testing::Values(SceneLayout{GameNumber::Home, "game/json/p201_home.json"},
                                            SceneLayout{GameNumber::Hall, "game/json/p101_main.json"},

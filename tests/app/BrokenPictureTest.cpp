@@ -3,6 +3,7 @@
 #include "app/core/Loading.h"
 #include "engine/core/Json.h"
 #include "engine/core/Random.h"
+#include "engine/core/Text.h"
 #include "tests/app/GameTest.h"
 #include "tests/support/ReplacedFiles.h"
 
@@ -59,6 +60,29 @@ TEST_P(BrokenTouchNodeTest, KeepsItsLayoutSizeAndTakesItsTouches) {
     player_.tap(touched.node);
     player_.waitUntil(touched.leadsTo, touched.hasLed);
     EXPECT_TRUE(player_.hasFoundBroken(picture)) << "the log does not name the picture";
+}
+
+// A particle effect is decoration: a screen that plays one that cannot be read goes on without it.
+
+TEST_F(BrokenPictureTest, StartGoesToTheHallWithoutItsEffects) {
+    std::vector<std::string> effects;
+    for (int effect = 1; effect <= 4; ++effect)
+        damage(effects.emplace_back(format("particles/home_start%d.plist", effect)));
+    startScene(GameNumber::Home);
+    player_.tap("start");
+    player_.waitUntil("the hall", [] { return Player::getScene() == GameNumber::Hall; });
+    for (const std::string& effect : effects) EXPECT_TRUE(player_.hasFoundBroken(effect)) << effect;
+}
+
+TEST_F(BrokenPictureTest, TheOvenBakesWithoutItsHeat) {
+    damage("particles/heat.plist");
+    MiniGameInfo plan;
+    plan.gameNumber = GameNumber::Cupcake;
+    plan.p901GoodsID = 2;
+    startModule(GameNumber::Oven, plan);
+    player_.tap("power");
+    player_.waitForScene(GameNumber::Cupcake);
+    EXPECT_TRUE(player_.hasFoundBroken("particles/heat.plist"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Nodes, BrokenTouchNodeTest,

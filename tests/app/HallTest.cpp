@@ -9,6 +9,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "tests/app/GameTest.h"
 #include "tests/autoplay/Visiting.h"
+#include "tests/support/ReplacedFiles.h"
 
 namespace pellora {
 namespace {
@@ -152,6 +153,21 @@ TEST_F(HallTest, AGreetingPutsTheNewHouseOffToTheNextVisit) {
     }
     startScene(GameNumber::Hall, GameNumber::Home);
     EXPECT_FALSE(isTalking());
+}
+
+TEST_F(HallTest, NubaMovesIntoTheNewHouseEvenWhenTheCometCannotBeRead) {
+    constexpr char kComet[] = "particles/p101fly.plist";
+    ReplacedFiles replaced;
+    replaced.write(kComet, "");
+    player_.expectBroken(kComet);
+    skipLessons();
+    gameManager().setLevelHeart(gameManager().getNeedLevelHeart());
+    for (int visit = 0; visit < 2; ++visit) {
+        startScene(GameNumber::Hall, GameNumber::Home);
+        hearTalkOut(player_);
+    }
+    player_.waitUntil("Nuba in the new house", [] { return Player::sees("house2/nuba/nuba"); });
+    EXPECT_TRUE(player_.hasFoundBroken(kComet));
 }
 
 TEST_F(HallTest, BuildModeEndsUpAsLastAskedHoweverQuickly) {

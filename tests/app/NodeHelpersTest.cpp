@@ -8,6 +8,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Image.h"
+#include "engine/scene/ParticleSystem.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/RecordingBridge.h"
@@ -46,9 +47,12 @@ TEST_F(NodeHelpersTest, APixelTestReadsThePictureTheRightWayUpToItsEdges) {
     }
 }
 
-TEST_F(NodeHelpersTest, UnreadableFilesGiveNullAndAddNothing) {
-    EXPECT_EQ(NubaUtils::playParticleInNode(&scene(), "particles/none.plist"), nullptr);
+TEST_F(NodeHelpersTest, AnUnreadableEffectIsAnEffectOfNothingThatGoesAtOnce) {
+    const WeakPtr<ParticleSystem> effect = NubaUtils::playParticleInNode(&scene(), "particles/none.plist");
+    EXPECT_EQ(effect->getParent(), &scene());
+    step();
     EXPECT_EQ(scene().getChildrenCount(), 0u);
+    EXPECT_FALSE(effect);
 }
 
 TEST_F(NodeHelpersTest, APolygonSpriteIsCentredOnItsTriangleAndMadeEvenWithoutItsPicture) {

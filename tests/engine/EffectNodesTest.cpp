@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/actions/Actions.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "engine/scene/MotionStreak.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/ProgressNode.h"
 #include "engine/scene/Sprite.h"
+#include "tests/support/Damage.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Pixels.h"
 
@@ -88,13 +90,67 @@ TEST_F(ParticleTest, FreeParticlesStayBehindAndGroupedOnesComeAlong) {
     EXPECT_EQ(pixelAt({100, 200}), kRedPixel);
 }
 
-TEST_F(ParticleTest, ABrokenFileOrAMissingPictureGivesNullAndOneLine) {
-    assets_.write("bare.plist", "<plist><dict/></plist>");
-    assets_.write("blind.plist", "<plist><dict><key>picture</key><string>gone.png</string></dict></plist>");
-    for (const char* file : {"absent.plist", "bare.plist", "blind.plist"}) {
-        EXPECT_EQ(ParticleSystem::create(file), nullptr) << file;
+/// An emitter of dots whose one key is given as the element `value`.
+std::string dotsWith(const char* key, const char* value) {
+    return format("<plist><dict><key>picture</key><string>dot.png</string><key>%s</key>%s</dict></plist>", key, value);
+}
+
+TEST_F(ParticleTest, AFileThatCannotBeReadGivesAnEmptyEmitterThatNamesItAndEndsItself) {
+    writePicture("particles/dot.png", 10, 10);
+    const std::string whole = dotsWith("burst", "<integer>5</integer>");
+    const Damage damages[] = {
+        {"removed", std::nullopt},
+        {"a folder in its place", std::nullopt, true},
+        {"empty", ""},
+        {"cut in half", whole.substr(0, whole.size() / 2)},
+        {"without a picture", "<plist><dict><key>burst</key><integer>5</integer></dict></plist>"},
+        {"a picture that is a number", "<plist><dict><key>picture</key><integer>5</integer></dict></plist>"},
+        {"a count that is text", dotsWith("burst", "<string>many</string>")},
+        {"a range of text", dotsWith("life", "<array><string>a</string><string>b</string></array>")},
+        {"a range of three", dotsWith("speed", "<array><real>1</real><real>2</real><real>3</real></array>")},
+        {"colours that are no list", dotsWith("colors", "<string>#ff0000</string>")},
+        {"a colour that is no colour", dotsWith("colors", "<array><string>red</string></array>")},
+        {"a burst of 2^31", dotsWith("burst", "<integer>2147483648</integer>")},
+        {"a rate of 2^31", dotsWith("rate", "<integer>2147483648</integer>")},
+        {"a size of 2^31", dotsWith("size", "<array><integer>1</integer><integer>2147483648</integer></array>")},
+        {"a life of no number", dotsWith("life", "<real>nan</real>")},
+        {"a negative life", dotsWith("life", "<real>-1</real>")},
+        {"an endless life", dotsWith("life", "<real>inf</real>")},
+    };
+    for (size_t i = 0; i < std::size(damages); ++i) {
+        const Damage& damage = damages[i];
+        SCOPED_TRACE(damage.name);
+        const std::string file = format("particles/damaged%zu.plist", i);
+        damage.putAt(assets_, file);
+
+        ParticleSystem* made = ParticleSystem::create(file);
+        ASSERT_NE(made, nullptr);
+        const WeakPtr<ParticleSystem> emitter = add(made);
+        emitter->setAutoRemoveOnFinish(true);
+        emitter->resetSystem();
+        EXPECT_EQ(countLogged(file), 1);
+        step();
+        EXPECT_FALSE(emitter);
     }
-    for (const char* name : {"absent.plist", "bare.plist", "gone.png"}) EXPECT_EQ(countLogged(name), 1) << name;
+}
+
+TEST_F(ParticleTest, AFileWhosePictureIsMissingNamesBoth) {
+    assets_.write("particles/blind.plist", "<plist><dict><key>picture</key><string>gone.png</string></dict></plist>");
+    const WeakPtr<ParticleSystem> emitter = add(ParticleSystem::create("particles/blind.plist"));
+    EXPECT_FALSE(emitter->isActive());
+    EXPECT_EQ(countLogged("particles/blind.plist"), 1);
+    EXPECT_EQ(countLogged("particles/gone.png"), 1);
+}
+
+TEST_F(ParticleTest, AnEmptyEmitterThatFliesStaysUntilItsFlightIsOver) {
+    const WeakPtr<ParticleSystem> emitter = add(ParticleSystem::create("particles/absent.plist"));
+    emitter->setAutoRemoveOnFinish(true);
+    bool landed = false;
+    emitter->runAction(act::sequence({act::moveTo(1, {500, 500}), act::call([&landed] { landed = true; })}));
+    wait(1.1f);
+    EXPECT_TRUE(landed);
+    step();
+    EXPECT_FALSE(emitter);
 }
 
 class ProgressTest : public EngineTest {

@@ -63,9 +63,14 @@ TEST_F(FrameworkPictureTest, ALateLoadLeavesANewerPictureAndADeadSpriteAlone) {
     EXPECT_EQ(unloaded->getContentSize().width, 1);
 }
 
-TEST_F(FrameworkPictureTest, AMissingFileOrFrameKeepsThePicture) {
-    EXPECT_EQ(QoSprite::create("absent.png"), nullptr);
-    EXPECT_EQ(QoSprite::createWithSpriteFrameName("absent"), nullptr);
+TEST_F(FrameworkPictureTest, AMissingFileOrFrameMakesASpriteOfNothingAndKeepsAPicture) {
+    for (const QoSprite* missing : {QoSprite::create("absent.png"), QoSprite::createWithSpriteFrameName("absent")}) {
+        ASSERT_NE(missing, nullptr);
+        EXPECT_EQ(missing->getTexture(), nullptr);
+        EXPECT_EQ(missing->getContentSize(), (Size{0, 0}));
+    }
+    EXPECT_EQ(countLogged("absent.png"), 1);
+    EXPECT_EQ(countLogged("absent"), 2);
     QoSprite* sprite = place(QoSprite::create("go.png"));
     EXPECT_FALSE(sprite->initWithSpriteFrameName("absent"));
     sprite->loadSpriteTexture("absent.png");
@@ -209,7 +214,8 @@ TEST_F(FrameworkPictureTest, ParticlesStartAtTheCentreOfWhatTheParentShows) {
     EXPECT_EQ(QoUtils::playParticle("star.plist", plain, 9, true, true)->getPosition(), Vec2(100, 30));
     EXPECT_EQ(QoUtils::playParticle("star.plist", plain, 9, true, false, {7, 8})->getPosition(), Vec2(7, 8));
     EXPECT_EQ(layer->getChildByName("star.plist")->getLocalZOrder(), 9);
-    EXPECT_EQ(QoUtils::playParticle("absent.plist", plain, 9, true, true), nullptr);
+    EXPECT_EQ(QoUtils::playParticle("absent.plist", plain, 9, true, true)->getParent(), plain);
+    EXPECT_EQ(countLogged("absent.plist"), 1);
 }
 
 }

@@ -262,7 +262,7 @@ TEST_F(LayoutReaderTest, ABrokenPartCostsOnlyItself) {
         {"ctype": "ZuKobrelObjectData", "Name": "cub"}, {"ctype": "ParticleObjectData"}, {"ctype": "GameMapObjectData"},
         {"ctype": "SpriteObjectData", "Name": "last", "FileData": {"Path": "absent.png"}})");
 
-    EXPECT_EQ(layout->getSubNodeCount(), 4);
+    EXPECT_EQ(layout->getSubNodeCount(), 5) << "a particle effect without a file is one of nothing";
     EXPECT_EQ(layout->getSubLayerJson("nested")->getChildrenCount(), 0u);
     EXPECT_TRUE(layout->findSubNodes<QoLayerJson>("nested").back()->hasSubNode("inner"));
     EXPECT_FALSE(layout->hasSubNode("inner"));

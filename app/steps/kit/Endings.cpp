@@ -26,10 +26,9 @@ void celebrateAt(const Node* node) {
 }
 
 void celebrateInMiddle(Stage* stage, std::function<void()> done) {
-    if (ParticleEffectEx* burst = ParticleEffectEx::create(kBigBurst)) {
-        burst->setPosition(kDesignSize.center());
-        stage->getSceneLayout()->addChild(burst, kMarkZOrder);
-    }
+    ParticleEffectEx* burst = ParticleEffectEx::create(kBigBurst);
+    burst->setPosition(kDesignSize.center());
+    stage->getSceneLayout()->addChild(burst, kMarkZOrder);
     stage->after(kMarkSeconds, std::move(done));
 }
 

@@ -104,7 +104,6 @@ TEST_F(DrawingTest, NewPictureResetsOnlyTheSizeAndAFailedLoadKeepsTheOldOne) {
 
     EXPECT_EQ(sprite->getContentSize(), (Size{8, 60}));
     EXPECT_EQ(pixelAt({7, 59}), kGreenPixel);
-    EXPECT_EQ(Sprite::create("absent.png"), nullptr);
 }
 
 TEST_F(DrawingTest, FrameOfASheetIsTurnedBackAndGetsItsMarginsAgain) {
