@@ -53,6 +53,7 @@ constexpr int kChildrenAtOnce = 3;
 constexpr unsigned kMostRealSecondsInAFrame = 60;
 
 constexpr char kSkeletonFolder[] = "game/skeleton/";
+constexpr char kFontFolder[] = "fonts/";
 
 /// Left out on purpose, and looked for by the story that reads them: tests/app/BrokenInstallTest shows that their
 /// screens go on without them.
@@ -90,10 +91,12 @@ bool isAlsoCut(const std::string& file) {
     return file.starts_with("configXml/") && extension == ".xml";
 }
 
-/// What the log names when the file is broken: a skeleton, its atlas and its pages break together, and the log may
-/// name any of them.
+/// What the log names when the file is broken: a skeleton, its atlas and its pages break together, as a bitmap font and
+/// its page do, and the log may name any of them.
 std::string namedAs(const std::string& file) {
-    return file.starts_with(kSkeletonFolder) ? fs::path(file).parent_path().string() + "/" : file;
+    if (file.starts_with(kSkeletonFolder)) return fs::path(file).parent_path().string() + "/";
+    if (file.starts_with(kFontFolder)) return fs::path(file).replace_extension().string() + ".";
+    return file;
 }
 
 std::vector<std::string> listInstalledFiles() {
