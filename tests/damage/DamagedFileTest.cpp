@@ -59,6 +59,10 @@ constexpr char kFontFolder[] = "fonts/";
 /// screens go on without them.
 constexpr std::string_view kLookedForByTheirStory[] = {"game/json/needheart.json", "game/json/snapshot.json"};
 
+bool isLookedForByItsStory(const std::string& file) {
+    return std::ranges::count(kLookedForByTheirStory, file) > 0;
+}
+
 enum class Damage { RandomBytes, CutInHalf };
 
 /// Files of one kind, damaged together in one story.
@@ -307,7 +311,8 @@ std::deque<Group> groupFiles(const std::vector<std::string>& files, const std::m
     for (const std::string& file : files) {
         const auto reader = readers.find(file);
         const std::string story = reader == readers.end() ? kThroughLoaders : reader->second;
-        const std::string kind = fs::path(file).extension().string();
+        // One that its story looks for goes alone: the story then waits in vain, as it may.
+        const std::string kind = isLookedForByItsStory(file) ? file : fs::path(file).extension().string();
         groups[{story, kind, Damage::RandomBytes}].push_back(file);
         if (isAlsoCut(file)) groups[{story, kind, Damage::CutInHalf}].push_back(file);
     }
@@ -318,7 +323,7 @@ std::deque<Group> groupFiles(const std::vector<std::string>& files, const std::m
 
 /// Whether a file alone in its run ended it as it may.
 bool endsAsItMay(const std::string& file, const Report& report) {
-    return report.ending == kStuck && std::ranges::count(kLookedForByTheirStory, file) > 0;
+    return report.ending == kStuck && isLookedForByItsStory(file);
 }
 
 TEST(DamagedFileTest, EachEndsTheGameNamingItOrLetsPlayGoOn) {
