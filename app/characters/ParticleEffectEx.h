@@ -1,4 +1,4 @@
-// A particle effect that sounds as it is made: "particles/star.plist" plays "Effect:star", if the sound table has it.
+// A particle effect that sounds as it is made: "particles/heat.plist" plays "Effect:heat", if the sound table has it.
 #pragma once
 
 #include "engine/scene/ParticleSystem.h"

@@ -96,9 +96,11 @@ NEXT_STAR = picture(FOLDER + "nextstar.png", star(0, 0, 26).solid(IVORY, edge=da
 MAKE = picture(FOLDER + "make.png", round_button("play", GO, 45), centred=True)
 NEW = picture(FOLDER + "new.png", scalloped(0, 0, 22, 22, 10).solid(BERRY, line=3, shine=False) + sparkle(0, 0, 15), centred=True)
 heart_bar, house_bar = bar("heart_bar", 104, 24, PINK), bar("house_bar", 204, 28, LEMON)
-LEVELS = range(1, 6)
-SMALL_HOUSES = family(FOLDER + "houseIcon2/houseIcon%d.png", lambda level: group(house(level)).fitted(132), LEVELS, centred=True)
-LARGE_HOUSES = family(FOLDER + "houseIcon/houseIcon%d.png", lambda level: group(house(level)).fitted(330), LEVELS, centred=True)
+NEXT_LEVELS = range(2, 6)  # the book shows the house of the level to come
+SMALL_HOUSES = family(FOLDER + "houseIcon2/houseIcon%d.png", lambda level: group(house(level)).fitted(132), NEXT_LEVELS,
+                      centred=True)
+LARGE_HOUSES = family(FOLDER + "houseIcon/houseIcon%d.png", lambda level: group(house(level)).fitted(330), NEXT_LEVELS,
+                      centred=True)
 
 
 def recipe_frame(number):

@@ -20,8 +20,3 @@ picture("appIcon.png",
 
 bitmap_font("fonts/num.fnt", {letter: numeral(letter, 40, outline_of(PINK), WHITE) for letter in NUMERALS}, advance=36,
             line_height=64)
-
-particles("particles/star.plist", star(0, 0, 30).solid(WHITE, edge="#e6dccf", shine=False), burst=22, life=(.6, 1),
-          radius=(10, 40),
-          speed=(260, 560), drag=2.6, gravityY=-260, size=(26, 56), endScale=.4, rotation=(0, 360), spin=(-260, 260),
-          colors=(LEMON, LEMON, PINK, MINT, SKY))

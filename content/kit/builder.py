@@ -14,7 +14,7 @@ from pathlib import Path
 from . import catalog
 from .catalog import KIT, ContentError
 
-MANIFEST = ".manifest.json"
+MANIFEST = ".manifest.json"  # beside the assets folder, named after it: the game has no use for it
 CACHE_SECONDS = 14 * 24 * 3600
 
 
@@ -91,16 +91,25 @@ def _sources_key(root):
     return catalog.digest(*files, catalog.code_key(*files))
 
 
+def _manifest_of(out):
+    out = out.resolve()
+    return out.with_name(out.name + MANIFEST)
+
+
 def _read_manifest(out):
-    try:
-        return json.loads((out / MANIFEST).read_text())
-    except (OSError, ValueError):
-        return {"sources": "", "files": {}}
+    # Builds before kept it in the assets folder.
+    for file in (_manifest_of(out), out / MANIFEST):
+        try:
+            return json.loads(file.read_text())
+        except (OSError, ValueError):
+            pass
+    return {"sources": "", "files": {}}
 
 
 def _write_manifest(out, sources, files):
     out.mkdir(parents=True, exist_ok=True)
-    (out / MANIFEST).write_text(json.dumps({"sources": sources, "files": files}, indent=0, sort_keys=True))
+    (out / MANIFEST).unlink(missing_ok=True)
+    _manifest_of(out).write_text(json.dumps({"sources": sources, "files": files}, indent=0, sort_keys=True))
 
 
 def _run_all(paths, out, cache):

@@ -354,5 +354,16 @@ TEST_F(BrokenInstallTest, ACutPhotoLayoutLeavesTheHallAsItWas) {
     EXPECT_TRUE(Player::canTouch(findButton("camera")));
 }
 
+TEST_F(BrokenInstallTest, ARestartKeepsTheInstallAsTheTestLeftIt) {
+    const std::string layout = "game/json/snapshot.json";
+    cut(layout);
+    const std::size_t cutSize = Files::instance().read(layout).value().size();
+    const std::vector<std::string> paths = Files::instance().getSearchPaths();
+    player_.restart();
+    EXPECT_EQ(Files::instance().read(layout).value_or("").size(), cutSize);
+    // The game's own folders come back once, as it launches again.
+    EXPECT_THAT(Files::instance().getSearchPaths(), ::testing::UnorderedElementsAreArray(paths));
+}
+
 }
 }

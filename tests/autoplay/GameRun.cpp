@@ -44,6 +44,10 @@ std::int64_t earlyOneMorning() {
     return std::int64_t{std::mktime(&morning)} * 1000;
 }
 
+void removeFolders(std::vector<std::string>& folders, const std::vector<std::string>& removed) {
+    std::erase_if(folders, [&](const std::string& folder) { return std::ranges::count(removed, folder) > 0; });
+}
+
 }
 
 GameRun::GameRun(RunOptions options) : options_(std::move(options)) {
@@ -103,15 +107,23 @@ void GameRun::close() {
 }
 
 void GameRun::launch() {
+    const std::vector<std::string> before = Files::instance().getSearchPaths();
     application_ = createApplication();
-    if (!application_->applicationDidFinishLaunching()) fail("the game did not start");
+    const bool started = application_->applicationDidFinishLaunching();
+    gamesOwnPaths_ = Files::instance().getSearchPaths();
+    removeFolders(gamesOwnPaths_, before);
+    if (!started) fail("the game did not start");
     runFrame();
 }
 
 void GameRun::restart(double secondsAway) {
+    // The paths that the game added end with it; those that a test put in front of the installed files stay in front.
+    std::vector<std::string> install = Files::instance().getSearchPaths();
+    removeFolders(install, gamesOwnPaths_);
     close();
     Clock::advance(secondsAway);
     open();
+    Files::instance().setSearchPaths(std::move(install));
     launch();
 }
 

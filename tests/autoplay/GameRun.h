@@ -57,7 +57,7 @@ public:
     ~GameRun();
 
     void launch();
-    /// Quits, lets `secondsAway` pass, and launches again from what was saved.
+    /// Quits, lets `secondsAway` pass, and launches again from what was saved, with the same installed files.
     void restart(double secondsAway = 60);
     void leaveAndReturn(double secondsAway);
     /// What the platform tells the game, such as that a full-screen ad has opened. It arrives with the next frame.
@@ -103,6 +103,8 @@ private:
     /// The lines that named them.
     std::vector<std::string> foundBroken_;
     std::vector<std::string> messages_;
+    /// The search paths that the game added as it launched, such as its language's folder.
+    std::vector<std::string> gamesOwnPaths_;
     std::function<void()> afterFrame_;
     FrameStats stats_;
     long frames_ = 0;

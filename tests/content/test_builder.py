@@ -74,6 +74,8 @@ class BuilderTest(unittest.TestCase):
     def test_makes_only_what_changed_and_removes_what_is_no_longer_declared(self):
         self.built(shop=DOT + 'picture("old.png", tick())', hall='picture("sign.png", cross())')
         first = self.stamps()
+        # The builder's own record stays out of the assets.
+        self.assertEqual({file.name for file in self.out.rglob("*")}, {"dot.png", "old.png", "sign.png"})
         self.built()
         self.assertEqual(self.stamps(), first)
 
@@ -86,6 +88,14 @@ class BuilderTest(unittest.TestCase):
         (self.out / "sign.png").unlink()
         self.built()
         self.assertIn("sign.png", self.stamps())
+
+    def test_takes_over_the_record_that_earlier_builds_kept_among_the_assets(self):
+        self.built(shop=DOT + 'picture("old.png", tick())')
+        record = self.folder / "assets.manifest.json"
+        record.rename(self.out / ".manifest.json")
+        self.built(shop=DOT)
+        self.assertEqual({file.name for file in self.out.rglob("*")}, {"dot.png"})
+        self.assertTrue(record.exists())
 
     def test_a_partial_or_failed_build_is_caught_up_with(self):
         self.built("--only", "shop", shop=DOT, hall='picture("sign.png", cross())')

@@ -1,8 +1,11 @@
-// Damages each skeleton, atlas, layout and table of the install in turn, and plays the first story of autoplay that
-// reads it. The game must then end naming the file, as it does for a layout that a screen cannot do without, or play
-// on: never die of a signal, and never leave the child waiting in vain.
-// Each run is a child process of its own, a few at a time. A first round of children, one for each story, finds
-// out which files each story reads, so that a damaged file costs one story and not all those before it.
+// Damages every installed file, as random bytes of its size, and plays the first story of autoplay that reads it;
+// skeletons, atlases, layouts and tables are cut in half as well. A file that no story reads goes through the loader
+// of its kind instead. The game must then end naming the file, as it does for a layout that a screen cannot do
+// without, or play on having found it broken: never die of a signal, never hang, and never leave the child waiting.
+// A first round of children, one for each story, finds out which files each story reads. Then the files are damaged
+// a group at a time, those of one kind that one story reads first, each group in a child of its own, a few at a time.
+// What a group's run names as broken is done with, and the rest of the group plays again; a run that fails in any
+// other way is halved, until the file that fails it is alone.
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
 #include <sys/wait.h>
@@ -10,6 +13,8 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -17,13 +22,19 @@
 #include <map>
 #include <random>
 #include <set>
-#include <sstream>
+#include <tuple>
 
+#include "ZuFramework/services/XmlTable.h"
+#include "ZuFramework/toolkit/QoLayerJson.h"
 #include "app/core/BrokenInstall.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/core/Files.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/ParticleSystem.h"
 #include "platform/desktop/Host.h"
 #include "tests/autoplay/Scenario.h"
 #include "tests/support/ReplacedFiles.h"
+#include "tests/support/TempFolder.h"
 
 namespace pellora {
 namespace {
@@ -33,46 +44,70 @@ namespace fs = std::filesystem;
 /// Roughly from the quickest story to the longest: each file is damaged in the first that reads it.
 constexpr const char* kStories[] = {"home", "hall",     "build",  "costume", "book",    "cupcake", "donut",
                                     "ice",  "icecream", "icepop", "juice",   "recipes", "career"};
+/// The story of the files that no story reads: they go through their loaders, in a game that has launched.
+constexpr char kThroughLoaders[] = "";
 /// The machine is shared with other builds and tests.
 constexpr int kChildrenAtOnce = 3;
-/// Every wait of a story has a limit in game time; this catches a loop that no frame ends, and leaves the slow
-/// sanitizer builds time enough for the longest story.
-constexpr unsigned kMostRealSeconds = 600;
+/// Every wait of a story has a limit in game time; this catches a frame that never ends. The walk runs in release
+/// builds only, whose longest frame, a scene's loads, takes a second or two.
+constexpr unsigned kMostRealSecondsInAFrame = 60;
 
 constexpr char kSkeletonFolder[] = "game/skeleton/";
+constexpr char kFontFolder[] = "fonts/";
 
 /// Left out on purpose, and looked for by the story that reads them: tests/app/BrokenInstallTest shows that their
 /// screens go on without them.
 constexpr std::string_view kLookedForByTheirStory[] = {"game/json/needheart.json", "game/json/snapshot.json"};
 
-enum class Damage { RandomBytes, CutInHalf };
-
-struct DamagedFile {
-    std::string file;
-    Damage damage;
-};
-
-std::ostream& operator<<(std::ostream& out, const DamagedFile& damaged) {
-    return out << damaged.file << (damaged.damage == Damage::RandomBytes ? " as random bytes" : " cut in half");
+bool isLookedForByItsStory(const std::string& file) {
+    return std::ranges::count(kLookedForByTheirStory, file) > 0;
 }
 
-/// A child's exit status, besides the text that it sends back.
-enum Ending : int { kPlayedOn = 0, kEndedNamingIt = 1, kUnnoticed = 2, kStuck = 3, kEndedNamingAnother = 4 };
+enum class Damage { RandomBytes, CutInHalf };
 
-/// The files that the screens are built from.
-bool isWalked(const std::string& file) {
+/// Files of one kind, damaged together in one story.
+struct Group {
+    std::string story;
+    Damage damage;
+    std::vector<std::string> files;
+};
+
+std::string describe(const std::string& file, Damage damage, const std::string& story) {
+    return file + (damage == Damage::RandomBytes ? " as random bytes" : " cut in half") +
+           (story == kThroughLoaders ? ", through its loader" : ", in the story " + story);
+}
+
+/// A child's exit status, besides the text that it leaves.
+enum Ending : int { kPlayedOn = 0, kEndedNamingIt = 1, kEndedNamingAnother = 2, kStuck = 3, kDiedOfASignal = -1 };
+
+struct Report {
+    int ending;
+    std::string text;
+    /// The files that the game named as missing or broken.
+    std::set<std::string> found;
+};
+
+/// The files that the screens are built from, as the walk cut them before it took in every file.
+bool isAlsoCut(const std::string& file) {
     const std::string extension = fs::path(file).extension().string();
     if (file.starts_with(kSkeletonFolder)) return extension == ".json" || extension == ".atlas" || extension == ".png";
     if (file.starts_with("game/json/")) return extension == ".json";
     return file.starts_with("configXml/") && extension == ".xml";
 }
 
-std::vector<std::string> listWalkedFiles() {
+/// What the log names when the file is broken: a skeleton, its atlas and its pages break together, as a bitmap font and
+/// its page do, and the log may name any of them.
+std::string namedAs(const std::string& file) {
+    if (file.starts_with(kSkeletonFolder)) return fs::path(file).parent_path().string() + "/";
+    if (file.starts_with(kFontFolder)) return fs::path(file).replace_extension().string() + ".";
+    return file;
+}
+
+std::vector<std::string> listInstalledFiles() {
     const fs::path root = findAssetFolder();
     std::vector<std::string> files;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
-        std::string file = entry.path().lexically_relative(root).generic_string();
-        if (entry.is_regular_file() && isWalked(file)) files.push_back(std::move(file));
+        if (entry.is_regular_file()) files.push_back(entry.path().lexically_relative(root).generic_string());
     }
     std::ranges::sort(files);
     return files;
@@ -83,10 +118,10 @@ std::string readInstalled(const std::string& file) {
     return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
 }
 
-std::string damageBytes(const DamagedFile& damaged) {
-    std::string bytes = readInstalled(damaged.file);
-    if (damaged.damage == Damage::CutInHalf) return bytes.substr(0, bytes.size() / 2);
-    std::mt19937 dice(static_cast<std::mt19937::result_type>(std::hash<std::string>()(damaged.file)));
+std::string damageBytes(const std::string& file, Damage damage) {
+    std::string bytes = readInstalled(file);
+    if (damage == Damage::CutInHalf) return bytes.substr(0, bytes.size() / 2);
+    std::mt19937 dice(static_cast<std::mt19937::result_type>(std::hash<std::string>()(file)));
     std::uniform_int_distribution<int> byte(0, 255);
     for (char& letter : bytes) letter = static_cast<char>(byte(dice));
     return bytes;
@@ -94,155 +129,233 @@ std::string damageBytes(const DamagedFile& damaged) {
 
 // ---- Children
 
-struct Report {
-    int ending;
-    std::string text;
-};
+/// The text, then a line for each file found.
+void writeReport(const std::string& path, const Report& report) {
+    std::ofstream stream(path, std::ios::binary);
+    stream << report.text << '\0';
+    for (const std::string& file : report.found) stream << file << '\n';
+}
 
-/// Runs `job` in a child, at most `kChildrenAtOnce` at a time, and gives each one's report to `done`. A child that
-/// dies of a signal reports the signal as its text, with an ending of -1.
-void runInChildren(std::size_t count, const std::function<Report(std::size_t)>& job,
-                   const std::function<void(std::size_t, const Report&)>& done) {
-    std::map<pid_t, std::pair<std::size_t, int>> running;
-    std::size_t next = 0;
-    while (next < count || !running.empty()) {
-        if (next < count && running.size() < kChildrenAtOnce) {
-            int pipes[2];
-            ASSERT_EQ(pipe(pipes), 0);
+std::optional<Report> readReport(const std::string& path, int ending) {
+    std::ifstream stream(path, std::ios::binary);
+    if (!stream) return std::nullopt;
+    Report report{ending, {}, {}};
+    std::getline(stream, report.text, '\0');
+    for (std::string file; std::getline(stream, file);) report.found.insert(file);
+    return report;
+}
+
+Report describeEnd(int status, const std::optional<Report>& report) {
+    if (WIFSIGNALED(status)) {
+        const int signal = WTERMSIG(status);
+        return {kDiedOfASignal,
+                signal == SIGALRM
+                    ? "the game hung: no frame ended within " + std::to_string(kMostRealSecondsInAFrame) + " s"
+                    : "the game died of signal " + std::to_string(signal) + " (" + strsignal(signal) + ")",
+                {}};
+    }
+    if (report) return *report;
+    return {kStuck, "the game ended with status " + std::to_string(WEXITSTATUS(status)) + " before the story did", {}};
+}
+
+/// Runs each job in a child, at most `kChildrenAtOnce` at a time, and gives each one's report to `done`, which may
+/// add jobs. A child that hangs in a frame is ended by an alarm.
+void runInChildren(std::deque<Group>& jobs, const std::function<Report(const Group&)>& job,
+                   const std::function<void(const Group&, const Report&)>& done) {
+    const TempFolder reports;
+    std::map<pid_t, std::pair<Group, std::string>> running;
+    int made = 0;
+    while (!jobs.empty() || !running.empty()) {
+        if (!jobs.empty() && running.size() < kChildrenAtOnce) {
+            const std::string report = reports.path() + "/" + std::to_string(made++);
             const pid_t child = fork();
             ASSERT_GE(child, 0);
             if (child == 0) {
-                close(pipes[0]);
-                alarm(kMostRealSeconds);
-                const Report report = job(next);
-                // Reports are short: the pipe holds them until the parent reads them.
-                if (write(pipes[1], report.text.data(), report.text.size()) < 0) _exit(kStuck);
-                _exit(report.ending);
+                alarm(kMostRealSecondsInAFrame);
+                const Report result = job(jobs.front());
+                writeReport(report, result);
+                _exit(result.ending);
             }
-            close(pipes[1]);
-            running[child] = {next++, pipes[0]};
+            running[child] = {std::move(jobs.front()), report};
+            jobs.pop_front();
             continue;
         }
         int status = 0;
         const pid_t ended = waitpid(-1, &status, 0);
         ASSERT_TRUE(running.contains(ended));
-        const auto [index, pipe] = running[ended];
+        const auto [group, report] = std::move(running[ended]);
         running.erase(ended);
-        std::string text;
-        char buffer[4096];
-        for (ssize_t got; (got = read(pipe, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(got));
-        close(pipe);
-        if (WIFSIGNALED(status)) {
-            const int signal = WTERMSIG(status);
-            text = "the game died of signal " + std::to_string(signal) +
-                   (signal == SIGALRM ? ", having played too long" : "");
-        }
-        done(index, {WIFSIGNALED(status) ? -1 : WEXITSTATUS(status), text});
+        done(group, describeEnd(status, readReport(report, WIFEXITED(status) ? WEXITSTATUS(status) : 0)));
     }
 }
 
-/// Plays a story from a fresh install with `file` as `bytes`.
-Report playDamaged(const DamagedFile& damaged, const std::string& story) {
+/// Gives each frame of the run the same time to end, and then calls `also`.
+void watchFrames(Player& player, std::function<void()> also = {}) {
+    player.setAfterFrame([also = std::move(also)] {
+        alarm(kMostRealSecondsInAFrame);
+        if (also) also();
+    });
+}
+
+/// What the game reads such a file with, when no story reads it.
+void readThroughItsLoader(const std::string& file) {
+    const std::string extension = fs::path(file).extension().string();
+    if (extension == ".png") {
+        TextureCache::instance().addImage(file);
+    } else if (extension == ".plist" && file.starts_with("particles/")) {
+        ParticleSystem::create(file);
+    } else if (extension == ".json" && file.starts_with("game/json/")) {
+        QoLayerJson::create(file);
+    } else if (extension == ".xml" && file.starts_with("configXml/")) {
+        XmlTable().parse(file);
+    } else if (extension == ".ogg") {
+        AudioEngine::instance().preload(file);
+    } else {
+        throw std::runtime_error("the walk knows no loader for " + file);
+    }
+}
+
+void readThroughLoaders(Player& player, const std::vector<std::string>& files) {
+    player.launch();
+    for (const std::string& file : files) readThroughItsLoader(file);
+    // Fails on anything that was missing but not damaged.
+    player.runFrame();
+}
+
+/// Plays the group's story from a fresh install with its files damaged.
+Report playDamaged(const Group& group) {
     Player player(RunOptions{});
     ReplacedFiles replaced;
-    replaced.write(damaged.file, damageBytes(damaged));
-    // A skeleton, its atlas and its pages break together, and the log may name any of them.
-    const std::string named =
-        damaged.file.starts_with(kSkeletonFolder) ? fs::path(damaged.file).parent_path().string() + "/" : damaged.file;
-    player.expectBroken(named);
-    // A broken table's rows are logged by their keys alone.
-    if (damaged.file.ends_with(".xml")) player.tolerateMissing();
-    try {
-        Scenario::all().at(story).play(player);
-    } catch (const BrokenInstall& broken) {
-        const bool namesIt =
-            std::string_view(broken.what()).find(named) != std::string_view::npos || player.hasFoundBroken(named);
-        return {namesIt ? kEndedNamingIt : kEndedNamingAnother, broken.what()};
-    } catch (const std::runtime_error& failure) {
-        return {kStuck, failure.what()};
+    for (const std::string& file : group.files) {
+        replaced.write(file, damageBytes(file, group.damage));
+        player.expectBroken(namedAs(file));
     }
-    return {player.hasFoundBroken(named) ? kPlayedOn : kUnnoticed, ""};
+    // A broken table's rows are logged by their keys alone.
+    if (fs::path(group.files.front()).extension() == ".xml") player.tolerateMissing();
+    watchFrames(player);
+    const auto findNamed = [&](std::string_view text) {
+        std::set<std::string> found;
+        for (const std::string& file : group.files) {
+            if (player.hasFoundBroken(namedAs(file)) || text.find(namedAs(file)) != std::string_view::npos) {
+                found.insert(file);
+            }
+        }
+        return found;
+    };
+    try {
+        group.story == kThroughLoaders ? readThroughLoaders(player, group.files)
+                                       : Scenario::all().at(group.story).play(player);
+    } catch (const BrokenInstall& broken) {
+        const bool namesOne = std::ranges::any_of(group.files, [&](const std::string& file) {
+            return std::string_view(broken.what()).find(namedAs(file)) != std::string_view::npos;
+        });
+        return {namesOne ? kEndedNamingIt : kEndedNamingAnother, broken.what(), findNamed(broken.what())};
+    } catch (const std::runtime_error& failure) {
+        return {kStuck, failure.what(), findNamed("")};
+    }
+    return {kPlayedOn, "the game never noticed the damage", findNamed("")};
 }
 
-/// Plays a story with copies of the walked files in front of the installed ones, and lists those that it opens.
-Report listFilesRead(const std::string& story, const std::vector<std::string>& files) {
+/// Plays a story with copies of the installed files in front of them, and lists those that it opens.
+Report listFilesRead(const Group& story) {
     Player player(RunOptions{});
     ReplacedFiles copies;
-    for (const std::string& file : files) copies.write(file, readInstalled(file));
+    for (const std::string& file : story.files) copies.write(file, readInstalled(file));
     const int watcher = inotify_init1(IN_NONBLOCK);
     std::map<int, std::string> folders;
-    for (const std::string& file : files) {
+    for (const std::string& file : story.files) {
         const fs::path folder = fs::path(Files::instance().findFullPath(file)).parent_path();
         const int watch = inotify_add_watch(watcher, folder.c_str(), IN_OPEN);
         folders[watch] = fs::path(file).parent_path().string();
     }
-    std::set<std::string> read;
+    Report report{kPlayedOn, "", {}};
     const auto takeEvents = [&] {
         alignas(inotify_event) char buffer[8192];
         for (ssize_t got; (got = ::read(watcher, buffer, sizeof buffer)) > 0;) {
             for (ssize_t at = 0; at < got;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-                if (event->len > 0) read.insert(folders[event->wd] + "/" + event->name);
+                if (event->len > 0) report.found.insert((fs::path(folders[event->wd]) / event->name).generic_string());
                 at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
             }
         }
     };
-    player.setAfterFrame(takeEvents);
+    watchFrames(player, takeEvents);
     try {
-        Scenario::all().at(story).play(player);
+        Scenario::all().at(story.story).play(player);
     } catch (const std::runtime_error& failure) {
-        return {kStuck, failure.what()};
+        return {kStuck, failure.what(), {}};
     }
     takeEvents();
-    std::string list;
-    for (const std::string& file : read) list += file + "\n";
-    return {kPlayedOn, list};
+    return report;
 }
 
-/// For each walked file, the first story that reads it.
+/// For each installed file, the first story that reads it.
 std::map<std::string, std::string> findFirstReaders(const std::vector<std::string>& files) {
-    std::vector<std::set<std::string>> readBy(std::size(kStories));
-    runInChildren(
-        std::size(kStories), [&](std::size_t story) { return listFilesRead(kStories[story], files); },
-        [&](std::size_t story, const Report& report) {
-            ASSERT_EQ(report.ending, kPlayedOn)
-                << "the story " << kStories[story] << " fails undamaged: " << report.text;
-            std::istringstream lines(report.text);
-            for (std::string file; std::getline(lines, file);) readBy[story].insert(file);
-        });
+    std::deque<Group> stories;
+    for (const char* story : kStories) stories.push_back({story, Damage::RandomBytes, files});
+    std::map<std::string, std::set<std::string>> readBy;
+    runInChildren(stories, listFilesRead, [&](const Group& story, const Report& report) {
+        ASSERT_EQ(report.ending, kPlayedOn) << "the story " << story.story << " fails undamaged: " << report.text;
+        readBy[story.story] = report.found;
+    });
     std::map<std::string, std::string> firstReaders;
-    for (std::size_t story = std::size(kStories); story-- > 0;) {
-        for (const std::string& file : readBy[story]) firstReaders[file] = kStories[story];
+    for (const char* story : kStories) {
+        for (const std::string& file : readBy[story]) firstReaders.try_emplace(file, story);
     }
     return firstReaders;
 }
 
+/// A group for each story, kind of file and damage.
+std::deque<Group> groupFiles(const std::vector<std::string>& files, const std::map<std::string, std::string>& readers) {
+    std::map<std::tuple<std::string, std::string, Damage>, std::vector<std::string>> groups;
+    for (const std::string& file : files) {
+        const auto reader = readers.find(file);
+        const std::string story = reader == readers.end() ? kThroughLoaders : reader->second;
+        // One that its story looks for goes alone: the story then waits in vain, as it may.
+        const std::string kind = isLookedForByItsStory(file) ? file : fs::path(file).extension().string();
+        groups[{story, kind, Damage::RandomBytes}].push_back(file);
+        if (isAlsoCut(file)) groups[{story, kind, Damage::CutInHalf}].push_back(file);
+    }
+    std::deque<Group> jobs;
+    for (auto& [key, members] : groups) jobs.push_back({std::get<0>(key), std::get<2>(key), std::move(members)});
+    return jobs;
+}
+
+/// Whether a file alone in its run ended it as it may.
+bool endsAsItMay(const std::string& file, const Report& report) {
+    return report.ending == kStuck && isLookedForByItsStory(file);
+}
+
 TEST(DamagedFileTest, EachEndsTheGameNamingItOrLetsPlayGoOn) {
-    const std::vector<std::string> files = listWalkedFiles();
+    const std::vector<std::string> files = listInstalledFiles();
     ASSERT_FALSE(files.empty());
     const std::map<std::string, std::string> firstReaders = findFirstReaders(files);
-    std::vector<std::pair<DamagedFile, std::string>> runs;
-    std::vector<std::string> unread;
-    for (const std::string& file : files) {
-        const auto reader = firstReaders.find(file);
-        if (reader == firstReaders.end()) {
-            unread.push_back(file);
-            continue;
-        }
-        for (const Damage damage : {Damage::RandomBytes, Damage::CutInHalf})
-            runs.push_back({{file, damage}, reader->second});
-    }
-
+    std::deque<Group> jobs = groupFiles(files, firstReaders);
+    int runs = 0;
     runInChildren(
-        runs.size(), [&](std::size_t run) { return playDamaged(runs[run].first, runs[run].second); },
-        [&](std::size_t run, const Report& report) {
-            const auto& [damaged, story] = runs[run];
-            if (report.ending == kPlayedOn || report.ending == kEndedNamingIt) return;
-            if (report.ending == kStuck && std::ranges::count(kLookedForByTheirStory, damaged.file) > 0) return;
-            ADD_FAILURE() << damaged << ", in the story " << story << ": "
-                          << (report.ending == kUnnoticed ? "the game never noticed the damage" : report.text);
+        jobs, [](const Group& group) { return playDamaged(group); },
+        [&](const Group& group, const Report& report) {
+            ++runs;
+            const bool passes = report.ending == kPlayedOn || report.ending == kEndedNamingIt;
+            std::vector<std::string> rest;
+            std::ranges::copy_if(group.files, std::back_inserter(rest),
+                                 [&](const std::string& file) { return !passes || !report.found.contains(file); });
+            if (rest.size() == 1 && group.files.size() == 1) {
+                if (!endsAsItMay(rest.front(), report))
+                    ADD_FAILURE() << describe(rest.front(), group.damage, group.story) << ": " << report.text;
+                return;
+            }
+            // Halves, so that what is left of a long story's group plays in parallel.
+            const auto half = rest.begin() + static_cast<std::ptrdiff_t>((rest.size() + 1) / 2);
+            for (const auto& part :
+                 {std::vector<std::string>(rest.begin(), half), std::vector<std::string>(half, rest.end())})
+                if (!part.empty()) jobs.push_back({group.story, group.damage, part});
         });
-    std::cout << runs.size() << " damaged files played; no story reads " << unread.size() << " others:\n";
+    std::vector<std::string> unread;
+    std::ranges::copy_if(files, std::back_inserter(unread),
+                         [&](const std::string& file) { return !firstReaders.contains(file); });
+    std::cout << files.size() << " installed files damaged in " << runs << " runs; no story reads " << unread.size()
+              << " of them, which went through their loaders:\n";
     for (const std::string& file : unread) std::cout << "    " << file << '\n';
 }
 
