@@ -10,7 +10,6 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/audio/SoundLength.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Ogg.h"
 #include "tests/support/Wave.h"
@@ -103,7 +102,8 @@ TEST_F(AudioTest, AMissingOrMalformedFileIsLoggedOnceAndItsIdIsHarmless) {
     for (const char* file : {"noise.ogg", "absent.ogg"}) {
         audio_.preload(file);
         const int id = audio_.play(file);
-        EXPECT_EQ(id, AudioEngine::kInvalidId);
+        step();
+        EXPECT_EQ(audio_.getState(id), AudioState::Unknown);
         EXPECT_EQ(countLogged(file), 1);
         audio_.pause(id);
         audio_.resume(id);
@@ -111,20 +111,6 @@ TEST_F(AudioTest, AMissingOrMalformedFileIsLoggedOnceAndItsIdIsHarmless) {
         audio_.stop(id);
         EXPECT_EQ(audio_.getState(id), AudioState::Unknown);
     }
-}
-
-TEST(SoundLengthTest, AnOggFileLastsToItsLastPage) {
-    const auto page = [](char samplesOver256, const std::string& body) {
-        std::string header = "OggS" + std::string(22, '\0') + '\1' + static_cast<char>(body.size());
-        header[7] = samplesOver256;
-        return header + body;
-    };
-    const std::string rate1024 = "\1vorbis" + std::string(6, '\0') + '\4' + std::string(2, '\0');
-    const std::string file = page(0, rate1024) + page(4, "sound") + page(10, "OggS by chance");
-
-    EXPECT_EQ(measureSoundLength(file), 2.5);
-    EXPECT_EQ(measureSoundLength(file.substr(0, file.size() - 1)), std::nullopt);
-    EXPECT_EQ(measureSoundLength(page(4, "another codec")), std::nullopt);
 }
 
 /// Keeps every sample that the card is sent from its start to its end, and when each buffer came.

@@ -17,6 +17,8 @@ constexpr int kGlideFrames = 5;
 constexpr std::size_t kLate = kGlideFrames - 1;
 constexpr int kSpreadFrames = 30;
 constexpr int kFullScale = std::numeric_limits<std::int16_t>::max();
+/// Less than some parts mix at once, so that mixing in parts is seen too.
+constexpr std::size_t kMostFrames = 64;
 
 class MixerTest : public ::testing::TestWithParam<int> {
 protected:
@@ -49,7 +51,7 @@ protected:
     }
 
     std::size_t channels_ = static_cast<std::size_t>(GetParam());
-    Mixer mixer_{GetParam(), kRate};
+    Mixer mixer_{GetParam(), kRate, kMostFrames};
 };
 
 TEST_P(MixerTest, SoundsAddUpAtTheirVolumesInEveryChannel) {
