@@ -84,8 +84,8 @@ public:
         if (!isOpen_) return;
         const vorbis_info* info = ov_info(&file_, -1);
         const ogg_int64_t frames = ov_pcm_total(&file_, -1);
-        // The rate is a long in the header: one past an int's range is odd too.
-        if (info && frames > 0 && info->rate >= kLowestRate && info->rate <= kHighestRate) {
+        // The header's rate has 32 bits: those past an int's range come out negative, and as odd.
+        if (info && frames > 0) {
             format_ = {AUDIO_S16SYS, info->channels, static_cast<int>(info->rate), static_cast<std::uint64_t>(frames)};
         }
     }
