@@ -54,8 +54,8 @@ bool Mixer::add(int id, std::span<const std::int16_t> samples, std::shared_ptr<c
 }
 
 void Mixer::makeRoom() {
-    const auto oldest = std::ranges::find_if(
-        sounds_, [](const Sound& sound) { return sound.kind == Kind::Effect && !sound.stopping; });
+    const auto oldest =
+        std::ranges::find_if(sounds_, [](const Sound& sound) { return sound.kind == Kind::Effect && !sound.stopping; });
     if (oldest != sounds_.end()) oldest->stopping = true;
 }
 

@@ -95,9 +95,7 @@ public:
     OggFile(const OggFile&) = delete;
     OggFile& operator=(const OggFile&) = delete;
 
-    std::optional<Format> getFormat() const {
-        return format_ && format_->isSane() ? format_ : std::nullopt;
-    }
+    std::optional<Format> getFormat() const { return format_ && format_->isSane() ? format_ : std::nullopt; }
 
     /// Fills `bytes` as far as the stream goes; false when it is damaged or given up.
     bool read(std::span<Uint8> bytes, std::size_t& filled, const GoOn& goOn) {
@@ -128,7 +126,8 @@ std::optional<Decoded> loadWave(std::string_view bytes) {
     if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &spec, &buffer, &length))
         return std::nullopt;
     const std::size_t frameBytes = std::max<std::size_t>(spec.channels * SDL_AUDIO_BITSIZE(spec.format) / 8, 1);
-    Decoded decoded{{spec.format, spec.channels, spec.freq, length / frameBytes}, std::vector<Uint8>(buffer, buffer + length)};
+    Decoded decoded{{spec.format, spec.channels, spec.freq, length / frameBytes},
+                    std::vector<Uint8>(buffer, buffer + length)};
     SDL_FreeWAV(buffer);
     if (!decoded.format.isSane()) return std::nullopt;
     return decoded;

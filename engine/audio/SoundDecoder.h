@@ -75,9 +75,9 @@ private:
     std::condition_variable idle_;
     std::deque<std::string> queue_;  // guarded by mutex_
     /// The file being loaded, and how to give it up.
-    std::string current_;        // guarded by mutex_
-    std::stop_source giveUp_;    // guarded by mutex_
-    std::vector<Loaded> done_;   // guarded by mutex_
+    std::string current_;       // guarded by mutex_
+    std::stop_source giveUp_;   // guarded by mutex_
+    std::vector<Loaded> done_;  // guarded by mutex_
     /// Last, so that it stops before the rest is gone.
     std::jthread thread_;
 };

@@ -635,7 +635,8 @@ TEST_F(AudioTest, OddSoundFilesAreReportedByNameAndTheGamePlaysOn) {
     ASSERT_TRUE(openDeviceWith("dummy"));
     assets_.write("hum.wav", makeWave(5, 1000));
     std::vector<std::string> files;
-    for (const auto& [what, bytes] : makeOddSounds()) files.push_back(assets_.write("odd" + std::to_string(files.size()) + ".ogg", bytes));
+    for (const auto& [what, bytes] : makeOddSounds())
+        files.push_back(assets_.write("odd" + std::to_string(files.size()) + ".ogg", bytes));
     std::filesystem::create_directory(assets_.path("folder.ogg"));
     files.push_back("folder.ogg");
     files.push_back("removed.ogg");

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "engine/audio/Limiter.h"
@@ -55,6 +55,7 @@ protected:
         std::vector<std::int16_t> samples(frames * channels_);
         mixer_.mix(samples.data(), samples.size());
         std::vector<int> heard;
+        heard.reserve(frames);
         for (int frame = 0; frame < frames; ++frame) heard.push_back(samples[frame * channels_ + channel]);
         return heard;
     }
@@ -153,7 +154,6 @@ TEST_P(MixerTest, CopiesStartedTogetherAreSpreadAndAPileUpStaysUnderFullScale) {
     add(2, boom);
     skipLookAhead();
     EXPECT_EQ(mix(kSpreadFrames - kGlideFrames), std::vector<int>(kSpreadFrames - kGlideFrames, 20000));
-
 
     for (int id = 3; id < 13; ++id) add(id, makeSound(200, 20000 - id));
     int loudest = 0;

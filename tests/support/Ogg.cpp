@@ -31,7 +31,8 @@ void setLastSample(std::string& file, std::int64_t sample) {
 
 void damageHeader(ogg_packet& header, const OggDamage& damage) {
     if (damage.channels) header.packet[kChannelsAt] = *damage.channels;
-    for (int i = 0; i < 4 && damage.rate; ++i) header.packet[kRateAt + i] = static_cast<unsigned char>(*damage.rate >> 8 * i);
+    for (int i = 0; i < 4 && damage.rate; ++i)
+        header.packet[kRateAt + i] = static_cast<unsigned char>(*damage.rate >> 8 * i);
 }
 
 /// Takes the pages that the stream has ready; all of them once it has ended.
