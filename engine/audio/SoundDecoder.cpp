@@ -194,10 +194,10 @@ void watchDecoding(DecodeWatch watch) {
     s_watch.store(watch);
 }
 
-DecodeQueue::DecodeQueue(Work work)
-    : work_(std::move(work)), thread_([this](const std::stop_token& quit) { decodeQueued(quit); }) {}
+DecodeQueue::DecodeQueue(Work work) : work_(std::move(work)) {}
 
 void DecodeQueue::push(const std::string& path, bool urgent) {
+    if (!thread_.joinable()) thread_ = std::jthread([this](const std::stop_token& quit) { decodeQueued(quit); });
     {
         const std::scoped_lock lock(mutex_);
         const bool isDone = std::ranges::find(done_, path, &Loaded::first) != done_.end();
@@ -244,6 +244,8 @@ void DecodeQueue::decodeQueued(const std::stop_token& quit) {
         current_.clear();
         if (queue_.empty()) idle_.notify_all();
     }
+    // SDL keeps each thread's last error, and frees it by itself only on threads of its own.
+    SDL_TLSCleanup();
 }
 
 std::optional<LoadedSound> DecodeQueue::load(const std::string& path, const std::stop_token& stop) const {

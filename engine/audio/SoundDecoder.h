@@ -78,7 +78,8 @@ private:
     std::string current_;       // guarded by mutex_
     std::stop_source giveUp_;   // guarded by mutex_
     std::vector<Loaded> done_;  // guarded by mutex_
-    /// Last, so that it stops before the rest is gone.
+    /// Started with the first file, so that a program that forks before it plays a sound has no thread to lose. Last,
+    /// so that it stops before the rest is gone.
     std::jthread thread_;
 };
 

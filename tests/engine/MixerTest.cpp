@@ -2,30 +2,13 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "engine/audio/Limiter.h"
 #include "engine/audio/Mixer.h"
-
-/// Counts the allocations that this thread makes while it is asked to.
-thread_local bool t_isCountingAllocations = false;
-thread_local int t_allocations = 0;
-
-void* operator new(std::size_t size) {
-    if (t_isCountingAllocations) ++t_allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
+#include "tests/support/Allocations.h"
 
 namespace pellora {
 namespace {
@@ -202,13 +185,10 @@ TEST_P(MixerTest, ASoundAddedPausedIsSilentUntilResumed) {
 TEST_P(MixerTest, MixingAllocatesNothing) {
     add(1, makeSound(500, 1000), true);
     add(2, makeSound(500, 2000));
-    t_isCountingAllocations = true;
     std::vector<std::int16_t> samples(1000 * channels_);
-    t_allocations = 0;
+    const AllocationCount allocations;
     mixer_.mix(samples.data(), samples.size());  // in parts, as it asks more than `kMostFrames`
-    const int allocations = t_allocations;
-    t_isCountingAllocations = false;
-    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(allocations.get(), 0);
     EXPECT_EQ(samples.back(), 1000);
 }
 
