@@ -1,7 +1,6 @@
 #include "engine/audio/AudioEngine.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 #include "engine/audio/AudioDevice.h"
@@ -94,6 +93,7 @@ void AudioEngine::resume(int id) {
     sound->pauseTime.reset();
     if (device_) device_->setPaused(id, false);
 }
+
 AudioState AudioEngine::getState(int id) const {
     const Sound* sound = find(id);
     if (!sound) return AudioState::Unknown;
