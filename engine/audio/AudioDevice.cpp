@@ -1,6 +1,7 @@
 #include "engine/audio/AudioDevice.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -25,8 +26,19 @@ constexpr auto kLongestGlideOut = std::chrono::milliseconds(200);
 constexpr auto kGlideOutPoll = std::chrono::milliseconds(2);
 constexpr char kTakeDecoded[] = "takeDecoded";
 
+/// The card's thread reads only this while nobody listens.
+std::atomic<bool> s_isListened{false};
 std::mutex s_listening;
 AudioDevice::Listener s_listener;  // guarded by s_listening
+
+DecodeQueue::Work decodeFor(const SDL_AudioSpec& format) {
+    return [rate = format.freq, channels = format.channels](std::string_view bytes, const GoOn& goOn) {
+        std::optional<Samples> samples = decodeSound(bytes, rate, channels, goOn);
+        if (!samples) return std::optional<LoadedSound>();
+        const double seconds = static_cast<double>(samples->size()) / channels / rate;
+        return std::optional(LoadedSound{seconds, std::make_shared<const Samples>(std::move(*samples))});
+    };
+}
 
 }  // namespace
 
@@ -37,8 +49,9 @@ std::unique_ptr<AudioDevice> AudioDevice::open() {
             SDL_PauseAudioDevice(device->id_, 0);
             return device;
         }
+        const std::string why = SDL_GetError();
         device.reset();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SDL_SetError("%s", why.c_str());
     }
     logError(std::string("Playing without sound: ") + SDL_GetError());
     return nullptr;
@@ -46,14 +59,15 @@ std::unique_ptr<AudioDevice> AudioDevice::open() {
 
 void AudioDevice::setListener(Listener listener) {
     const std::scoped_lock lock(s_listening);
+    s_isListened = static_cast<bool>(listener);
     s_listener = std::move(listener);
 }
 
 AudioDevice::AudioDevice()
     : id_(openCard(this, format_)),
-      mixer_(format_.channels, format_.freq),
-      effectQueue_(format_.freq, format_.channels),
-      trackQueue_(format_.freq, format_.channels) {}
+      mixer_(format_.channels, format_.freq, format_.samples),
+      effectQueue_(decodeFor(format_)),
+      trackQueue_(decodeFor(format_)) {}
 
 SDL_AudioDeviceID AudioDevice::openCard(AudioDevice* device, SDL_AudioSpec& format) {
     SDL_AudioSpec wanted{};
@@ -78,9 +92,11 @@ bool AudioDevice::isUsable() const {
 
 AudioDevice::~AudioDevice() {
     Scheduler::instance().unscheduleAll(this);
-    if (id_ == 0) return;
-    glideOut();
-    SDL_CloseAudioDevice(id_);  // no mixing runs once it returns
+    if (id_ != 0) {
+        glideOut();
+        SDL_CloseAudioDevice(id_);  // no mixing runs once it returns
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void AudioDevice::glideOut() {
@@ -106,6 +122,7 @@ void AudioDevice::mix(void* device, Uint8* bytes, int length) {
         const std::scoped_lock lock(self.mixing_);
         self.mixer_.mix(samples.data(), samples.size());
     }
+    if (!s_isListened) return;
     const std::scoped_lock lock(s_listening);
     if (s_listener) s_listener(samples, self.format_.channels, self.format_.freq);
 }
@@ -141,36 +158,45 @@ void AudioDevice::unload(const std::string& path) {
 }
 
 void AudioDevice::takeDecoded() {
+    // Sounds that have played out make room for those that waited.
+    freeEnded();
     for (DecodeQueue* queue : {&effectQueue_, &trackQueue_}) {
-        for (const auto& [path, samples] : queue->takeDecoded()) take(path, samples);
+        for (const auto& [path, loaded] : queue->takeDecoded()) take(path, loaded);
     }
     if (decoding_.empty()) Scheduler::instance().unschedule(this, kTakeDecoded);
 }
 
-void AudioDevice::take(const std::string& path, const SharedSamples& samples) {
+void AudioDevice::take(const std::string& path, const std::optional<LoadedSound>& loaded) {
     const auto found = decoding_.find(path);
     if (found == decoding_.end()) return;  // unloaded meanwhile
-    if (!samples) logMissing("sound", path);
-    if (samples && !found->second) effects_[path] = samples;
+    const bool isTrack = found->second;
     decoding_.erase(found);
+    if (!loaded) logMissing("sound", path);
+    const SharedSamples samples = loaded ? loaded->samples : nullptr;
+    if (samples && !isTrack) effects_[path] = samples;
     for (const Waiting& sound : waiting_) {
-        if (sound.path == path && samples) start(sound, samples);
+        if (sound.path == path && samples) start(sound, samples, isTrack);
     }
     std::erase_if(waiting_, [&](const Waiting& sound) { return sound.path == path; });
 }
 
-void AudioDevice::play(int id, const std::string& path, double length, bool loop, float volume) {
-    freeEnded();
+void AudioDevice::play(int id, const std::string& path, double length, bool loop, float volume, bool paused) {
     takeDecoded();
-    const Waiting sound{id, path, loop, volume, false};
-    if (const auto found = effects_.find(path); found != effects_.end()) return start(sound, found->second);
+    const Waiting sound{id, path, loop, volume, paused};
+    if (const auto found = effects_.find(path); found != effects_.end()) return start(sound, found->second, false);
     waiting_.push_back(sound);
     decode(path, length, true);
 }
 
-void AudioDevice::start(const Waiting& sound, const SharedSamples& samples) {
-    const std::scoped_lock lock(mixing_);
-    mixer_.add(sound.id, *samples, samples, sound.loop, sound.volume, sound.paused);
+void AudioDevice::start(const Waiting& sound, const SharedSamples& samples, bool isTrack) {
+    bool isHeard = false;
+    {
+        const std::scoped_lock lock(mixing_);
+        isHeard = mixer_.add(sound.id, *samples, samples, sound.loop, sound.volume, sound.paused,
+                             isTrack ? Mixer::Kind::Track : Mixer::Kind::Effect);
+    }
+    // An effect in a pile-up of that many is not missed; a track refused is a fault.
+    if (!isHeard && isTrack) logError("Too many sounds at once to play " + sound.path);
 }
 
 AudioDevice::Waiting* AudioDevice::findWaiting(int id) {
@@ -179,9 +205,21 @@ AudioDevice::Waiting* AudioDevice::findWaiting(int id) {
 }
 
 void AudioDevice::stop(int id) {
-    std::erase_if(waiting_, [id](const Waiting& sound) { return sound.id == id; });
+    if (const Waiting* sound = findWaiting(id)) {
+        const std::string path = sound->path;
+        std::erase_if(waiting_, [id](const Waiting& waiting) { return waiting.id == id; });
+        forgetUnwantedTrack(path);
+    }
     const std::scoped_lock lock(mixing_);
     mixer_.stop(id);
+}
+
+void AudioDevice::forgetUnwantedTrack(const std::string& path) {
+    const auto found = decoding_.find(path);
+    const bool isWaitedFor = std::ranges::find(waiting_, path, &Waiting::path) != waiting_.end();
+    if (found == decoding_.end() || !found->second || isWaitedFor) return;
+    trackQueue_.forget(path);
+    decoding_.erase(found);
 }
 
 void AudioDevice::setPaused(int id, bool paused) {

@@ -1,8 +1,9 @@
 // The sound card behind `AudioEngine`: it makes the engine's sounds heard and decides nothing about them.
 // Files are decoded whole on threads of the device's own, effects on one and long tracks on another, straight into
 // the card's format; the card's thread only mixes them. No decoding, loading or freeing happens under a lock that the
-// card's thread takes, so a buffer is never late. Every sound glides in and out through `Mixer`, the whole mix too
-// as the device closes.
+// card's thread takes, so a buffer is never late, and that thread takes no other lock and allocates nothing. A decode
+// that nobody waits for any more, a stopped track's or one still running as the device closes, is given up. Every
+// sound glides in and out through `Mixer`, the whole mix too as the device closes.
 #pragma once
 
 #include <SDL.h>
@@ -11,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -27,18 +29,20 @@ public:
 
     /// Null, and a line in the log, when there is no sound card or it does not take 16-bit samples.
     static std::unique_ptr<AudioDevice> open();
-    /// For tools that measure what is heard; an empty one stops listening.
+    /// For tools that measure what is heard; an empty one stops listening. Until one is set, the card's thread only
+    /// looks at a flag.
     static void setListener(Listener listener);
 
-    /// Use `open`: this opens the card, paused, in whatever format it gives.
+    /// Use `open`, which has started SDL's sound: this opens the card, paused, in whatever format it gives.
     AudioDevice();
-    /// Lets the mix glide out before it closes the card.
+    /// Lets the mix glide out before it closes the card, and ends SDL's sound.
     ~AudioDevice();
 
     void preload(const std::string& path, double length);
     void unload(const std::string& path);
 
-    void play(int id, const std::string& path, double length, bool loop, float volume);
+    /// A track, a sound of `kLongFromSeconds` or more, is heard whatever else is.
+    void play(int id, const std::string& path, double length, bool loop, float volume, bool paused);
     /// These ignore an id that is no longer heard.
     void stop(int id);
     void setPaused(int id, bool paused);
@@ -63,9 +67,10 @@ private:
     void decode(const std::string& path, double length, bool urgent);
     /// Keeps the decoded effects that are still wanted, and starts the sounds that waited for them.
     void takeDecoded();
-    /// Null `samples` for a file that could not be decoded.
-    void take(const std::string& path, const SharedSamples& samples);
-    void start(const Waiting& sound, const SharedSamples& samples);
+    void take(const std::string& path, const std::optional<LoadedSound>& loaded);
+    void start(const Waiting& sound, const SharedSamples& samples, bool isTrack);
+    /// Gives up decoding a track that no sound waits for.
+    void forgetUnwantedTrack(const std::string& path);
     Waiting* findWaiting(int id);
     /// Frees the sounds that the mixer has done with.
     void freeEnded();

@@ -1,28 +1,33 @@
 #include "engine/audio/AudioEngine.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/Mixer.h"
-#include "engine/audio/SoundLength.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
 
 namespace pellora {
+namespace {
 
-bool AudioEngine::Sound::hasEnded() const {
-    return !pauseTime && Clock::seconds() + kTimeTolerance >= endTime;
+constexpr char kTakeMeasured[] = "takeMeasured";
+
+std::optional<LoadedSound> measure(std::string_view bytes, const GoOn&) {
+    const std::optional<double> seconds = measureSound(bytes);
+    return seconds ? std::optional(LoadedSound{*seconds, nullptr}) : std::nullopt;
 }
+
+}  // namespace
 
 AudioEngine& AudioEngine::instance() {
     static AudioEngine engine;
     return engine;
 }
 
-AudioEngine::AudioEngine() = default;
+AudioEngine::AudioEngine() : lengths_(measure) {}
 AudioEngine::~AudioEngine() = default;
 
 bool AudioEngine::openDevice() {
@@ -31,6 +36,8 @@ bool AudioEngine::openDevice() {
 }
 
 void AudioEngine::shutDown() {
+    Scheduler::instance().unscheduleAll(this);
+    for (const auto& [path, length] : lengthByPath_) lengths_.forget(path);
     device_.reset();
     sounds_.clear();
     lengthByPath_.clear();
@@ -38,7 +45,7 @@ void AudioEngine::shutDown() {
 }
 
 void AudioEngine::preload(const std::string& file) {
-    load(file, Files::instance().findFullPath(file));
+    load(file, false);
 }
 
 void AudioEngine::uncache(const std::string& file) {
@@ -46,23 +53,26 @@ void AudioEngine::uncache(const std::string& file) {
     for (const int id : getIdsExcept({})) {
         if (sounds_.at(id).path == path) stop(id);
     }
+    lengths_.forget(path);
     lengthByPath_.erase(path);
     if (device_) device_->unload(path);
 }
 
 int AudioEngine::play(const std::string& file, bool loop, float volume, bool ignoreMaster) {
-    std::erase_if(sounds_, [](const auto& entry) { return entry.second.hasEnded(); });
+    std::erase_if(sounds_, [this](const auto& entry) { return hasEnded(entry.second); });
 
-    const std::string path = Files::instance().findFullPath(file);
-    const std::optional<double> length = load(file, path);
-    if (!length) return kInvalidId;
+    const std::string path = load(file, true);
+    if (path.empty()) return kInvalidId;
 
     const int id = ++lastId_;
     Sound& sound = sounds_[id];
     sound.path = path;
-    sound.endTime = loop ? std::numeric_limits<double>::infinity() : Clock::seconds() + *length;
+    sound.loop = loop;
+    sound.startTime = Clock::seconds();
     setVolume(id, volume, ignoreMaster);
-    if (device_) device_->play(id, path, *length, loop, sound.actualVolume);
+    if (const std::optional<double> length = findLength(path); length && device_) {
+        device_->play(id, path, *length, loop, sound.actualVolume, false);
+    }
     return id;
 }
 
@@ -79,7 +89,7 @@ void AudioEngine::pause(int id) {
 void AudioEngine::resume(int id) {
     Sound* sound = find(id);
     if (!sound || !sound->pauseTime) return;
-    sound->endTime += Clock::seconds() - *sound->pauseTime;
+    sound->startTime += Clock::seconds() - *sound->pauseTime;
     sound->pauseTime.reset();
     if (device_) device_->setPaused(id, false);
 }
@@ -131,11 +141,21 @@ void AudioEngine::stopAllExcept(const std::vector<int>& ids) {
 
 const AudioEngine::Sound* AudioEngine::find(int id) const {
     const auto found = sounds_.find(id);
-    return found == sounds_.end() || found->second.hasEnded() ? nullptr : &found->second;
+    return found == sounds_.end() || hasEnded(found->second) ? nullptr : &found->second;
 }
 
 AudioEngine::Sound* AudioEngine::find(int id) {
     return const_cast<Sound*>(std::as_const(*this).find(id));
+}
+
+bool AudioEngine::hasEnded(const Sound& sound) const {
+    const std::optional<double> length = findLength(sound.path);
+    return !sound.loop && !sound.pauseTime && length && Clock::seconds() + kTimeTolerance >= sound.startTime + *length;
+}
+
+std::optional<double> AudioEngine::findLength(const std::string& path) const {
+    const auto found = lengthByPath_.find(path);
+    return found == lengthByPath_.end() ? std::nullopt : found->second;
 }
 
 std::vector<int> AudioEngine::getIdsExcept(const std::vector<int>& ids) const {
@@ -146,17 +166,48 @@ std::vector<int> AudioEngine::getIdsExcept(const std::vector<int>& ids) const {
     return others;
 }
 
-std::optional<double> AudioEngine::load(const std::string& file, const std::string& path) {
-    if (const auto known = lengthByPath_.find(path); known != lengthByPath_.end()) return known->second;
-
-    const std::optional<double> length = measureSoundLength(Files::instance().read(path).value_or(""));
-    if (!length) {
+std::string AudioEngine::load(const std::string& file, bool urgent) {
+    std::string path = Files::instance().findFullPath(file);
+    if (path.empty()) {
         logMissing("sound", file);
-        return std::nullopt;
+        return path;
     }
-    lengthByPath_[path] = *length;
-    if (device_) device_->preload(path, *length);
-    return length;
+    const auto [entry, added] = lengthByPath_.try_emplace(path);
+    if (added || (urgent && !entry->second)) {
+        lengths_.push(path, urgent);
+        Scheduler::instance().schedule(this, kTakeMeasured, 0, [this](float) { takeMeasured(); });
+    }
+    return path;
+}
+
+void AudioEngine::waitUntilMeasured() {
+    lengths_.waitUntilIdle();
+}
+
+void AudioEngine::takeMeasured() {
+    for (const auto& [path, loaded] : lengths_.takeDecoded()) measured(path, loaded);
+    if (std::ranges::none_of(lengthByPath_, [](const auto& entry) { return !entry.second; })) {
+        Scheduler::instance().unschedule(this, kTakeMeasured);
+    }
+}
+
+void AudioEngine::measured(const std::string& path, const std::optional<LoadedSound>& loaded) {
+    const auto found = lengthByPath_.find(path);
+    if (found == lengthByPath_.end()) return;  // uncached meanwhile
+    if (!loaded) {
+        logMissing("sound", path);
+        lengthByPath_.erase(found);
+        std::erase_if(sounds_, [&](const auto& entry) { return entry.second.path == path; });
+        return;
+    }
+    found->second = loaded->seconds;
+    if (!device_) return;
+    device_->preload(path, loaded->seconds);
+    for (const auto& [id, sound] : sounds_) {
+        if (sound.path == path && !hasEnded(sound)) {
+            device_->play(id, path, loaded->seconds, sound.loop, sound.actualVolume, sound.pauseTime.has_value());
+        }
+    }
 }
 
 }  // namespace pellora

@@ -1,5 +1,6 @@
 // Plays sounds (Ogg Vorbis or WAVE) and keeps track of them by id. The clock, not the sound card, says when a sound
-// has ended, so the game flows alike with a device, without one, and under test. Main thread only.
+// has ended, so the game flows alike with a device, without one, and under test. A file's length is read on a thread
+// of its own; until it is known, a sound of that file plays on. Main thread only.
 #pragma once
 
 #include <map>
@@ -7,6 +8,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/audio/SoundDecoder.h"
 
 namespace pellora {
 
@@ -34,7 +37,8 @@ public:
     /// Stops every sound of the file and frees it.
     void uncache(const std::string& file);
 
-    /// The new sound's id, from 1 up; `kInvalidId` when the file is missing or malformed.
+    /// The new sound's id, from 1 up; `kInvalidId` when the file is missing. One whose file turns out to be malformed
+    /// ends as that is found, and the file is reported.
     int play(const std::string& file, bool loop = false, float volume = 1, bool ignoreMaster = false);
     void stop(int id);
     void pause(int id);
@@ -59,27 +63,37 @@ public:
     void stopAllExcept(int id) { stopAllExcept(std::vector{id}); }
     void stopAllExcept(const std::vector<int>& ids);
 
+    /// Waits for the lengths asked for so far, which the next frame takes: a run that does so before each frame goes
+    /// alike every time.
+    void waitUntilMeasured();
+
 private:
     struct Sound {
         std::string path;
-        /// Clock seconds; infinite for a loop.
-        double endTime = 0;
+        bool loop = false;
+        /// Clock seconds, later by the time it was paused.
+        double startTime = 0;
         std::optional<double> pauseTime;
         float volume = 1;
         float actualVolume = 1;
-
-        bool hasEnded() const;
     };
 
     const Sound* find(int id) const;
     Sound* find(int id);
+    bool hasEnded(const Sound& sound) const;
     std::vector<int> getIdsExcept(const std::vector<int>& ids) const;
-    /// The length in seconds of the file, found at `path`; nothing when it cannot be played.
-    std::optional<double> load(const std::string& file, const std::string& path);
+    /// The file's full path, its length asked for; empty, and reported, when it is missing.
+    std::string load(const std::string& file, bool urgent);
+    /// Takes the lengths read since the last call: sounds of a file that cannot be played end, the others are heard.
+    void takeMeasured();
+    void measured(const std::string& path, const std::optional<LoadedSound>& loaded);
+    std::optional<double> findLength(const std::string& path) const;
 
     std::unique_ptr<AudioDevice> device_;
     std::map<int, Sound> sounds_;
-    std::map<std::string, double> lengthByPath_;
+    /// Every file asked for; a length is nothing while it is read.
+    std::map<std::string, std::optional<double>> lengthByPath_;
+    DecodeQueue lengths_;
     float masterVolume_ = 1;
     int lastId_ = 0;
 };

@@ -29,24 +29,34 @@ float saneVolume(float volume) {
     return std::isnan(volume) ? 0 : std::clamp(volume, 0.0f, 1.0f);
 }
 
-Mixer::Mixer(int channels, int rate)
+Mixer::Mixer(int channels, int rate, std::size_t mostFrames)
     : channels_(static_cast<std::size_t>(std::max(channels, 1))),
       lookAhead_(countFrames(rate, kGlideSeconds)),
       spreadFrames_(countFrames(rate, kSpreadSeconds)),
       glideStep_(1.0f / static_cast<float>(lookAhead_)),
+      sum_(std::max<std::size_t>(mostFrames, 1) * channels_),
       limiter_(channels_, lookAhead_, countFrames(rate, kReleaseSeconds), kCeiling),
       silentFrames_(lookAhead_) {
-    sounds_.reserve(kSoundLimit);
+    sounds_.reserve(kSoundLimit + kTrackRoom);
 }
 
 bool Mixer::add(int id, std::span<const std::int16_t> samples, std::shared_ptr<const void> keep, bool loop,
-                float volume, bool paused) {
-    if (countSounds() >= kSoundLimit) return false;
+                float volume, bool paused, Kind kind) {
+    if (countSounds() >= kSoundLimit) {
+        if (kind == Kind::Effect || countSounds() >= kSoundLimit + kTrackRoom) return false;
+        makeRoom();
+    }
     const std::size_t delay = findSpread(samples);
     volume = saneVolume(volume);
     // A sound begins as its file does; only a paused one glides in when it is resumed.
-    sounds_.push_back({id, samples, std::move(keep), loop, volume, paused ? 0 : volume, paused, delay});
+    sounds_.push_back({id, samples, std::move(keep), loop, volume, paused ? 0 : volume, paused, kind, delay});
     return true;
+}
+
+void Mixer::makeRoom() {
+    const auto oldest =
+        std::ranges::find_if(sounds_, [](const Sound& sound) { return sound.kind == Kind::Effect && !sound.stopping; });
+    if (oldest != sounds_.end()) oldest->stopping = true;
 }
 
 std::size_t Mixer::findSpread(std::span<const std::int16_t> samples) const {
@@ -94,8 +104,17 @@ bool Mixer::isSilent() const {
 }
 
 void Mixer::mix(std::int16_t* samples, std::size_t count) {
-    const std::size_t frames = count / channels_;
-    sum_.assign(frames * channels_, 0);
+    const std::size_t partFrames = sum_.size() / channels_;
+    for (std::size_t frames = count / channels_; frames > 0;) {
+        const std::size_t part = std::min(frames, partFrames);
+        mixPart(samples, part);
+        samples += part * channels_;
+        frames -= part;
+    }
+}
+
+void Mixer::mixPart(std::int16_t* samples, std::size_t frames) {
+    std::fill_n(sum_.begin(), frames * channels_, 0.0f);
     const bool heard = std::ranges::any_of(sounds_, [](const Sound& sound) { return !sound.ended; });
     for (Sound& sound : sounds_) mixSound(sound, frames);
     silentFrames_ = heard ? 0 : silentFrames_ + frames;

@@ -20,13 +20,20 @@ class Mixer {
 public:
     /// Sounds heard at once, those gliding out included.
     static constexpr int kSoundLimit = 48;
+    /// Tracks taken beyond the limit while the effects that make room for them glide out.
+    static constexpr int kTrackRoom = 8;
 
-    /// Interleaved 16-bit samples with `channels` to a frame, `rate` frames a second.
-    Mixer(int channels, int rate);
+    /// A track is heard whatever else is: effects make room for it.
+    enum class Kind { Effect, Track };
 
-    /// `keep` owns `samples` and lives as long as the sound is mixed. False when `kSoundLimit` sounds are heard.
+    /// Interleaved 16-bit samples with `channels` to a frame, `rate` frames a second. Mixing allocates nothing as long
+    /// as no call asks for more than `mostFrames`; a call that does is mixed in parts.
+    Mixer(int channels, int rate, std::size_t mostFrames);
+
+    /// `keep` owns `samples` and lives as long as the sound is mixed. False for an effect when `kSoundLimit` sounds are
+    /// heard; a track then makes the oldest effect glide out, and is refused only when tracks fill the room beyond.
     bool add(int id, std::span<const std::int16_t> samples, std::shared_ptr<const void> keep, bool loop, float volume,
-             bool paused = false);
+             bool paused = false, Kind kind = Kind::Effect);
     /// The sound glides out and is then dropped; `takeEnded` hands it back.
     void stop(int id);
     /// Every sound glides out, as the game quits.
@@ -53,6 +60,7 @@ private:
         float volume;
         float gain;
         bool paused;
+        Kind kind;
         /// Frames to wait before the first one is heard.
         std::size_t delay = 0;
         std::size_t frame = 0;
@@ -61,6 +69,9 @@ private:
     };
 
     Sound* find(int id);
+    /// Lets the oldest effect that is still heard glide out.
+    void makeRoom();
+    void mixPart(std::int16_t* samples, std::size_t frames);
     /// How long a copy of these samples, started now, waits so as not to double one that has just started.
     std::size_t findSpread(std::span<const std::int16_t> samples) const;
     void mixSound(Sound& sound, std::size_t frames);
@@ -71,6 +82,7 @@ private:
     std::size_t spreadFrames_;
     float glideStep_;
     std::vector<Sound> sounds_;
+    /// As long as the longest part mixed at once: a mix never allocates.
     std::vector<float> sum_;
     Limiter limiter_;
     /// Frames mixed since the last sound was heard.

@@ -4,18 +4,48 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <exception>
+#include <span>
 
 #include "engine/core/Files.h"
 
 namespace pellora {
 namespace {
 
-/// What a file holds before it is brought to the card's format.
-struct Decoded {
+/// Every sound of the game lies well within these; a header outside them is damage, and decoding it as it says could
+/// ask for terabytes.
+constexpr int kLowestRate = 8000;
+constexpr int kHighestRate = 192000;
+constexpr int kMostChannels = 8;
+constexpr double kLongestSeconds = 300;
+/// Bytes asked of the decoder at a time, between which a decode can be given up.
+constexpr int kChunkBytes = 16384;
+constexpr int kWordSize = 2;
+constexpr int kSigned = 1;
+
+std::atomic<DecodeWatch> s_watch{nullptr};
+
+/// What a file's headers say it holds, before it is brought to the card's format.
+struct Format {
     SDL_AudioFormat format;
     int channels;
     int rate;
+    std::uint64_t frames;
+
+    bool isSane() const {
+        return rate >= kLowestRate && rate <= kHighestRate && channels >= 1 && channels <= kMostChannels &&
+               frames > 0 && static_cast<double>(frames) <= kLongestSeconds * rate;
+    }
+    std::size_t countBytes() const {
+        return static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels) * SDL_AUDIO_BITSIZE(format) / 8;
+    }
+    double seconds() const { return static_cast<double>(frames) / rate; }
+};
+
+struct Decoded {
+    Format format;
     std::vector<Uint8> bytes;
 };
 
@@ -46,66 +76,132 @@ long tellOgg(void* source) {
     return static_cast<long>(static_cast<OggSource*>(source)->at);
 }
 
-std::optional<Decoded> decodeOgg(std::string_view bytes) {
-    OggSource source{bytes};
-    OggVorbis_File file;
-    if (ov_open_callbacks(&source, &file, nullptr, 0, {readOgg, seekOgg, nullptr, tellOgg}) != 0) return std::nullopt;
-    const vorbis_info* info = ov_info(&file, -1);
-    Decoded decoded{AUDIO_S16SYS, info->channels, static_cast<int>(info->rate), {}};
-    constexpr int kWordSize = 2;
-    constexpr int kSigned = 1;
-    constexpr std::size_t kBlock = 16384;
-    long read = 0;
-    do {
-        const std::size_t end = decoded.bytes.size();
-        decoded.bytes.resize(end + kBlock);
-        int section = 0;
-        read = ov_read(&file, reinterpret_cast<char*>(decoded.bytes.data() + end), kBlock,
-                       SDL_BYTEORDER == SDL_BIG_ENDIAN, kWordSize, kSigned, &section);
-        decoded.bytes.resize(end + static_cast<std::size_t>(std::max(read, 0L)));
-    } while (read > 0 || read == OV_HOLE);
-    ov_clear(&file);
-    if (read < 0 || decoded.bytes.empty()) return std::nullopt;
-    return decoded;
-}
+/// An open Ogg Vorbis stream whose headers are sane.
+class OggFile {
+public:
+    explicit OggFile(std::string_view bytes) : source_{bytes} {
+        isOpen_ = ov_open_callbacks(&source_, &file_, nullptr, 0, {readOgg, seekOgg, nullptr, tellOgg}) == 0;
+        if (!isOpen_) return;
+        const vorbis_info* info = ov_info(&file_, -1);
+        const ogg_int64_t frames = ov_pcm_total(&file_, -1);
+        // The header's rate has 32 bits: those past an int's range come out negative, and as odd.
+        if (info && frames > 0) {
+            format_ = {AUDIO_S16SYS, info->channels, static_cast<int>(info->rate), static_cast<std::uint64_t>(frames)};
+        }
+    }
+    ~OggFile() {
+        if (isOpen_) ov_clear(&file_);
+    }
+    OggFile(const OggFile&) = delete;
+    OggFile& operator=(const OggFile&) = delete;
 
-std::optional<Decoded> decodeWave(std::string_view bytes) {
+    std::optional<Format> getFormat() const { return format_ && format_->isSane() ? format_ : std::nullopt; }
+
+    /// Fills `bytes` as far as the stream goes; false when it is damaged or given up.
+    bool read(std::span<Uint8> bytes, std::size_t& filled, const GoOn& goOn) {
+        for (int chunk = 0; filled < bytes.size(); ++chunk) {
+            if (goOn && !goOn(chunk)) return false;
+            int section = 0;
+            const int wanted = static_cast<int>(std::min<std::size_t>(kChunkBytes, bytes.size() - filled));
+            const long read = ov_read(&file_, reinterpret_cast<char*>(bytes.data() + filled), wanted,
+                                      SDL_BYTEORDER == SDL_BIG_ENDIAN, kWordSize, kSigned, &section);
+            if (read == 0) break;
+            if (read < 0 && read != OV_HOLE) return false;
+            filled += static_cast<std::size_t>(std::max(read, 0L));
+        }
+        return filled > 0;
+    }
+
+private:
+    OggSource source_;
+    OggVorbis_File file_{};
+    bool isOpen_ = false;
+    std::optional<Format> format_;
+};
+
+std::optional<Decoded> loadWave(std::string_view bytes) {
     SDL_AudioSpec spec;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &spec, &buffer, &length))
         return std::nullopt;
-    Decoded decoded{spec.format, spec.channels, spec.freq, std::vector<Uint8>(buffer, buffer + length)};
+    const std::size_t frameBytes = std::max<std::size_t>(spec.channels * SDL_AUDIO_BITSIZE(spec.format) / 8, 1);
+    Decoded decoded{{spec.format, spec.channels, spec.freq, length / frameBytes},
+                    std::vector<Uint8>(buffer, buffer + length)};
     SDL_FreeWAV(buffer);
+    if (!decoded.format.isSane()) return std::nullopt;
     return decoded;
+}
+
+bool isWave(std::string_view bytes) {
+    return bytes.starts_with("RIFF");
+}
+
+/// Brings the file's samples to the card's format in place; `bytes` has room for what that makes.
+std::optional<Samples> convert(std::vector<Uint8>& bytes, std::size_t filled, SDL_AudioCVT& conversion) {
+    conversion.len = static_cast<int>(filled);
+    conversion.buf = bytes.data();
+    if (conversion.needed && SDL_ConvertAudio(&conversion) != 0) return std::nullopt;
+    const std::size_t length = conversion.needed ? static_cast<std::size_t>(conversion.len_cvt) : filled;
+    Samples samples(length / sizeof(std::int16_t));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
+    return samples;
+}
+
+bool buildConversion(SDL_AudioCVT& conversion, const Format& from, int rate, int channels) {
+    return SDL_BuildAudioCVT(&conversion, from.format, static_cast<Uint8>(from.channels), from.rate, AUDIO_S16SYS,
+                             static_cast<Uint8>(channels), rate) >= 0;
+}
+
+std::optional<Samples> decodeOgg(std::string_view bytes, int rate, int channels, const GoOn& goOn) {
+    OggFile file(bytes);
+    const std::optional<Format> format = file.getFormat();
+    SDL_AudioCVT conversion;
+    if (!format || !buildConversion(conversion, *format, rate, channels)) return std::nullopt;
+    const std::size_t length = format->countBytes();
+    std::vector<Uint8> buffer(length * static_cast<std::size_t>(std::max(conversion.len_mult, 1)));
+    std::size_t filled = 0;
+    if (!file.read(std::span(buffer).first(length), filled, goOn)) return std::nullopt;
+    return convert(buffer, filled, conversion);
+}
+
+std::optional<Samples> decodeWave(std::string_view bytes, int rate, int channels, const GoOn& goOn) {
+    std::optional<Decoded> decoded = loadWave(bytes);
+    SDL_AudioCVT conversion;
+    if (!decoded || !buildConversion(conversion, decoded->format, rate, channels) || (goOn && !goOn(0)))
+        return std::nullopt;
+    const std::size_t filled = decoded->bytes.size();
+    decoded->bytes.resize(filled * static_cast<std::size_t>(std::max(conversion.len_mult, 1)));
+    return convert(decoded->bytes, filled, conversion);
 }
 
 }  // namespace
 
-std::optional<Samples> decodeSound(std::string_view bytes, int rate, int channels) {
-    std::optional<Decoded> decoded = bytes.starts_with("RIFF") ? decodeWave(bytes) : decodeOgg(bytes);
-    SDL_AudioCVT convert;
-    if (!decoded || SDL_BuildAudioCVT(&convert, decoded->format, static_cast<Uint8>(decoded->channels), decoded->rate,
-                                      AUDIO_S16SYS, static_cast<Uint8>(channels), rate) < 0) {
-        return std::nullopt;
+std::optional<double> measureSound(std::string_view bytes) {
+    if (isWave(bytes)) {
+        const std::optional<Decoded> decoded = loadWave(bytes);
+        return decoded ? std::optional(decoded->format.seconds()) : std::nullopt;
     }
-    std::vector<Uint8>& buffer = decoded->bytes;
-    convert.len = static_cast<int>(buffer.size());
-    buffer.resize(buffer.size() * static_cast<std::size_t>(std::max(convert.len_mult, 1)));
-    convert.buf = buffer.data();
-    if (convert.needed && SDL_ConvertAudio(&convert) != 0) return std::nullopt;
-    const std::size_t length = convert.needed ? static_cast<std::size_t>(convert.len_cvt) : buffer.size();
-    Samples samples(length / sizeof(std::int16_t));
-    std::memcpy(samples.data(), buffer.data(), samples.size() * sizeof(std::int16_t));
-    return samples;
+    const std::optional<Format> format = OggFile(bytes).getFormat();
+    return format ? std::optional(format->seconds()) : std::nullopt;
 }
 
-DecodeQueue::DecodeQueue(int rate, int channels)
-    : rate_(rate), channels_(channels), thread_([this](std::stop_token stop) { decodeQueued(stop); }) {}
+std::optional<Samples> decodeSound(std::string_view bytes, int rate, int channels, const GoOn& goOn) {
+    return isWave(bytes) ? decodeWave(bytes, rate, channels, goOn) : decodeOgg(bytes, rate, channels, goOn);
+}
+
+void watchDecoding(DecodeWatch watch) {
+    s_watch.store(watch);
+}
+
+DecodeQueue::DecodeQueue(Work work) : work_(std::move(work)) {}
 
 void DecodeQueue::push(const std::string& path, bool urgent) {
+    if (!thread_.joinable()) thread_ = std::jthread([this](const std::stop_token& quit) { decodeQueued(quit); });
     {
         const std::scoped_lock lock(mutex_);
+        const bool isDone = std::ranges::find(done_, path, &Loaded::first) != done_.end();
+        if ((path == current_ && !giveUp_.stop_requested()) || isDone) return;
         std::erase(queue_, path);
         urgent ? queue_.push_front(path) : queue_.push_back(path);
     }
@@ -115,27 +211,55 @@ void DecodeQueue::push(const std::string& path, bool urgent) {
 void DecodeQueue::forget(const std::string& path) {
     const std::scoped_lock lock(mutex_);
     std::erase(queue_, path);
+    std::erase_if(done_, [&](const Loaded& loaded) { return loaded.first == path; });
+    if (path == current_) giveUp_.request_stop();
 }
 
-std::vector<std::pair<std::string, SharedSamples>> DecodeQueue::takeDecoded() {
+void DecodeQueue::waitUntilIdle() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return queue_.empty() && current_.empty(); });
+}
+
+std::vector<DecodeQueue::Loaded> DecodeQueue::takeDecoded() {
     const std::scoped_lock lock(mutex_);
     return std::exchange(done_, {});
 }
 
-void DecodeQueue::decodeQueued(std::stop_token stop) {
+void DecodeQueue::decodeQueued(const std::stop_token& quit) {
     std::unique_lock lock(mutex_);
-    while (changed_.wait(lock, stop, [this] { return !queue_.empty(); }) && !stop.stop_requested()) {
+    while (changed_.wait(lock, quit, [this] { return !queue_.empty(); })) {
         std::string path = std::move(queue_.front());
         queue_.pop_front();
+        current_ = path;
+        giveUp_ = {};
+        const std::stop_token stop = giveUp_.get_token();
         lock.unlock();
-        SharedSamples samples;
-        if (const std::optional<std::string> bytes = Files::instance().read(path)) {
-            if (std::optional<Samples> decoded = decodeSound(*bytes, rate_, channels_)) {
-                samples = std::make_shared<const Samples>(std::move(*decoded));
-            }
+        std::optional<LoadedSound> loaded;
+        {
+            const std::stop_callback quitting(quit, [source = giveUp_]() mutable { source.request_stop(); });
+            loaded = load(path, stop);
         }
         lock.lock();
-        done_.emplace_back(std::move(path), std::move(samples));
+        if (!stop.stop_requested()) done_.emplace_back(std::move(path), std::move(loaded));
+        current_.clear();
+        if (queue_.empty()) idle_.notify_all();
+    }
+    // SDL keeps each thread's last error, and frees it by itself only on threads of its own.
+    SDL_TLSCleanup();
+}
+
+std::optional<LoadedSound> DecodeQueue::load(const std::string& path, const std::stop_token& stop) const {
+    const GoOn goOn = [&](int chunk) {
+        if (const DecodeWatch watch = s_watch.load()) watch(path, chunk, stop);
+        return !stop.stop_requested();
+    };
+    // Whatever is thrown here, a file too large for the memory left say, must not end the game: the file is then
+    // reported broken, as one that could not be read.
+    try {
+        const std::optional<std::string> bytes = Files::instance().read(path);
+        return bytes ? work_(*bytes, goOn) : std::nullopt;
+    } catch (const std::exception&) {
+        return std::nullopt;
     }
 }
 

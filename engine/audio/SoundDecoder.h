@@ -1,12 +1,16 @@
 // Turns sound files into samples that the card takes as they are, on threads that never hold the mixing thread up.
+// A file whose headers give a rate, a channel count or a length that no sound of the game has is damaged, and is
+// refused before anything is made for its samples.
 #pragma once
 
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -19,31 +23,63 @@ namespace pellora {
 using Samples = std::vector<std::int16_t>;
 using SharedSamples = std::shared_ptr<const Samples>;
 
-/// An Ogg Vorbis or WAVE file's samples with `channels` to a frame at `rate` frames a second; nothing when it cannot be
-/// decoded.
-std::optional<Samples> decodeSound(std::string_view bytes, int rate, int channels);
+/// Asked before each chunk of a file is decoded, the first numbered 0: false gives the decode up.
+using GoOn = std::function<bool(int chunk)>;
 
-/// Decodes files, one after another, on a thread of its own. All but the thread itself is for one thread.
+/// How long an Ogg Vorbis or WAVE file plays, in seconds, read from its headers; nothing when it is not one, or its
+/// headers are odd.
+std::optional<double> measureSound(std::string_view bytes);
+
+/// The file's samples with `channels` to a frame at `rate` frames a second; nothing when it cannot be decoded, its
+/// headers are odd, or `goOn` gave it up.
+std::optional<Samples> decodeSound(std::string_view bytes, int rate, int channels, const GoOn& goOn = {});
+
+/// What a file became on a loading thread: its length, and its samples when they were asked for.
+struct LoadedSound {
+    double seconds = 0;
+    SharedSamples samples;
+};
+
+/// For tests: sees each chunk of each decode on the decoding thread, before it is decoded; `stop` says that nobody
+/// waits for it any more. Null stops watching.
+using DecodeWatch = void (*)(const std::string& path, int chunk, const std::stop_token& stop);
+void watchDecoding(DecodeWatch watch);
+
+/// Loads files, one after another, on a thread of its own. A file is loaded once however often it is pushed, and a
+/// load that is forgotten, or still running as the queue ends, stops at its next chunk. All but the thread itself is
+/// for one thread.
 class DecodeQueue {
 public:
-    DecodeQueue(int rate, int channels);
+    /// Makes what a file's bytes hold; nothing when they cannot be played.
+    using Work = std::function<std::optional<LoadedSound>(std::string_view bytes, const GoOn& goOn)>;
+    /// A file's path and what it became.
+    using Loaded = std::pair<std::string, std::optional<LoadedSound>>;
+
+    explicit DecodeQueue(Work work);
 
     /// An urgent file goes before those waiting.
     void push(const std::string& path, bool urgent);
     void forget(const std::string& path);
-    /// The files decoded since the last call; null for one that failed.
-    std::vector<std::pair<std::string, SharedSamples>> takeDecoded();
+    /// Returns once every file pushed so far has been loaded or forgotten.
+    void waitUntilIdle();
+    /// The files loaded since the last call; nothing for one that failed. Forgotten ones are not among them.
+    std::vector<Loaded> takeDecoded();
 
 private:
-    void decodeQueued(std::stop_token stop);
+    void decodeQueued(const std::stop_token& quit);
+    std::optional<LoadedSound> load(const std::string& path, const std::stop_token& stop) const;
 
-    int rate_;
-    int channels_;
+    Work work_;
     std::mutex mutex_;
     std::condition_variable_any changed_;
-    std::deque<std::string> queue_;                            // guarded by mutex_
-    std::vector<std::pair<std::string, SharedSamples>> done_;  // guarded by mutex_
-    /// Last, so that it stops before the rest is gone.
+    std::condition_variable idle_;
+    std::deque<std::string> queue_;  // guarded by mutex_
+    /// The file being loaded, and how to give it up.
+    std::string current_;       // guarded by mutex_
+    std::stop_source giveUp_;   // guarded by mutex_
+    std::vector<Loaded> done_;  // guarded by mutex_
+    /// Started with the first file, so that a program that forks before it plays a sound has no thread to lose. Last,
+    /// so that it stops before the rest is gone.
     std::jthread thread_;
 };
 

@@ -150,6 +150,7 @@ void GameRun::endOnSignals() {
 void GameRun::runFrame() {
     if (const int signal = endingSignal) throw EndedBySignal{signal};
     QoLayerJsonPreload::getInstance()->waitUntilIdle();
+    AudioEngine::instance().waitUntilMeasured();
     Clock::advance(kFrameSeconds);
     ++frames_;
     options_.stats ? stats_.runTimedFrame() : Director::instance().runFrame(false);

@@ -3,14 +3,20 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
+#include <map>
 #include <mutex>
+#include <new>
+#include <random>
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/audio/SoundLength.h"
+#include "engine/audio/Mixer.h"
+#include "engine/audio/SoundDecoder.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Ogg.h"
 #include "tests/support/Wave.h"
@@ -34,6 +40,9 @@ protected:
 };
 
 TEST_F(AudioTest, WithoutASoundCardASoundLastsItsLengthNotCountingPauses) {
+    // A card opened and closed before leaves no sound system behind that a later opening would find.
+    ASSERT_TRUE(openDeviceWith("dummy"));
+    audio_.shutDown();
     EXPECT_FALSE(openDeviceWith("none such"));
     EXPECT_EQ(countLogged("without sound"), 1);
     const int plain = audio_.play("pop.wav");
@@ -103,7 +112,8 @@ TEST_F(AudioTest, AMissingOrMalformedFileIsLoggedOnceAndItsIdIsHarmless) {
     for (const char* file : {"noise.ogg", "absent.ogg"}) {
         audio_.preload(file);
         const int id = audio_.play(file);
-        EXPECT_EQ(id, AudioEngine::kInvalidId);
+        step();
+        EXPECT_EQ(audio_.getState(id), AudioState::Unknown);
         EXPECT_EQ(countLogged(file), 1);
         audio_.pause(id);
         audio_.resume(id);
@@ -113,21 +123,7 @@ TEST_F(AudioTest, AMissingOrMalformedFileIsLoggedOnceAndItsIdIsHarmless) {
     }
 }
 
-TEST(SoundLengthTest, AnOggFileLastsToItsLastPage) {
-    const auto page = [](char samplesOver256, const std::string& body) {
-        std::string header = "OggS" + std::string(22, '\0') + '\1' + static_cast<char>(body.size());
-        header[7] = samplesOver256;
-        return header + body;
-    };
-    const std::string rate1024 = "\1vorbis" + std::string(6, '\0') + '\4' + std::string(2, '\0');
-    const std::string file = page(0, rate1024) + page(4, "sound") + page(10, "OggS by chance");
-
-    EXPECT_EQ(measureSoundLength(file), 2.5);
-    EXPECT_EQ(measureSoundLength(file.substr(0, file.size() - 1)), std::nullopt);
-    EXPECT_EQ(measureSoundLength(page(4, "another codec")), std::nullopt);
-}
-
-/// Keeps every sample that the card is sent from its start to its end, and when each buffer came.
+/// Keeps every sample that the card is sent from its start to its end, and counts the buffers.
 class Recording {
 public:
     Recording() {
@@ -166,12 +162,6 @@ public:
         return loudest;
     }
 
-    /// The longest time between two buffers, in buffers.
-    double longestWait() {
-        const std::scoped_lock lock(mutex_);
-        return longestWait_ / bufferSeconds_;
-    }
-
     /// Runs frames until the card has been sent that many more seconds.
     void listen(double seconds) {
         std::size_t until = 0;
@@ -195,27 +185,38 @@ public:
         return samples_.empty() ? -1 : samples_.back();
     }
 
+    /// Runs frames until the card has been sent that many more buffers; false if it stops getting them.
+    bool getsBuffers(int count) {
+        int until = 0;
+        {
+            const std::scoped_lock lock(mutex_);
+            until = buffers_ + count;
+        }
+        for (int i = 0; i < 1000; ++i) {
+            {
+                const std::scoped_lock lock(mutex_);
+                if (buffers_ >= until) return true;
+            }
+            SDL_Delay(5);
+            Director::instance().runFrame(false);
+        }
+        return false;
+    }
+
 private:
     void keep(std::span<const std::int16_t> samples, int channels, int rate) {
-        const auto now = std::chrono::steady_clock::now();
         const std::scoped_lock lock(mutex_);
-        if (!samples_.empty()) {
-            longestWait_ = std::max(longestWait_, std::chrono::duration<double>(now - lastBuffer_).count());
-        }
-        lastBuffer_ = now;
         channels_ = static_cast<std::size_t>(channels);
         frameSeconds_ = 1.0 / rate;
-        bufferSeconds_ = static_cast<double>(samples.size()) / channels / rate;
         samples_.insert(samples_.end(), samples.begin(), samples.end());
+        ++buffers_;
     }
 
     std::mutex mutex_;
     std::vector<int> samples_;
     std::size_t channels_ = 1;
-    std::chrono::steady_clock::time_point lastBuffer_;
-    double longestWait_ = 0;
-    double bufferSeconds_ = 1;
     double frameSeconds_ = 1;
+    int buffers_ = 0;
 };
 
 /// Waits for the card to be sent that level, while frames run.
@@ -338,24 +339,314 @@ TEST_F(AudioTest, APileUpOfLoudSoundsStaysUnderFullScaleAndOneAloneIsUntouched) 
     EXPECT_GT(pileUp.loudest(), kMusicLevel + kEffectLevel / 2);
 }
 
+/// Sees what the decoding threads do, file by file, and can hold one decode still at one of its chunks until it is
+/// let go or given up. Made after the card is opened; it closes the card as it ends, so that no decode still sees it.
+class DecodeLatch {
+public:
+    DecodeLatch() {
+        s_latch = this;
+        watchDecoding(see);
+    }
+    ~DecodeLatch() {
+        letGo();
+        AudioEngine::instance().shutDown();
+        watchDecoding(nullptr);
+        s_latch = nullptr;
+    }
+    DecodeLatch(const DecodeLatch&) = delete;
+    DecodeLatch& operator=(const DecodeLatch&) = delete;
+
+    void holdAt(const std::string& file, int chunk) {
+        const std::scoped_lock lock(mutex_);
+        held_ = file;
+        heldChunk_ = chunk;
+    }
+    /// Throws what an allocation too large throws, on the decoding thread, as the file's decode begins.
+    void failOn(const std::string& file) {
+        const std::scoped_lock lock(mutex_);
+        failing_ = file;
+    }
+
+    /// Runs frames until the decode is held; false if it never comes.
+    bool isReached() {
+        for (int i = 0; i < 1000; ++i) {
+            {
+                const std::scoped_lock lock(mutex_);
+                if (isHolding_) return true;
+            }
+            SDL_Delay(5);
+            Director::instance().runFrame(false);
+        }
+        return false;
+    }
+    void letGo() {
+        {
+            const std::scoped_lock lock(mutex_);
+            isLetGo_ = true;
+        }
+        changed_.notify_all();
+    }
+    /// Waits until the held decode has gone on or given up.
+    bool wasGivenUp() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return !isHolding_; });
+        return isGivenUp_;
+    }
+
+    int countDecodes(const std::string& file) {
+        const std::scoped_lock lock(mutex_);
+        return static_cast<int>(std::ranges::count(begun_, file));
+    }
+    /// The files whose decodes have begun, in turn.
+    std::vector<std::string> getBegun() {
+        const std::scoped_lock lock(mutex_);
+        return begun_;
+    }
+    /// Chunks of the held file decoded after the one it was held at.
+    int countChunksAfterHold() {
+        const std::scoped_lock lock(mutex_);
+        return chunksAfterHold_;
+    }
+
+private:
+    /// Long enough for any machine to ask for the decode to end: a decode held longer was not given up.
+    static constexpr auto kLongestHold = std::chrono::seconds(20);
+
+    static void see(const std::string& path, int chunk, const std::stop_token& stop) {
+        s_latch->seeChunk(std::filesystem::path(path).filename().string(), chunk, stop);
+    }
+
+    void seeChunk(const std::string& file, int chunk, const std::stop_token& stop) {
+        std::unique_lock lock(mutex_);
+        if (chunk == 0) begun_.push_back(file);
+        if (file == failing_) throw std::bad_alloc();
+        if (file != held_) return;
+        if (chunk > heldChunk_ && wasHeld_) ++chunksAfterHold_;
+        if (chunk != heldChunk_ || wasHeld_) return;
+        wasHeld_ = isHolding_ = true;
+        changed_.wait_for(lock, stop, kLongestHold, [this] { return isLetGo_; });
+        isGivenUp_ = stop.stop_requested();
+        isHolding_ = false;
+        lock.unlock();
+        changed_.notify_all();
+    }
+
+    static inline DecodeLatch* s_latch = nullptr;
+    std::mutex mutex_;
+    std::condition_variable_any changed_;
+    std::string held_;
+    int heldChunk_ = 0;
+    std::string failing_;
+    bool wasHeld_ = false;
+    bool isHolding_ = false;
+    bool isLetGo_ = false;
+    bool isGivenUp_ = false;
+    int chunksAfterHold_ = 0;
+    std::vector<std::string> begun_;
+};
+
 TEST_F(AudioTest, DecodingLongFilesNeverHoldsUpTheCard) {
     ASSERT_TRUE(openDeviceWith("dummy"));
+    DecodeLatch latch;
     assets_.write("hum.wav", makeWave(20, 1000));
+    assets_.write("track.ogg", makeOgg(16, 4000, 22050));
     Recording recording;
     audio_.play("hum.wav", true);
     ASSERT_TRUE(recording.reaches(1000));
-    for (int i = 0; i < 3; ++i) {
-        const std::string track = "track" + std::to_string(i) + ".ogg";
-        assets_.write(track, makeOgg(40 + i, 2000, 22050));
-        audio_.play(track, false, 0.5f);
-        const std::string effect = "effect" + std::to_string(i) + ".ogg";
-        assets_.write(effect, makeOgg(14, 4000));
-        audio_.preload(effect);
-    }
-    // The three tracks at once, each heard at half its level once it is decoded.
-    EXPECT_TRUE(recording.reaches(4000));
-    EXPECT_LT(recording.longestWait(), 2);
+    latch.holdAt("track.ogg", 1);
+    audio_.play("track.ogg", false, 0.5f);
+    ASSERT_TRUE(latch.isReached());
+
+    // Held in the middle of its decode, the track keeps nothing from the card.
+    EXPECT_TRUE(recording.getsBuffers(10));
+    latch.letGo();
+    EXPECT_FALSE(latch.wasGivenUp());
+    EXPECT_TRUE(recording.reaches(3000));
 }
 
+TEST_F(AudioTest, ADecodeThatNobodyWaitsForIsGivenUp) {
+    assets_.write("track.ogg", makeOgg(16, 4000, 22050));
+    const struct {
+        const char* why;
+        void (*endWaiting)(int id);
+    } cases[] = {
+        {"stopped", [](int id) { AudioEngine::instance().stop(id); }},
+        {"unloaded", [](int) { AudioEngine::instance().uncache("track.ogg"); }},
+        {"quitting", [](int) { AudioEngine::instance().shutDown(); }},
+    };
+    for (const auto& each : cases) {
+        ASSERT_TRUE(openDeviceWith("dummy"));
+        DecodeLatch latch;
+        latch.holdAt("track.ogg", 1);
+        const int id = audio_.play("track.ogg");
+        ASSERT_TRUE(latch.isReached()) << each.why;
+        each.endWaiting(id);
+        EXPECT_TRUE(latch.wasGivenUp()) << each.why;
+        EXPECT_EQ(latch.countChunksAfterHold(), 0) << each.why;
+    }
 }
+
+TEST_F(AudioTest, AFileIsDecodedOnceAtATimeAndOnlyEffectsAreKept) {
+    ASSERT_TRUE(openDeviceWith("dummy"));
+    DecodeLatch latch;
+    assets_.write("pop.wav", makeWave(1, 1000));
+    assets_.write("track.wav", makeWave(16, 2000));
+    latch.holdAt("pop.wav", 0);
+    audio_.preload("pop.wav");
+    ASSERT_TRUE(latch.isReached());
+    audio_.play("pop.wav", true);  // tapped while it is decoded
+    step();
+    latch.letGo();
+    EXPECT_TRUE(hears(1000));
+    audio_.play("pop.wav");
+
+    const int track = audio_.play("track.wav");
+    EXPECT_TRUE(hears(3000));
+    audio_.stop(track);
+    audio_.play("track.wav");
+    EXPECT_TRUE(hears(3000));
+    EXPECT_EQ(latch.countDecodes("pop.wav"), 1);
+    // A track takes memory only while it is heard: played again, it is decoded again.
+    EXPECT_EQ(latch.countDecodes("track.wav"), 2);
 }
+
+TEST_F(AudioTest, ATappedSoundGoesBeforeThePreloads) {
+    ASSERT_TRUE(openDeviceWith("dummy"));
+    DecodeLatch latch;
+    for (const char* file : {"first.wav", "second.wav", "third.wav", "tapped.wav"}) assets_.write(file, makeWave(1));
+    latch.holdAt("first.wav", 0);
+    audio_.preload("first.wav");
+    ASSERT_TRUE(latch.isReached());
+    audio_.preload("second.wav");
+    audio_.preload("third.wav");
+    step();
+    audio_.play("tapped.wav");
+    step();
+    latch.letGo();
+    step();
+    for (int i = 0; i < 1000 && latch.getBegun().size() < 4; ++i) SDL_Delay(5);
+    EXPECT_EQ(latch.getBegun(), (std::vector<std::string>{"first.wav", "tapped.wav", "second.wav", "third.wav"}));
+}
+
+TEST_F(AudioTest, ASoundPausedWhileItIsDecodedStaysPausedUntilResumed) {
+    ASSERT_TRUE(openDeviceWith("dummy"));
+    DecodeLatch latch;
+    constexpr int kRate = 44100;  // the card's, so that the level of each is heard as it is
+    assets_.write("hum.wav", makeWave(5, 3000, 0, kRate));
+    assets_.write("pip.wav", makeWave(5, 500, 0, kRate));
+    latch.holdAt("hum.wav", 0);
+    const int hum = audio_.play("hum.wav", true);
+    ASSERT_TRUE(latch.isReached());
+    step();
+    audio_.pause(hum);
+    latch.letGo();
+    // Once the decoded hum has been taken, a later sound shows that it is not heard.
+    Recording recording;
+    audio_.play("pip.wav", true);
+    ASSERT_TRUE(recording.reaches(500));
+    recording.listen(0.2);
+    EXPECT_EQ(recording.loudest(), 500);
+    audio_.resume(hum);
+    EXPECT_TRUE(recording.reaches(3500));
+}
+
+TEST_F(AudioTest, MusicIsHeardAmongAsManyEffectsAsCanBeHeard) {
+    ASSERT_TRUE(openDeviceWith("dummy"));
+    constexpr int kEffectLevel = 10;
+    for (int i = 0; i < Mixer::kSoundLimit; ++i) {
+        const std::string effect = "hum" + std::to_string(i) + ".wav";
+        assets_.write(effect, makeWave(1, kEffectLevel));
+        audio_.play(effect, true);
+    }
+    ASSERT_TRUE(hears(Mixer::kSoundLimit * kEffectLevel));
+    assets_.write("music.wav", makeWave(20, 8000));
+    const int music = audio_.play("music.wav", true, 1, true);
+    // One effect made room for it.
+    EXPECT_TRUE(hears(8000 + (Mixer::kSoundLimit - 1) * kEffectLevel));
+    EXPECT_EQ(audio_.getState(music), AudioState::Playing);
+}
+
+TEST_F(AudioTest, SoundsThatEndedMakeRoomForOneDecodedMeanwhile) {
+    ASSERT_TRUE(openDeviceWith("dummy"));
+    DecodeLatch latch;
+    std::vector<int> ids;
+    for (int i = 0; i < Mixer::kSoundLimit; ++i) {
+        const std::string effect = "hum" + std::to_string(i) + ".wav";
+        assets_.write(effect, makeWave(1, 10));
+        ids.push_back(audio_.play(effect, true));
+    }
+    ASSERT_TRUE(hears(Mixer::kSoundLimit * 10));
+    assets_.write("late.wav", makeWave(1, 2000));
+    latch.holdAt("late.wav", 0);
+    audio_.play("late.wav", true);
+    ASSERT_TRUE(latch.isReached());
+    for (const int id : ids) audio_.stop(id);
+    ASSERT_TRUE(hears(0));
+    latch.letGo();
+    EXPECT_TRUE(hears(2000));
+}
+
+TEST_F(AudioTest, WhatADecodeThrowsEndsOnlyThatSound) {
+    ASSERT_TRUE(openDeviceWith("dummy"));
+    DecodeLatch latch;
+    assets_.write("heavy.ogg", makeOgg(1, 3000));
+    assets_.write("hum.wav", makeWave(5, 1000));
+    latch.failOn("heavy.ogg");
+    audio_.play("heavy.ogg");
+    audio_.play("hum.wav", true);
+    EXPECT_TRUE(hears(1000));
+    EXPECT_EQ(countLogged("heavy.ogg"), 1);
+}
+
+/// Sound files that no sound of the game can be, each with what is wrong with it.
+std::vector<std::pair<std::string, std::string>> makeOddSounds() {
+    const std::string good = makeOgg(1, 1000);
+    std::string noise(good.size(), '\0');
+    std::mt19937 random(1);
+    for (char& byte : noise) byte = static_cast<char>(random());
+    const std::string twoSeconds = makeWave(2);
+    return {
+        {"a rate of 1", makeOgg(1, 1000, 44100, {.rate = 1})},
+        {"a rate of 0", makeOgg(1, 1000, 44100, {.rate = 0})},
+        {"a huge rate", makeOgg(1, 1000, 44100, {.rate = 0xffffffff})},
+        {"no channels", makeOgg(1, 1000, 44100, {.channels = 0})},
+        {"255 channels", makeOgg(1, 1000, 44100, {.channels = 255})},
+        // Long enough to fill several pages: the first gives where the samples begin, the last where they end.
+        {"2^40 samples", makeOgg(10, 1000, 44100, {.lastSample = std::int64_t{1} << 40})},
+        {"cut in its headers", good.substr(0, good.size() / 4)},
+        {"empty", ""},
+        {"random bytes", noise},
+        {"a wave at 1 frame a second", makeWave(2, 0, 0, 1)},
+        {"a wave cut in its headers", twoSeconds.substr(0, 30)},
+    };
+}
+
+TEST(SoundDecoderTest, OddHeadersAreRefusedBeforeAnySampleIsMade) {
+    for (const auto& [what, bytes] : makeOddSounds()) {
+        EXPECT_EQ(measureSound(bytes), std::nullopt) << what;
+        EXPECT_EQ(decodeSound(bytes, 44100, 2), std::nullopt) << what;
+    }
+    const std::string good = makeOgg(1.5, 1000);
+    EXPECT_DOUBLE_EQ(measureSound(good).value_or(0), 1.5);
+    EXPECT_EQ(decodeSound(good, 48000, 2).value_or(Samples()).size(), 1.5 * 48000 * 2);
+}
+
+TEST_F(AudioTest, OddSoundFilesAreReportedByNameAndTheGamePlaysOn) {
+    ASSERT_TRUE(openDeviceWith("dummy"));
+    assets_.write("hum.wav", makeWave(5, 1000));
+    std::vector<std::string> files;
+    for (const auto& [what, bytes] : makeOddSounds())
+        files.push_back(assets_.write("odd" + std::to_string(files.size()) + ".ogg", bytes));
+    std::filesystem::create_directory(assets_.path("folder.ogg"));
+    files.push_back("folder.ogg");
+    files.push_back("removed.ogg");
+    for (const std::string& file : files) audio_.play(file);
+    audio_.play("hum.wav", true);
+    EXPECT_TRUE(hears(1000));
+    for (const std::string& file : files) {
+        EXPECT_EQ(countLogged(std::filesystem::path(file).filename().string()), 1) << file;
+    }
+}
+
+}  // namespace
+}  // namespace pellora

@@ -6,7 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/audio/Limiter.h"
 #include "engine/audio/Mixer.h"
+#include "tests/support/Allocations.h"
 
 namespace pellora {
 namespace {
@@ -17,6 +19,8 @@ constexpr int kGlideFrames = 5;
 constexpr std::size_t kLate = kGlideFrames - 1;
 constexpr int kSpreadFrames = 30;
 constexpr int kFullScale = std::numeric_limits<std::int16_t>::max();
+/// Less than some parts mix at once, so that mixing in parts is seen too.
+constexpr std::size_t kMostFrames = 64;
 
 class MixerTest : public ::testing::TestWithParam<int> {
 protected:
@@ -34,6 +38,7 @@ protected:
         std::vector<std::int16_t> samples(frames * channels_);
         mixer_.mix(samples.data(), samples.size());
         std::vector<int> heard;
+        heard.reserve(frames);
         for (int frame = 0; frame < frames; ++frame) heard.push_back(samples[frame * channels_ + channel]);
         return heard;
     }
@@ -49,7 +54,7 @@ protected:
     }
 
     std::size_t channels_ = static_cast<std::size_t>(GetParam());
-    Mixer mixer_{GetParam(), kRate};
+    Mixer mixer_{GetParam(), kRate, kMostFrames};
 };
 
 TEST_P(MixerTest, SoundsAddUpAtTheirVolumesInEveryChannel) {
@@ -140,15 +145,73 @@ TEST_P(MixerTest, CopiesStartedTogetherAreSpreadAndAPileUpStaysUnderFullScale) {
     EXPECT_GT(loudest, 25000);
 }
 
-TEST_P(MixerTest, NoMoreThanTheLimitOfSoundsIsHeard) {
+TEST_P(MixerTest, AThirdCopyStartedWithTheSecondIsSpreadFromIt) {
+    const auto pip = makeSound(200, 1000);
+    for (int id = 1; id <= 3; ++id) add(id, pip);
+    skipLookAhead();
+    const std::vector<int> heard = mix(3 * kSpreadFrames);
+    EXPECT_EQ(heard[kSpreadFrames / 2], 1000);
+    EXPECT_EQ(heard[kSpreadFrames + kSpreadFrames / 2], 2000);
+    EXPECT_EQ(heard[2 * kSpreadFrames + kSpreadFrames / 2], 3000);
+}
+
+TEST_P(MixerTest, NoMoreThanTheLimitOfSoundsIsHeardAndEffectsMakeRoomForATrack) {
     const auto hum = makeSound(10, 1);
-    for (int id = 0; id < Mixer::kSoundLimit; ++id) add(id, hum, true);
+    for (int id = 0; id < Mixer::kSoundLimit; ++id) add(id, makeSound(10, 1), true);  // apart, so none is spread
     EXPECT_FALSE(mixer_.add(99, *hum, hum, true, 1));
     mixer_.stop(0);
     EXPECT_FALSE(mixer_.add(99, *hum, hum, true, 1));  // a sound gliding out still counts
     mix(kGlideFrames + 1);
     EXPECT_EQ(mixer_.takeEnded().size(), 1u);
     EXPECT_TRUE(mixer_.add(99, *hum, hum, true, 1));
+
+    const auto music = makeSound(100, 5000);
+    EXPECT_TRUE(mixer_.add(100, *music, music, true, 1, false, Mixer::Kind::Track));
+    skipLookAhead();
+    EXPECT_EQ(mix(kGlideFrames + 1).back(), 5000 + Mixer::kSoundLimit - 1);
+    EXPECT_EQ(mixer_.takeEnded().size(), 1u);
+    EXPECT_EQ(mixer_.countSounds(), Mixer::kSoundLimit);
+}
+
+TEST_P(MixerTest, ASoundAddedPausedIsSilentUntilResumed) {
+    const auto hum = makeSound(100, 5000);
+    EXPECT_TRUE(mixer_.add(1, *hum, hum, false, 1, true));
+    EXPECT_EQ(mix(20), std::vector<int>(20, 0));
+    EXPECT_FALSE(mixer_.isSilent());  // it holds its place
+    mixer_.setPaused(1, false);
+    EXPECT_EQ(mix(kGlideFrames + kLate + 1).back(), 5000);
+}
+
+TEST_P(MixerTest, MixingAllocatesNothing) {
+    add(1, makeSound(500, 1000), true);
+    add(2, makeSound(500, 2000));
+    std::vector<std::int16_t> samples(1000 * channels_);
+    const AllocationCount allocations;
+    mixer_.mix(samples.data(), samples.size());  // in parts, as it asks more than `kMostFrames`
+    EXPECT_EQ(allocations.get(), 0);
+    EXPECT_EQ(samples.back(), 1000);
+}
+
+TEST(LimiterTest, ThePeakIsBroughtUnderTheCeilingAndTheGainGlidesBack) {
+    constexpr std::size_t kLookAhead = 5;
+    constexpr std::size_t kRelease = 100;
+    Limiter limiter(1, kLookAhead, kRelease, 1);
+    std::vector<float> heard;
+    for (int frame = 0; frame < 300; ++frame) {
+        float sample = frame < 20 ? 2.0f : 0.5f;
+        limiter.process(&sample);
+        heard.push_back(sample);
+    }
+    // Once the peak has passed, the gain climbs from a half to 1 in a straight line over the release.
+    const std::size_t pastPeak = 20 + kLookAhead;
+    float largestRise = 0;
+    for (std::size_t frame = 0; frame < heard.size(); ++frame) {
+        EXPECT_LE(heard[frame], 1.0f) << frame;
+        if (frame > pastPeak) largestRise = std::max(largestRise, heard[frame] - heard[frame - 1]);
+    }
+    EXPECT_NEAR(heard[pastPeak + kRelease / 4], 0.5f * (0.5f + 0.25f), 0.02f);
+    EXPECT_LE(largestRise, 0.5f / kRelease + 1e-4f);
+    EXPECT_FLOAT_EQ(heard.back(), 0.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Channels, MixerTest, ::testing::Values(1, 2, 6));

@@ -40,6 +40,7 @@ EngineTest::~EngineTest() {
 
 void EngineTest::step(int frames) {
     for (int i = 0; i < frames; ++i) {
+        AudioEngine::instance().waitUntilMeasured();
         Clock::advance(1.0 / kFramesASecond);
         Director::instance().runFrame(false);
     }

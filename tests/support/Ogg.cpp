@@ -11,6 +11,29 @@ constexpr float kQuality = 0.4f;
 constexpr double kRiseSeconds = 0.1;
 constexpr int kBlock = 1024;
 constexpr float kFullScale = 32768;
+/// Where the first packet keeps the channels (one byte) and the rate (four, little-endian).
+constexpr int kChannelsAt = 11;
+constexpr int kRateAt = 12;
+
+/// Where a page's header keeps the count of samples up to the page's end (eight bytes, little-endian).
+constexpr std::size_t kPageSamplesAt = 6;
+constexpr std::size_t kPageSegmentsAt = 26;
+constexpr std::size_t kPageHeaderSize = 27;
+
+void setLastSample(std::string& file, std::int64_t sample) {
+    const std::size_t at = file.rfind("OggS");
+    auto* header = reinterpret_cast<unsigned char*>(file.data() + at);
+    for (std::size_t i = 0; i < 8; ++i) header[kPageSamplesAt + i] = static_cast<unsigned char>(sample >> 8 * i);
+    const long headerLength = static_cast<long>(kPageHeaderSize) + header[kPageSegmentsAt];
+    ogg_page page{header, headerLength, header + headerLength, static_cast<long>(file.size() - at) - headerLength};
+    ogg_page_checksum_set(&page);
+}
+
+void damageHeader(ogg_packet& header, const OggDamage& damage) {
+    if (damage.channels) header.packet[kChannelsAt] = *damage.channels;
+    for (int i = 0; i < 4 && damage.rate; ++i)
+        header.packet[kRateAt + i] = static_cast<unsigned char>(*damage.rate >> 8 * i);
+}
 
 /// Takes the pages that the stream has ready; all of them once it has ended.
 void takePages(ogg_stream_state& stream, std::string& file, bool all) {
@@ -23,7 +46,7 @@ void takePages(ogg_stream_state& stream, std::string& file, bool all) {
 
 }  // namespace
 
-std::string makeOgg(double seconds, std::int16_t level, int rate) {
+std::string makeOgg(double seconds, std::int16_t level, int rate, const OggDamage& damage) {
     vorbis_info info;
     vorbis_info_init(&info);
     vorbis_encode_init_vbr(&info, 1, rate, kQuality);
@@ -39,6 +62,7 @@ std::string makeOgg(double seconds, std::int16_t level, int rate) {
     std::string file;
     ogg_packet headers[3];
     vorbis_analysis_headerout(&dsp, &comment, &headers[0], &headers[1], &headers[2]);
+    damageHeader(headers[0], damage);
     for (ogg_packet& header : headers) ogg_stream_packetin(&stream, &header);
     takePages(stream, file, true);
 
@@ -63,6 +87,7 @@ std::string makeOgg(double seconds, std::int16_t level, int rate) {
         }
     }
     takePages(stream, file, true);
+    if (damage.lastSample) setLastSample(file, *damage.lastSample);
 
     ogg_stream_clear(&stream);
     vorbis_block_clear(&block);
