@@ -54,6 +54,7 @@ constexpr unsigned kMostRealSecondsInAFrame = 60;
 
 constexpr char kSkeletonFolder[] = "game/skeleton/";
 constexpr char kFontFolder[] = "fonts/";
+constexpr char kParticleFolder[] = "particles/";
 
 /// Left out on purpose, and looked for by the story that reads them: tests/app/BrokenInstallTest shows that their
 /// screens go on without them.
@@ -96,10 +97,11 @@ bool isAlsoCut(const std::string& file) {
 }
 
 /// What the log names when the file is broken: a skeleton, its atlas and its pages break together, as a bitmap font and
-/// its page do, and the log may name any of them.
+/// its page do, and a particle effect and its picture, and the log may name any of them.
 std::string namedAs(const std::string& file) {
     if (file.starts_with(kSkeletonFolder)) return fs::path(file).parent_path().string() + "/";
-    if (file.starts_with(kFontFolder)) return fs::path(file).replace_extension().string() + ".";
+    if (file.starts_with(kFontFolder) || file.starts_with(kParticleFolder))
+        return fs::path(file).replace_extension().string() + ".";
     return file;
 }
 
