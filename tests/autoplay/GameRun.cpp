@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <iostream>
 
@@ -26,13 +25,11 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "platform/desktop/DesktopBridge.h"
+#include "platform/desktop/EndingSignals.h"
 #include "platform/desktop/Host.h"
 
 namespace pellora {
 namespace {
-
-/// The signal that asked the run to end, or 0.
-volatile std::sig_atomic_t endingSignal = 0;
 
 /// Local time, so that no run meets midnight in any time zone.
 std::int64_t earlyOneMorning() {
@@ -48,7 +45,10 @@ std::int64_t earlyOneMorning() {
 
 GameRun::GameRun(RunOptions options) : options_(std::move(options)) {
     keepFreedMemory();
-    if (options_.dataDir.empty()) options_.dataDir = scratch_.emplace().path();
+    if (options_.dataDir.empty()) {
+        options_.dataDir = scratch_.emplace().path();
+        EndingSignals::removeOnSuddenEnd(options_.dataDir);
+    }
     Clock::freeze(earlyOneMorning());
     Random::setSeed(options_.seed);
     setLogSink([this](const LogLine& line) {
@@ -71,6 +71,7 @@ GameRun::GameRun(RunOptions options) : options_(std::move(options)) {
 GameRun::~GameRun() {
     close();
     setLogSink({});
+    if (scratch_) EndingSignals::forget(options_.dataDir);
 }
 
 void GameRun::open() {
@@ -128,15 +129,8 @@ void GameRun::report(BridgeReport news) {
     Director::instance().post([news] { QoUtils::receiveReport(0, "", static_cast<int>(news)); });
 }
 
-void GameRun::endOnSignals() {
-    struct sigaction action {};
-    action.sa_handler = [](int signal) { endingSignal = signal; };
-    action.sa_flags = SA_RESTART;
-    for (const int signal : {SIGTERM, SIGINT}) sigaction(signal, &action, nullptr);
-}
-
 void GameRun::runFrame() {
-    if (const int signal = endingSignal) throw EndedBySignal{signal};
+    if (const int signal = EndingSignals::takeRequest()) throw EndedBySignal{signal};
     QoLayerJsonPreload::getInstance()->waitUntilIdle();
     Clock::advance(kFrameSeconds);
     ++frames_;

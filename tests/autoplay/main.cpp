@@ -8,6 +8,7 @@
 #include <span>
 
 #include "engine/core/Text.h"
+#include "platform/desktop/EndingSignals.h"
 #include "platform/desktop/Options.h"
 #include "tests/autoplay/Scenario.h"
 
@@ -109,7 +110,7 @@ int run(const std::vector<std::string>& arguments) {
 }
 
 int main(int argc, char** argv) {
-    pellora::GameRun::endOnSignals();
+    const pellora::EndingSignals endingSignals;
     try {
         return pellora::run({argv + 1, argv + argc});
     } catch (const pellora::EndedBySignal& ended) {
