@@ -31,6 +31,9 @@
 namespace pellora {
 namespace {
 
+/// In the data folder, for the pictures of a failure when no others were asked for.
+constexpr char kFailuresFolder[] = "failures";
+
 /// Local time, so that no run meets midnight in any time zone.
 std::int64_t earlyOneMorning() {
     std::tm morning{};
@@ -103,6 +106,12 @@ void GameRun::close() {
     bridge_.reset();
 }
 
+void GameRun::keepDataFolder() {
+    if (!scratch_) return;
+    scratch_->keep();
+    EndingSignals::forget(options_.dataDir);
+}
+
 void GameRun::launch() {
     application_ = createApplication();
     if (!application_->applicationDidFinishLaunching()) fail("the game did not start");
@@ -163,13 +172,15 @@ std::string GameRun::savePicture(const std::string& folder, const std::string& l
     std::ranges::replace_if(
         name, [](char letter) { return letter == '/' || letter == ' '; }, '-');
     std::filesystem::create_directories(folder);
-    const std::string path = std::filesystem::absolute(folder + "/" + name);
+    std::string path = std::filesystem::absolute(folder + "/" + name);
     if (!drawScreen()->saveToFile(path)) std::cerr << "cannot write " << path << '\n';
     return path;
 }
 
 void GameRun::fail(const std::string& why) {
-    const std::string folder = options_.shotsDir.empty() ? findAssetFolder() + "/../failures" : options_.shotsDir;
+    const std::string folder = options_.shotsDir.empty()
+                                   ? (std::filesystem::path(options_.dataDir) / kFailuresFolder).string()
+                                   : options_.shotsDir;
     const std::string picture = savePicture(folder, format("failure-%d", getpid()));
     throw PlayFailure(format("after %.1f s: %s\n    the screen: %s", getGameSeconds(), why.c_str(), picture.c_str()));
 }

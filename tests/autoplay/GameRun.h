@@ -78,7 +78,12 @@ public:
     Image* drawScreen();
     /// Saves a numbered picture, when pictures were asked for.
     void shot(const std::string& label);
+    /// Saves a picture of the screen, in `shotsDir` or else in the data folder's "failures", and says where.
     [[noreturn]] void fail(const std::string& why);
+
+    /// Leaves a temporary data folder where it is as the run ends, with what it holds: the saved progress, and the
+    /// picture of a failure without `shotsDir`.
+    void keepDataFolder();
 
     const RunOptions& getOptions() const { return options_; }
     const FrameStats& getStats() const { return stats_; }

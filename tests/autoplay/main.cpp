@@ -79,6 +79,7 @@ int play(const std::string& name, const RunOptions& options) {
     try {
         Scenario::all().at(name).play(player);
     } catch (const std::runtime_error& failure) {
+        player.keepDataFolder();
         std::cerr << name << " failed with seed " << options.seed << ' ' << failure.what() << '\n';
         return EXIT_FAILURE;
     }

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string_view>
 #include <thread>
@@ -224,6 +225,20 @@ TEST(AutoplayTest, AnswersItsCommandLine) {
         EXPECT_EQ(autoplay.wait(60s), status) << line;
         EXPECT_THAT(status == 0 ? autoplay.output() : autoplay.errors(), ContainsRegex(says)) << line;
     }
+}
+
+TEST(AutoplayTest, AFailingRunLeavesThePictureOfItsScreenInItsDataFolder) {
+    const TempFolder data;
+    // Enough to fail the run at once: the game logs that it starts afresh.
+    data.write("settings.db", "not a database");
+    Process autoplay(PELLORA_AUTOPLAY, {"home", "--data-dir", data.path()});
+    ASSERT_TRUE(autoplay.isRunning());
+    EXPECT_EQ(autoplay.wait(120s), 1);
+    std::smatch picture;
+    const std::string errors = autoplay.errors();
+    ASSERT_TRUE(std::regex_search(errors, picture, std::regex("the screen: (.*)"))) << errors;
+    EXPECT_EQ(std::filesystem::path(picture[1].str()).parent_path(), std::filesystem::path(data.path("failures")));
+    EXPECT_TRUE(std::filesystem::is_regular_file(picture[1].str())) << errors;
 }
 
 /// Whether a data folder with its saved progress has been made anywhere in `folder`.
