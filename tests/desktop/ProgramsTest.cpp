@@ -24,6 +24,7 @@ namespace {
 
 using ::testing::ContainsRegex;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using namespace std::chrono_literals;
 
 /// Set to 0 once the game has been started.
@@ -225,6 +226,36 @@ TEST(AutoplayTest, AnswersItsCommandLine) {
         EXPECT_EQ(autoplay.wait(60s), status) << line;
         EXPECT_THAT(status == 0 ? autoplay.output() : autoplay.errors(), ContainsRegex(says)) << line;
     }
+}
+
+/// What the monkey did and where it went, with a run's diary.
+std::vector<std::string> playMonkey(const std::string& seed) {
+    // At most, for the slowest build.
+    constexpr auto kPatience = 240s;
+    const TempFolder shots;
+    Process monkey(PELLORA_AUTOPLAY,
+                   {"monkey", "--minutes", "1", "--seed", seed, "--size", "1024x768", "--shots", shots.path()});
+    EXPECT_EQ(monkey.wait(kPatience), 0) << monkey.errors();
+    std::vector<std::string> diary;
+    std::istringstream lines(monkey.output());
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("for each real one") == std::string::npos) diary.push_back(line);  // bar the timing
+    }
+    return diary;
+}
+
+std::string firstPress(const std::vector<std::string>& diary) {
+    const auto press =
+        std::ranges::find_if(diary, [](const std::string& line) { return line.find("presses") != std::string::npos; });
+    return press == diary.end() ? "" : *press;
+}
+
+TEST(AutoplayTest, TheMonkeyPlaysByTheSeed) {
+    const std::vector<std::string> first = playMonkey("1");
+    ASSERT_THAT(firstPress(first), Not(IsEmpty()));
+    EXPECT_EQ(playMonkey("1"), first) << "the same seed plays the same monkey";
+    // The game's own luck differs with the seed too, but changes the monkey's moves only once the game has had its say.
+    EXPECT_NE(firstPress(playMonkey("2")), firstPress(first)) << "another seed plays another monkey";
 }
 
 TEST(AutoplayTest, AFailingRunLeavesThePictureOfItsScreenInItsDataFolder) {
