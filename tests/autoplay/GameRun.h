@@ -78,7 +78,8 @@ public:
     Image* drawScreen();
     /// Saves a numbered picture, when pictures were asked for.
     void shot(const std::string& label);
-    /// Saves a picture of the screen, in `shotsDir` or else in the data folder's "failures", and says where.
+    /// Throws `PlayFailure`, whose text says why and names the picture of the screen that it saves: in `shotsDir`, or
+    /// else in "failures" in the data folder.
     [[noreturn]] void fail(const std::string& why);
 
     /// Leaves a temporary data folder where it is as the run ends, with what it holds: the saved progress, and the
