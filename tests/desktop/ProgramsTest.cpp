@@ -232,7 +232,8 @@ TEST(AutoplayTest, AnswersItsCommandLine) {
     }
 }
 
-/// What the monkey did and where it went, with a run's diary.
+/// The diary of a minute of the monkey at one size, which `--shots` asks for: where it went and what it did, bar the
+/// timing at its end.
 std::vector<std::string> playMonkey(const std::string& seed) {
     // At most, for the slowest build.
     constexpr auto kPatience = 240s;
@@ -243,7 +244,7 @@ std::vector<std::string> playMonkey(const std::string& seed) {
     std::vector<std::string> diary;
     std::istringstream lines(monkey.output());
     for (std::string line; std::getline(lines, line);) {
-        if (line.find("for each real one") == std::string::npos) diary.push_back(line);  // bar the timing
+        if (line.find("for each real one") == std::string::npos) diary.push_back(line);
     }
     return diary;
 }
