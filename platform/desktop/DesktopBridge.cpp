@@ -13,6 +13,7 @@
 #include "ZuFramework/utils/QoUtils.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "platform/desktop/EndingSignals.h"
 
 namespace pellora {
 namespace {
@@ -67,6 +68,7 @@ struct PrivateFolder {
         std::string pattern = (system.empty() ? kSystemTemporaryFolder : system) + kPrivateFolderPattern;
         if (::mkdtemp(pattern.data())) {
             path = pattern;
+            EndingSignals::removeOnSuddenEnd(path);
         } else {
             logError("no temporary folder " + pattern + ": " + std::strerror(errno));
         }
@@ -74,8 +76,10 @@ struct PrivateFolder {
     PrivateFolder(const PrivateFolder&) = delete;
     PrivateFolder& operator=(const PrivateFolder&) = delete;
     ~PrivateFolder() {
+        if (path.empty() || ::getpid() != owner) return;
+        EndingSignals::forget(path);
         std::error_code ignored;  // the system clears its temporary folder in the end
-        if (!path.empty() && ::getpid() == owner) std::filesystem::remove_all(path, ignored);
+        std::filesystem::remove_all(path, ignored);
     }
 
     std::string path;

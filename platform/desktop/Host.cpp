@@ -21,6 +21,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "platform/desktop/DesktopBridge.h"
+#include "platform/desktop/EndingSignals.h"
 #include "platform/desktop/Options.h"
 #include "platform/desktop/WindowEvents.h"
 
@@ -117,7 +118,8 @@ std::optional<int> readCommandLine(std::span<const std::string> arguments, Optio
 void play(Application& application, SDL_Window* window) {
     Director& director = Director::instance();
     WindowEvents events(application);
-    while (!director.hasEnded()) {
+    // A signal to end is answered here, between frames, where the game is whole.
+    while (!director.hasEnded() && EndingSignals::takeRequest() == 0) {
         for (SDL_Event event; SDL_PollEvent(&event);) events.handle(event, measure(window));
         if (director.runDueFrames()) {
             SDL_GL_SwapWindow(window);
@@ -141,6 +143,7 @@ int runHost(Application& application, std::span<const std::string> arguments, co
     if (const auto status = readCommandLine(arguments, options)) return *status;
 
     keepFreedMemory();
+    const EndingSignals endingSignals;
     const DesktopBridge bridge({.dataDir = options.dataDir, .debugButtons = PELLORA_DEBUG_APP});
     int status = EXIT_SUCCESS;
     try {

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <iostream>
 
@@ -26,13 +25,14 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "platform/desktop/DesktopBridge.h"
+#include "platform/desktop/EndingSignals.h"
 #include "platform/desktop/Host.h"
 
 namespace pellora {
 namespace {
 
-/// The signal that asked the run to end, or 0.
-volatile std::sig_atomic_t endingSignal = 0;
+/// In the data folder, for the pictures of a failure when no others were asked for.
+constexpr char kFailuresFolder[] = "failures";
 
 /// Local time, so that no run meets midnight in any time zone.
 std::int64_t earlyOneMorning() {
@@ -52,7 +52,10 @@ void removeFolders(std::vector<std::string>& folders, const std::vector<std::str
 
 GameRun::GameRun(RunOptions options) : options_(std::move(options)) {
     keepFreedMemory();
-    if (options_.dataDir.empty()) options_.dataDir = scratch_.emplace().path();
+    if (options_.dataDir.empty()) {
+        options_.dataDir = scratch_.emplace().path();
+        EndingSignals::removeOnSuddenEnd(options_.dataDir);
+    }
     Clock::freeze(earlyOneMorning());
     Random::setSeed(options_.seed);
     setLogSink([this](const LogLine& line) {
@@ -75,6 +78,7 @@ GameRun::GameRun(RunOptions options) : options_(std::move(options)) {
 GameRun::~GameRun() {
     close();
     setLogSink({});
+    if (scratch_) EndingSignals::forget(options_.dataDir);
 }
 
 void GameRun::open() {
@@ -104,6 +108,12 @@ void GameRun::close() {
     Settings::instance().close();
     Object::deleteUnheld();
     bridge_.reset();
+}
+
+void GameRun::keepDataFolder() {
+    if (!scratch_) return;
+    scratch_->keep();
+    EndingSignals::forget(options_.dataDir);
 }
 
 void GameRun::launch() {
@@ -140,15 +150,8 @@ void GameRun::report(BridgeReport news) {
     Director::instance().post([news] { QoUtils::receiveReport(0, "", static_cast<int>(news)); });
 }
 
-void GameRun::endOnSignals() {
-    struct sigaction action {};
-    action.sa_handler = [](int signal) { endingSignal = signal; };
-    action.sa_flags = SA_RESTART;
-    for (const int signal : {SIGTERM, SIGINT}) sigaction(signal, &action, nullptr);
-}
-
 void GameRun::runFrame() {
-    if (const int signal = endingSignal) throw EndedBySignal{signal};
+    if (const int signal = EndingSignals::takeRequest()) throw EndedBySignal{signal};
     QoLayerJsonPreload::getInstance()->waitUntilIdle();
     AudioEngine::instance().waitUntilMeasured();
     Clock::advance(kFrameSeconds);
@@ -182,13 +185,15 @@ std::string GameRun::savePicture(const std::string& folder, const std::string& l
     std::ranges::replace_if(
         name, [](char letter) { return letter == '/' || letter == ' '; }, '-');
     std::filesystem::create_directories(folder);
-    const std::string path = std::filesystem::absolute(folder + "/" + name);
+    std::string path = std::filesystem::absolute(folder + "/" + name);
     if (!drawScreen()->saveToFile(path)) std::cerr << "cannot write " << path << '\n';
     return path;
 }
 
 void GameRun::fail(const std::string& why) {
-    const std::string folder = options_.shotsDir.empty() ? findAssetFolder() + "/../failures" : options_.shotsDir;
+    const std::string folder = options_.shotsDir.empty()
+                                   ? (std::filesystem::path(options_.dataDir) / kFailuresFolder).string()
+                                   : options_.shotsDir;
     const std::string picture = savePicture(folder, format("failure-%d", getpid()));
     throw PlayFailure(format("after %.1f s: %s\n    the screen: %s", getGameSeconds(), why.c_str(), picture.c_str()));
 }

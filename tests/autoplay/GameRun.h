@@ -25,8 +25,8 @@ struct PlayFailure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// Thrown by the frame after SIGTERM or SIGINT, once `endOnSignals` has been called, so that the run is closed as at
-/// a normal end, its temporary data folder removed.
+/// Thrown by the frame after a signal to end, while an `EndingSignals` lives, so that the run is closed as at a normal
+/// end, its temporary data folder removed.
 struct EndedBySignal {
     int signal;
 };
@@ -62,8 +62,6 @@ public:
     void leaveAndReturn(double secondsAway);
     /// What the platform tells the game, such as that a full-screen ad has opened. It arrives with the next frame.
     static void report(BridgeReport news);
-    /// From now on, SIGTERM and SIGINT end the run at the next frame, by `EndedBySignal`.
-    static void endOnSignals();
 
     /// Fails when the game has asked for anything that is missing, bar what a test has broken on purpose.
     void runFrame();
@@ -80,7 +78,13 @@ public:
     Image* drawScreen();
     /// Saves a numbered picture, when pictures were asked for.
     void shot(const std::string& label);
+    /// Throws `PlayFailure`, whose text says why and names the picture of the screen that it saves: in `shotsDir`, or
+    /// else in "failures" in the data folder.
     [[noreturn]] void fail(const std::string& why);
+
+    /// Leaves a temporary data folder where it is as the run ends, with what it holds: the saved progress, and the
+    /// picture of a failure without `shotsDir`.
+    void keepDataFolder();
 
     const RunOptions& getOptions() const { return options_; }
     const FrameStats& getStats() const { return stats_; }

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "engine/core/Text.h"
+#include "platform/desktop/EndingSignals.h"
 #include "platform/desktop/Options.h"
 #include "tests/autoplay/Scenario.h"
 
@@ -78,6 +79,7 @@ int play(const std::string& name, const RunOptions& options) {
     try {
         Scenario::all().at(name).play(player);
     } catch (const std::runtime_error& failure) {
+        player.keepDataFolder();
         std::cerr << name << " failed with seed " << options.seed << ' ' << failure.what() << '\n';
         return EXIT_FAILURE;
     }
@@ -109,7 +111,7 @@ int run(const std::vector<std::string>& arguments) {
 }
 
 int main(int argc, char** argv) {
-    pellora::GameRun::endOnSignals();
+    const pellora::EndingSignals endingSignals;
     try {
         return pellora::run({argv + 1, argv + argc});
     } catch (const pellora::EndedBySignal& ended) {

@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "engine/core/Files.h"
 #include "engine/core/Settings.h"
@@ -13,6 +15,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/ColorLayer.h"
+#include "platform/desktop/DesktopBridge.h"
 #include "platform/desktop/WindowEvents.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Environment.h"
@@ -286,6 +289,37 @@ void HostDeathTest::playInAWindow() {
     Settings saved;
     saved.open(data.path("new/settings.db"));
     EXPECT_EQ(saved.getInt("hearts"), 5);
+}
+
+// The watchdog ends a game that no frame ends, and removes the folder of its own that it would leave behind.
+TEST_F(HostDeathTest, ASignalEndsAGameStuckInAFrameAndLeavesNoTemporaryFolder) {
+    constexpr char kStuckBeside[] = "stuck beside ";
+    // Only so that the test cannot wait forever: then the frame ends after all, and the game with status 0.
+    constexpr int kMostNaps = 120;
+    // The child runs all of this again: its folder lies in the parent's, which removes it.
+    const TempFolder system;
+    const Environment environment({{"HOME", ""},
+                                   {"XDG_DATA_HOME", nullptr},
+                                   {"TMPDIR", system.path().c_str()},
+                                   {"SDL_VIDEODRIVER", "offscreen"},
+                                   {"SDL_AUDIODRIVER", "dummy"}});
+    game_.onLaunch = [&] {
+        game_.scene->scheduleOnce("stick", 0, [&] {
+            std::cerr << kStuckBeside << getPrivateTemporaryFolder() << std::endl;
+            kill(getpid(), SIGTERM);
+            for (int nap = 0; nap < kMostNaps; ++nap) std::this_thread::sleep_for(std::chrono::seconds(1));
+        });
+    };
+    const auto endedAtOnceLeavingNothing = [&](const std::string& errors) {
+        const std::size_t named = errors.find(kStuckBeside);
+        if (named == std::string::npos) return false;
+        const std::string folder = errors.substr(named + std::size(kStuckBeside) - 1,
+                                                 errors.find('\n', named) - named - std::size(kStuckBeside) + 1);
+        return folder.starts_with(system.path()) && !std::filesystem::exists(folder) &&
+               errors.find("ending at once on SIGTERM") != std::string::npos;
+    };
+    EXPECT_EXIT(exit(run(game_, {"--size", "400x200"})), ExitedWithCode(1),
+                ::testing::Matcher<const std::string&>(::testing::Truly(endedAtOnceLeavingNothing)));
 }
 
 // A process has one GL context in its life, so the window gets a process of its own.

@@ -7,10 +7,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 #include "tests/support/TempFolder.h"
@@ -21,6 +24,7 @@ namespace {
 
 using ::testing::ContainsRegex;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using namespace std::chrono_literals;
 
 /// Set to 0 once the game has been started.
@@ -29,14 +33,23 @@ constexpr char kRanKey[] = "isFirstRunAfterInstall2";
 /// A program running with its standard output and error in files.
 class Process {
 public:
+    /// `environment` holds "NAME=value" in place of what this process has.
     Process(const char* program, const std::vector<std::string>& arguments,
             const std::vector<std::string>& environment = {}) {
         std::vector<std::string> variables = environment;
-        for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
+        const auto isGiven = [&](std::string_view variable) {
+            return std::ranges::any_of(environment, [&](const std::string& given) {
+                return variable.substr(0, variable.find('=') + 1) == given.substr(0, given.find('=') + 1);
+            });
+        };
+        for (char** variable = environ; *variable; ++variable) {
+            if (!isGiven(*variable)) variables.emplace_back(*variable);
+        }
         std::vector<char*> argv{const_cast<char*>(program)};
         for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
         std::vector<char*> envp;
+        envp.reserve(variables.size() + 1);
         for (std::string& variable : variables) envp.push_back(variable.data());
         envp.push_back(nullptr);
 
@@ -114,56 +127,73 @@ bool waitForSetting(const std::string& database, const std::string& key, const s
     return peekSetting(database, key) == value;
 }
 
-TEST(PelloraTest, EndsCleanlyOnSigtermWithItsProgressSaved) {
+/// The signals that ask a program to end: SIGHUP comes from a terminal that is closed.
+constexpr int kSignalsToEnd[] = {SIGTERM, SIGINT, SIGHUP};
+
+TEST(PelloraTest, EndsCleanlyOnASignalWithItsProgressSaved) {
     // Where the title's music button lies in a window of this size.
     constexpr const char* kWindowSize = "683x384";
     constexpr const char* kMusicButton = "602 346";
     constexpr char kMusicMuteKey[] = "isBGMusicMute";
+    // For xdotool to find the window; it would wait forever for one that is never shown.
+    constexpr const char* kWindowPatience = "30";
     const VirtualDisplay display;
-    const TempFolder data;
-    const std::string database = data.path("settings.db");
-    Process game(PELLORA_PROGRAM, {"--size", kWindowSize, "--data-dir", data.path()}, {"SDL_AUDIODRIVER=dummy"});
-    ASSERT_TRUE(game.isRunning());
-    // The first frame's end records that the game has run.
-    ASSERT_TRUE(waitForSetting(database, kRanKey, "0", 120s)) << game.errors();
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        const TempFolder data;
+        const std::string database = data.path("settings.db");
+        Process game(PELLORA_PROGRAM, {"--size", kWindowSize, "--data-dir", data.path()},
+                     {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"});
+        ASSERT_TRUE(game.isRunning());
+        // The first frame's end records that the game has run.
+        ASSERT_TRUE(waitForSetting(database, kRanKey, "0", 120s)) << game.errors();
 
-    // A setting changed later in the run, once the title takes touches: a tap that comes too early, or twice, is
-    // answered by another.
-    const std::string tap = "xdotool search --sync --pid " + std::to_string(game.getId()) +
-                            " --name . windowfocus %1 mousemove --window %1 " + kMusicButton + " click 1";
-    const auto deadline = std::chrono::steady_clock::now() + 60s;
-    while (!waitForSetting(database, kMusicMuteKey, "1", 2s) && std::chrono::steady_clock::now() < deadline) {
-        ASSERT_EQ(std::system(tap.c_str()), 0);
+        // A setting changed later in the run, once the title takes touches: a tap that comes too early, or twice, is
+        // answered by another.
+        const std::string tap = std::string("timeout ") + kWindowPatience + " xdotool search --sync --pid " +
+                                std::to_string(game.getId()) + " --name . windowfocus %1 mousemove --window %1 " +
+                                kMusicButton + " click 1";
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        while (!waitForSetting(database, kMusicMuteKey, "1", 2s) && std::chrono::steady_clock::now() < deadline) {
+            ASSERT_EQ(std::system(tap.c_str()), 0) << "no window of the game: " << tap;
+        }
+        ASSERT_EQ(peekSetting(database, kMusicMuteKey), "1") << game.errors();
+
+        game.signal(signal);
+        EXPECT_EQ(game.wait(60s), 0) << game.errors();
+        EXPECT_THAT(game.errors(), IsEmpty());
+        EXPECT_FALSE(std::filesystem::exists(database + "-wal")) << "the saved progress was not closed";
+        EXPECT_EQ(peekSetting(database, kRanKey), "0");
+        EXPECT_EQ(peekSetting(database, kMusicMuteKey), "1");
     }
-    ASSERT_EQ(peekSetting(database, kMusicMuteKey), "1") << game.errors();
-
-    game.signal(SIGTERM);
-    EXPECT_EQ(game.wait(60s), 0) << game.errors();
-    EXPECT_THAT(game.errors(), IsEmpty());
-    EXPECT_FALSE(std::filesystem::exists(database + "-wal")) << "the saved progress was not closed";
-    EXPECT_EQ(peekSetting(database, kRanKey), "0");
-    EXPECT_EQ(peekSetting(database, kMusicMuteKey), "1");
 }
 
 // With no home, what the game writes goes to a folder of its own, which no one else may enter and which goes with it.
 TEST(PelloraTest, WithoutAHomeItWritesInAFolderOfItsOwnThatGoesWithIt) {
-    const TempFolder system;
-    Process game(
-        PELLORA_PROGRAM, {"--size", "683x384"},
-        {"HOME=", "XDG_DATA_HOME=", "TMPDIR=" + system.path(), "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
-    ASSERT_TRUE(game.isRunning());
-    const auto deadline = std::chrono::steady_clock::now() + 60s;
-    while (std::filesystem::is_empty(system.path()) && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(100ms);
-    }
-    ASSERT_FALSE(std::filesystem::is_empty(system.path())) << game.errors();
-    const std::filesystem::directory_entry folder = *std::filesystem::directory_iterator(system.path());
-    EXPECT_EQ(folder.status().permissions(), std::filesystem::perms::owner_all);
+    for (const int signal : kSignalsToEnd) {
+        SCOPED_TRACE(strsignal(signal));
+        const TempFolder system;
+        Process game(PELLORA_PROGRAM, {"--size", "683x384"},
+                     {"HOME=", "XDG_DATA_HOME=", "TMPDIR=" + system.path(), "SDL_VIDEODRIVER=offscreen",
+                      "SDL_AUDIODRIVER=dummy"});
+        ASSERT_TRUE(game.isRunning());
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        while (std::filesystem::is_empty(system.path()) && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(100ms);
+        }
+        ASSERT_FALSE(std::filesystem::is_empty(system.path())) << game.errors();
+        const std::filesystem::directory_entry folder = *std::filesystem::directory_iterator(system.path());
+        EXPECT_EQ(folder.status().permissions(), std::filesystem::perms::owner_all);
 
-    game.signal(SIGTERM);
-    EXPECT_EQ(game.wait(60s), 0) << game.errors();
-    EXPECT_TRUE(std::filesystem::is_empty(system.path()));
-    EXPECT_THAT(game.errors(), ContainsRegex("progress will not be saved"));
+        game.signal(signal);
+        // The signal comes as the game starts; should the start take longer than the grace, as in a slow build, the
+        // watchdog ends the game and removes the folder itself.
+        const int status = game.wait(60s);
+        EXPECT_TRUE(status == 0 || (status == 1 && game.errors().find("ending at once") != std::string::npos))
+            << "ended with " << status << ": " << game.errors();
+        EXPECT_TRUE(std::filesystem::is_empty(system.path()));
+        EXPECT_THAT(game.errors(), ContainsRegex("progress will not be saved"));
+    }
 }
 
 struct CommandLine {
@@ -202,26 +232,72 @@ TEST(AutoplayTest, AnswersItsCommandLine) {
     }
 }
 
-/// Whether a data folder with its saved progress has been made anywhere in `folder`.
-bool holdsSavedProgress(const std::string& folder) {
+/// The diary of a minute of the monkey at one size, which `--shots` asks for: where it went and what it did, bar the
+/// timing at its end.
+std::vector<std::string> playMonkey(const std::string& seed) {
+    // At most, for the slowest build.
+    constexpr auto kPatience = 240s;
+    const TempFolder shots;
+    Process monkey(PELLORA_AUTOPLAY,
+                   {"monkey", "--minutes", "1", "--seed", seed, "--size", "1024x768", "--shots", shots.path()});
+    EXPECT_EQ(monkey.wait(kPatience), 0) << monkey.errors();
+    std::vector<std::string> diary;
+    std::istringstream lines(monkey.output());
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("for each real one") == std::string::npos) diary.push_back(line);
+    }
+    return diary;
+}
+
+std::string firstPress(const std::vector<std::string>& diary) {
+    const auto press =
+        std::ranges::find_if(diary, [](const std::string& line) { return line.find("presses") != std::string::npos; });
+    return press == diary.end() ? "" : *press;
+}
+
+TEST(AutoplayTest, TheMonkeyPlaysByTheSeed) {
+    const std::vector<std::string> first = playMonkey("1");
+    ASSERT_THAT(firstPress(first), Not(IsEmpty()));
+    EXPECT_EQ(playMonkey("1"), first) << "the same seed plays the same monkey";
+    // The game's own luck differs with the seed too, but changes the monkey's moves only once the game has had its say.
+    EXPECT_NE(firstPress(playMonkey("2")), firstPress(first)) << "another seed plays another monkey";
+}
+
+TEST(AutoplayTest, AFailingRunLeavesThePictureOfItsScreenInItsDataFolder) {
+    const TempFolder data;
+    // Enough to fail the run at once: the game logs that it starts afresh.
+    data.write("settings.db", "not a database");
+    Process autoplay(PELLORA_AUTOPLAY, {"home", "--data-dir", data.path()});
+    ASSERT_TRUE(autoplay.isRunning());
+    EXPECT_EQ(autoplay.wait(120s), 1);
+    std::smatch picture;
+    const std::string errors = autoplay.errors();
+    ASSERT_TRUE(std::regex_search(errors, picture, std::regex("the screen: (.*)"))) << errors;
+    EXPECT_EQ(std::filesystem::path(picture[1].str()).parent_path(), std::filesystem::path(data.path("failures")));
+    EXPECT_TRUE(std::filesystem::is_regular_file(picture[1].str())) << errors;
+}
+
+/// The saved progress of a data folder made anywhere in `folder`, or "" while there is none.
+std::string findSavedProgress(const std::string& folder) {
     std::error_code ignored;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ignored)) {
-        if (entry.path().filename() == "settings.db") return true;
+        if (entry.path().filename() == "settings.db") return entry.path();
     }
-    return false;
+    return "";
 }
 
 TEST(AutoplayTest, ASignalToEndLeavesNoTemporaryDataFolder) {
-    for (const int signal : {SIGTERM, SIGINT}) {
+    for (const int signal : kSignalsToEnd) {
         SCOPED_TRACE(strsignal(signal));
         const TempFolder temporaries;
         Process autoplay(PELLORA_AUTOPLAY, {"monkey", "--minutes", "60"}, {"TMPDIR=" + temporaries.path()});
         ASSERT_TRUE(autoplay.isRunning());
         const auto deadline = std::chrono::steady_clock::now() + 120s;
-        while (!holdsSavedProgress(temporaries.path()) && std::chrono::steady_clock::now() < deadline) {
+        while (findSavedProgress(temporaries.path()).empty() && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(100ms);
         }
-        ASSERT_TRUE(holdsSavedProgress(temporaries.path())) << autoplay.errors();
+        // Once its frames run: a start that takes longer than the watchdog's grace would be cut short.
+        ASSERT_TRUE(waitForSetting(findSavedProgress(temporaries.path()), kRanKey, "0", 120s)) << autoplay.errors();
 
         autoplay.signal(signal);
         EXPECT_EQ(autoplay.wait(60s), 128 + signal) << autoplay.errors();

@@ -13,6 +13,7 @@ TempFolder::TempFolder() : root_(std::filesystem::temp_directory_path() / "pello
 }
 
 TempFolder::~TempFolder() {
+    if (kept_) return;
     std::error_code ignored;
     std::filesystem::remove_all(root_, ignored);
 }

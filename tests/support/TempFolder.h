@@ -17,9 +17,12 @@ public:
     std::string path(const std::string& name = {}) const;
     /// Returns the file's full path.
     std::string write(const std::string& name, std::string_view bytes) const;
+    /// Leaves the folder, and what it holds, in place.
+    void keep() { kept_ = true; }
 
 private:
     std::string root_;
+    bool kept_ = false;
 };
 
 }

@@ -1,6 +1,7 @@
 // An X server without a screen, which is this process's display while it lives.
 #pragma once
 
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -15,6 +16,9 @@ namespace pellora {
 
 class VirtualDisplay {
 public:
+    /// Xvfb names its display once it is ready: only so that a server that never is cannot hold a test up forever.
+    static constexpr int kMostStartMilliseconds = 60'000;
+
     VirtualDisplay() {
         int channel[2];
         if (pipe(channel) != 0) return;
@@ -24,7 +28,10 @@ public:
         if (posix_spawnp(&server_, "Xvfb", nullptr, nullptr, const_cast<char**>(command), environ) != 0) server_ = 0;
         close(channel[1]);
         std::string name = ":";
-        for (char digit; read(channel[0], &digit, 1) == 1 && digit != '\n';) name += digit;
+        pollfd told{channel[0], POLLIN, 0};
+        for (char digit;
+             poll(&told, 1, kMostStartMilliseconds) == 1 && read(channel[0], &digit, 1) == 1 && digit != '\n';)
+            name += digit;
         close(channel[0]);
         display_.emplace(std::initializer_list<Environment::Setting>{{"DISPLAY", name.c_str()}});
     }

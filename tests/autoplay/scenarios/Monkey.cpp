@@ -39,6 +39,8 @@ struct Interruption {};
 
 class Monkey {
 public:
+    // Like every generator, the dice come from the run's seed; the window's width is their salt, so that each size
+    // plays another monkey too.
     explicit Monkey(Player& player)
         : player_(player), dice_(static_cast<std::uint64_t>(player.getOptions().size.width)), muddler_(player, dice_) {}
     ~Monkey() { player_.setAfterFrame({}); }
