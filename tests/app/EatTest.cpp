@@ -28,10 +28,12 @@ protected:
     explicit EatTest(Size screen) : GameTest(screen) {}
 
     /// By default a different customer for each dessert, and the recipe's cup.
-    void serve(GameNumber dessert, int recipe = 1, ModelName guest = ModelName::Nobody, int cup = kNotChosen) {
+    void serve(GameNumber dessert, int recipe = 1, ModelName guest = ModelName::Nobody, int cup = kNotChosen,
+               int jam = kNotChosen) {
         startEmptyScene();
         Plan plan = planOfRecipe(dessert, recipe);
         if (cup != kNotChosen) plan.p901GoodsID = cup;
+        if (jam != kNotChosen) plan.p902JamID = jam;
         plan.p914Frozen = true;
         plan.p911IcePoured = 3;
         plan.modelName = guest_ = guest == ModelName::Nobody ? ModelName{toInt(dessert)} : guest;
@@ -281,6 +283,30 @@ INSTANTIATE_TEST_SUITE_P(Bitten, EatBitesTest,
                              return format("%s_recipe%d", dessertWord(std::get<0>(each.param)),
                                            std::get<1>(each.param));
                          });
+
+// No recipe puts jam on a cupcake, but the debug menus do.
+TEST_F(EatTest, TheLastBiteOfACupcakeTakesItsJamToo) {
+    constexpr int kNoticed = 50;
+    constexpr int kJam = 3;
+    for (const int recipe : {1, 5}) {
+        serve(GameNumber::Cupcake, recipe, ModelName::Nobody, kNotChosen, kJam);
+        Node& jam = *dessert().getLayout()->getSubNode("jamLayer");
+        const auto differenceWithoutJam = [&jam] {
+            const Image& with = drawAlone(dessert());
+            jam.setVisible(false);
+            const int difference = countDifferentPixels(with, drawAlone(dessert()));
+            jam.setVisible(true);
+            return difference;
+        };
+        // The cream hides it until the bites come to it.
+        Node& cream = *dessert().getLayout()->getSubNode("creamLayer");
+        cream.setVisible(false);
+        ASSERT_GT(differenceWithoutJam(), kNoticed) << "the jam of recipe " << recipe << " under the cream";
+        cream.setVisible(true);
+        while (dessert().canEat()) dessert().eat();
+        EXPECT_LT(differenceWithoutJam(), kNoticed) << "the jam of recipe " << recipe << " after the last bite";
+    }
+}
 
 TEST(EatHeartsTest, ARecipeCountsForMoreThanTheWantedDessert) {
     constexpr struct {
