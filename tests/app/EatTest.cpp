@@ -263,6 +263,7 @@ TEST_P(EatBitesTest, EachBiteLeavesSomethingToSeeUntilTheLastEmptiesTheDish) {
     setBitesVisible(dessert(), false);
     const Image& dish = drawAlone(dessert());
     std::vector<int> left;
+    left.reserve(bitten.size());
     for (const Image* each : bitten) left.push_back(countDifferentPixels(*each, dish));
 
     ASSERT_GE(left.size(), 3U);

@@ -201,6 +201,7 @@ void watchServing(Player& player) {
         return !nuba || nuba->getNubaSk()->getPlayingAnimationName() == "aniDishhappy";
     });
     player.shot("served");
+    expectFaceInView(player, "as it is served");
 }
 
 const ModulePlay play(GameNumber::Eat, [](Player& player, const Plan&) {
@@ -224,6 +225,7 @@ const ModulePlay play(GameNumber::Eat, [](Player& player, const Plan&) {
     player.waitUntilSeen("heart");
     player.wait(1.1f);
     player.shot("hearts");
+    expectFaceInView(player, "as she gives hearts");
     player.expect(gameManager().getHeartNum() > heartsBefore || heartsBefore == GameManager::kMaxHearts, "hearts");
 });
 
