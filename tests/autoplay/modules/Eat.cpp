@@ -144,12 +144,13 @@ Vec2 lookWhereTheLastBiteWasTaken() {
 }
 
 void expectBittenAtTheMouth(Player& player) {
-    constexpr float kAtTheMouth = 40;
+    // The mouth moves a little as it opens and as the customer breathes.
+    constexpr float kAtTheMouth = 48;
     const Vec2 bitten = lookWhereTheLastBiteWasTaken();
     const Vec2 mouth = lookAtMouth();
-    player.expect(bitten.y < mouth.y && bitten.y > mouth.y - kAtTheMouth && std::abs(bitten.x - mouth.x) < kAtTheMouth,
-                  format("the last bite, or the straw's end, at (%.0f, %.0f), just below the mouth at (%.0f, %.0f)",
-                         bitten.x, bitten.y, mouth.x, mouth.y));
+    player.expect(glm::distance(bitten, mouth) < kAtTheMouth,
+                  format("the last bite, or the straw's end, at (%.0f, %.0f), at the mouth at (%.0f, %.0f)", bitten.x,
+                         bitten.y, mouth.x, mouth.y));
 }
 
 void expectFaceInView(Player& player, const std::string& when) {

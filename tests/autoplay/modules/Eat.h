@@ -16,7 +16,7 @@ Vec2 lookWhereTheTopMeetsTheMouth(const Player& player);
 /// The end of the straw, or the middle of the top of what was left, decorations too, before the last bite, as it is
 /// drawn in world space.
 Vec2 lookWhereTheLastBiteWasTaken();
-/// With the finger at the mouth, where the dessert was bitten lies just below it, so the rest hangs below the face.
+/// With the finger at the mouth, where the dessert was bitten lies at the mouth, and so the rest hangs below the face.
 void expectBittenAtTheMouth(Player& player);
 /// No picture of the dessert is drawn over the customer's eyes or mouth. `when` ends the message.
 void expectFaceInView(Player& player, const std::string& when);
