@@ -89,12 +89,12 @@ bool coversPoint(const Node& node, const QoLayerJson& layout, const ClippingNode
     for (const auto& child : node.getChildren()) {
         if (!child->isVisible() || child->getDisplayedOpacity() == 0) continue;
         const auto* clip = dynamic_cast<const ClippingNode*>(child.get());
-        if (clip) cut = clip;
+        const ClippingNode* bites = clip ? clip : cut;
         auto* sprite = dynamic_cast<QoSprite*>(child.get());
         if (sprite && !sprite->getSpriteFileName().empty() && NubaUtils::isClickSpriteHaveColor(sprite, point) &&
-            !(cut && isBittenAway(*cut, layout, point)))
+            !(bites && isBittenAway(*bites, layout, point)))
             return true;
-        if (coversPoint(*child, layout, cut, point)) return true;
+        if (coversPoint(*child, layout, bites, point)) return true;
     }
     return false;
 }
