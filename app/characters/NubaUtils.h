@@ -14,6 +14,7 @@ namespace pellora {
 class Node;
 class ParticleSystem;
 class QoSkeletonAnimation;
+class QoSprite;
 struct QoTouchEvent;
 
 class NubaUtils {
@@ -41,6 +42,9 @@ public:
     /// Whether the node is a framework sprite whose picture is not empty there.
     static bool isClickSpriteHaveColor(Node* node, Vec2 worldPoint);
     static bool isClickSpriteHaveColor(Node* node, const QoTouchEvent& event);
+    /// The part of the sprite's picture that is not nearly clear, in its own space; empty for a clear picture, and the
+    /// whole of one whose pixels cannot be read.
+    static Rect getPaintedRect(const QoSprite& sprite);
 
     static Vec2 getPositionWorld(const Node* node);
     /// Where `node` must stand in its parent to be over `other`.

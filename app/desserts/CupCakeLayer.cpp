@@ -88,7 +88,7 @@ void CupCakeLayer::showJam(int jamId) {
 void CupCakeLayer::initEat() {
     if (!isBeingEaten()) return;
     layout_->getSubNode("cupB")->setLocalZOrder(kCupFrontZOrder);
-    makeEdible({"deco", "cakeLayer", "creamLayer", "powderLayer"}, layout_, kEdibleZOrder);
+    makeEdible({"deco", "cakeLayer", "jamLayer", "creamLayer", "powderLayer"}, layout_, kEdibleZOrder);
 }
 
 }

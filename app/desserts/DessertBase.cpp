@@ -94,18 +94,33 @@ void DessertBase::eat() {
     if (Node* bite = findPart(format("eatmask%d", ++eatCount_))) bite->setVisible(true);
 }
 
-void DessertBase::fitBiteZone(float grip, float beside) {
-    auto* zone = layout_->getSubLayer("eatHitLayer");
+// A juice is sipped from the end of its straw, which its decorations may overtop.
+std::optional<Rect> DessertBase::findWhatIsLeft() const {
     std::optional<Rect> seen;
     uniteWhatIsSeen(*layout_, findBiteLine(), false, seen);
-    if (!zone || !seen) return;
-    // A juice is sipped from the end of its straw, which its decorations may overtop.
-    const auto* straw = findPart<QoSprite>("straw");
-    const float top = straw && straw->isVisible()
-                          ? layout_->getWorldToNodeTransform().apply(straw->getContentRectInWorld()).top()
-                          : seen->top();
-    const Rect inLayout = Rect::between({seen->x - beside, std::min(grip, top) - beside},
-                                        {seen->right() + beside, std::max(grip, top) + beside});
+    if (const std::optional<Vec2> end = findStrawEnd(); seen && end) seen->height = end->y - seen->y;
+    return seen;
+}
+
+std::optional<Vec2> DessertBase::findStrawEnd() const {
+    const Node* straw = findPart("straw");
+    const Node* end = findPart("strawEnd");
+    if (!straw || !straw->isVisible() || !end) return std::nullopt;
+    return layout_->convertToNodeSpace(end->convertToWorldSpace({0, 0}));
+}
+
+Vec2 DessertBase::findGrip() const {
+    if (const std::optional<Vec2> end = findStrawEnd()) return *end;
+    const std::optional<Rect> left = findWhatIsLeft();
+    return left ? Vec2{left->center().x, left->top()} : Vec2{0, 0};
+}
+
+void DessertBase::fitBiteZone(Vec2 finger, float beside) {
+    auto* zone = layout_->getSubLayer("eatHitLayer");
+    const std::optional<Rect> left = findWhatIsLeft();
+    if (!zone || !left) return;
+    const Rect reach = left->united({finger.x, finger.y, 0, 0});
+    const Rect inLayout = Rect::between(reach.origin() - beside, Vec2{reach.right(), reach.top()} + beside);
     const Rect area =
         zone->getParent()->getWorldToNodeTransform().apply(layout_->getNodeToWorldTransform().apply(inLayout));
     zone->setContentSize(area.size());
@@ -132,7 +147,9 @@ void DessertBase::uniteWhatIsSeen(const Node& node, float biteLine, bool bitten,
         const bool cut = bitten || dynamic_cast<const ClippingNode*>(child.get());
         const auto* sprite = dynamic_cast<const QoSprite*>(child.get());
         if (sprite && !sprite->getSpriteFileName().empty()) {
-            Rect picture = layout_->getWorldToNodeTransform().apply(sprite->getContentRectInWorld());
+            // A picture that shares its canvas with others may have wide empty margins.
+            Rect picture = (layout_->getWorldToNodeTransform() * sprite->getNodeToWorldTransform())
+                               .apply(NubaUtils::getPaintedRect(*sprite));
             if (cut) picture.height = std::min(picture.top(), biteLine) - picture.y;
             if (picture.height > 0) seen = seen ? seen->united(picture) : picture;
         }

@@ -32,10 +32,13 @@ public:
     /// Takes the next bite.
     virtual void eat();
     virtual void stopEat() {}
-    /// Lays the bite zone, "eatHitLayer", over what is left of the dessert as it is drawn: from its top, or the end of
-    /// its straw, down to the finger that holds it `grip` above its foot, and `beside` further on every side, for a
-    /// finger that is never quite where it means to be. Both are in the layout's units.
-    void fitBiteZone(float grip, float beside);
+    /// Where the dessert is bitten, and so held to be eaten: the middle of the top of what is left as it is drawn, or
+    /// the end of its straw. In the layout's space; the foot for an empty dish.
+    Vec2 findGrip() const;
+    /// Lays the bite zone, "eatHitLayer", over what is left of the dessert as it is drawn, up to the end of a straw,
+    /// and over the `finger` that holds it, and `beside` further on every side, for a finger that is never quite where
+    /// it means to be. Both are in the layout's space.
+    void fitBiteZone(Vec2 finger, float beside);
 
     // ---- Juice. With `save` the record gets it too; the results are seconds.
     virtual bool canDropJuice() { return true; }
@@ -97,6 +100,10 @@ protected:
 
 private:
     void setShadowVisible(bool visible);
+    /// What is left of the dessert as it is drawn, up to the end of a straw, in the layout's space.
+    std::optional<Rect> findWhatIsLeft() const;
+    /// The marker "strawEnd" of a glass whose straw is in it.
+    std::optional<Vec2> findStrawEnd() const;
     /// In the layout's space; +infinity before the first bite.
     float findBiteLine() const;
     /// What the pictures below `node` show in the layout's space, cut at the bite line where the bites reach them.

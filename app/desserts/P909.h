@@ -48,7 +48,8 @@ private:
     void dismissNuba();
     void walkNubaTo(Vec2 place, Callback arrived);
 
-    // ---- Feeding. The dessert hangs below the finger; while it is at the mouth, the customer bites or sips.
+    // ---- Feeding. The dessert hangs below the finger by the place where it is bitten; while the mouth is over it, the
+    // customer bites or sips.
     bool onDessertTouchAble(Node* node, QoTouchEvent& event);
     bool onDessertWillMoveTo(Node* node, QoTouchEvent& event);
     void onDessertTouchEnd(Node* node, QoTouchEvent& event);
@@ -103,6 +104,8 @@ private:
     bool isEating_ = false;
     bool celebrating_ = false;
     Vec2 touchInCustomer_{0, 0};
+    /// Where the dessert in hand is held, from its foot, in the space of its place on the table.
+    Vec2 grip_{0, 0};
     int heartsShown_ = 0;
 };
 

@@ -25,6 +25,7 @@ constexpr char kSwallow[] = "aniDrink3";
 constexpr char kIdle[] = "aniIdle";
 constexpr char kMouthBox[] = "eatBox";
 
+/// Where the dessert in hand hangs from its grip, the place that is bitten, so that the finger hides none of it.
 constexpr Vec2 kBelowFinger{0, -40};
 /// How far beside the dessert the mouth still bites, in the scene's points.
 constexpr float kBiteBeside = 20;
@@ -90,6 +91,8 @@ bool P909::pickUp(Vec2 finger) {
     customer_->playAnimation(kOpenMouth);
     touchInCustomer_ = customer_->convertToNodeSpace(finger);
     dessertLayer_->hideShadow();
+    const Vec2 gripInWorld = dessertLayer_->getLayout()->convertToWorldSpace(dessertLayer_->findGrip());
+    grip_ = dessertPosNode_->convertToNodeSpace(gripInWorld) - dessertLayer_->getPosition();
     fitBiteZone();
     dessertLayer_->runAction(act::moveTo(kPickUpSeconds, getCarryingPosition(finger)));
     stopHandTip();
@@ -119,14 +122,18 @@ void P909::bite() {
     Common::sound.play("Common:22");
     customer_->say("eat");
     customer_->playAnimation(kChew);
+    // What is left of an empty dish, an ice pop's stick, would hide her face while she celebrates.
+    if (dessertLayer_->canEat()) return;
+    dessertLayer_->cancelThisTouch();
+    putBack();
 }
 
 // It is fitted to the dessert in hand, and not after each bite, so that what is left stays in the zone for a finger
 // that holds still: each bite takes its top a bite lower, below a mouth that has not moved.
 void P909::fitBiteZone() {
     const float scale = dessertLayer_->getLayout()->getScaleInNode(sceneLayout_).x;
-    const float grip = -kBelowFinger.y / dessertLayer_->getLayout()->getScaleInNode(dessertPosNode_).y;
-    dessertLayer_->fitBiteZone(grip, kBiteBeside / scale);
+    const Vec2 finger = dessertPosNode_->convertToWorldSpace(dessertLayer_->getPosition() + grip_ - kBelowFinger);
+    dessertLayer_->fitBiteZone(dessertLayer_->getLayout()->convertToNodeSpace(finger), kBiteBeside / scale);
 }
 
 void P909::offerSip() {
@@ -167,7 +174,7 @@ void P909::putBack() {
 }
 
 Vec2 P909::getCarryingPosition(Vec2 finger) const {
-    return dessertPosNode_->convertToNodeSpace(finger) + kBelowFinger;
+    return dessertPosNode_->convertToNodeSpace(finger) + kBelowFinger - grip_;
 }
 
 Vec2 P909::getMouthInWorld() const {

@@ -29,11 +29,12 @@ def shoulder(shape):
 
 # How much the eat scene shrinks each kind on the table.
 EAT_SCALES = {"icecream": .64, "ice": .56, "juice": .54, "icepop": .57, "cupcake": .56, "donut": .7}
-GRIP = 40  # the finger that holds a dessert in the eat scene, above its foot in the dessert's own units
+GRIP = 40  # how far above the place where it is bitten the finger holds a dessert in the eat scene, in its own units
 
 
 def eat_hit(point):
-    """The area that the customer's mouth must reach for a bite, from the drawn point that meets it, the top of what is
-    eaten or the end of a straw, down to the finger. The eat scene fits it to the dessert as drawn when it is picked up."""
+    """The area that the customer's mouth must reach for a bite: the dessert from its foot up to the drawn point that
+    meets the mouth, the top of what is eaten or the end of a straw, and on up to the finger. The eat scene fits it to
+    the dessert as drawn when it is picked up."""
     top = -point[1]
-    return zone("eatHitLayer", (0, (top + GRIP) / 2), (2 * abs(point[0]) + 40, abs(top - GRIP)))
+    return zone("eatHitLayer", (0, (top + GRIP) / 2), (2 * abs(point[0]) + 40, top + GRIP))

@@ -128,4 +128,4 @@ for _number, _glass in GLASSES.items():
            sprite("", _glass.straw_top()),
            liquid_masks("juice", _number, _glass.vessel),
            sprite("cupA", _glass.front()),
-           deco_box(), eat_hit(_glass.straw_tip))
+           plain("strawEnd", (_glass.straw_tip[0], -_glass.straw_tip[1])), deco_box(), eat_hit(_glass.straw_tip))

@@ -28,10 +28,12 @@ protected:
     explicit EatTest(Size screen) : GameTest(screen) {}
 
     /// By default a different customer for each dessert, and the recipe's cup.
-    void serve(GameNumber dessert, int recipe = 1, ModelName guest = ModelName::Nobody, int cup = kNotChosen) {
+    void serve(GameNumber dessert, int recipe = 1, ModelName guest = ModelName::Nobody, int cup = kNotChosen,
+               int jam = kNotChosen) {
         startEmptyScene();
         Plan plan = planOfRecipe(dessert, recipe);
         if (cup != kNotChosen) plan.p901GoodsID = cup;
+        if (jam != kNotChosen) plan.p902JamID = jam;
         plan.p914Frozen = true;
         plan.p911IcePoured = 3;
         plan.modelName = guest_ = guest == ModelName::Nobody ? ModelName{toInt(dessert)} : guest;
@@ -82,11 +84,12 @@ INSTANTIATE_TEST_SUITE_P(Desserts, EatEachTest,
                                            GameNumber::IcePop, GameNumber::Cupcake, GameNumber::Donut),
                          [](const auto& each) { return dessertWord(each.param); });
 
-/// Where the mouth meets the dessert in hand, as it is drawn now.
-enum class Hold { Top, Middle, Finger, Beside, Still };
+/// Where the mouth meets the dessert in hand, as it is drawn now; or, for `Again`, the finger at the hint's end once
+/// the dessert has been put down and picked up again.
+enum class Hold { Finger, Still, Again, Above, Middle, Beside };
 
 std::string nameOf(Hold hold) {
-    constexpr const char* kNames[] = {"top", "middle", "finger", "beside", "held still"};
+    constexpr const char* kNames[] = {"finger", "held still", "again", "above", "middle", "beside"};
     return kNames[static_cast<int>(hold)];
 }
 
@@ -102,18 +105,19 @@ class EatHoldTest : public EatTest, public ::testing::WithParamInterface<Feeding
 protected:
     EatHoldTest() : EatTest(GetParam().screen) {}
 
-    /// Where the finger brings that place of what is left to the mouth. Beside, the dessert's near edge stands
-    /// well clear of the mouth, level with it.
+    /// Where the finger brings that place of what is left to the mouth. Beside and above, the dessert's near edge
+    /// stands well clear of the mouth.
     Vec2 fingerFor(Hold hold) {
-        constexpr float kBeside = 70;
+        constexpr float kClear = 70;
         const Rect left = lookAtDessert();
         const Vec2 mouth = lookAtMouth();
         const Vec2 towardsMouth = player_.getFinger() + mouth;
         switch (hold) {
-            case Hold::Top: return towardsMouth - Vec2{left.center().x, left.top()};
             case Hold::Middle: return towardsMouth - left.center();
-            case Hold::Beside: return towardsMouth - Vec2{left.x - kBeside, left.center().y};
-            case Hold::Finger: return mouth;
+            case Hold::Beside: return towardsMouth - Vec2{left.x - kClear, left.center().y};
+            case Hold::Above: return towardsMouth - Vec2{left.center().x, left.y - kClear};
+            case Hold::Finger:
+            case Hold::Again: return mouth;
             case Hold::Still: return player_.getFinger();
         }
         return player_.getFinger();
@@ -131,7 +135,9 @@ protected:
     /// Away from the mouth, until the customer waits open-mouthed, eating nothing there.
     void takeAside() {
         const int bites = countBites();
-        player_.slideTo(fingerFor(Hold::Beside));
+        const Vec2 beside = fingerFor(Hold::Beside);
+        player_.slideTo({beside.x, player_.getFinger().y});  // sideways first, so that no mouth meets the dessert
+        player_.slideTo(beside);
         player_.waitUntil("the customer to wait open-mouthed beside the dessert",
                           [] { return customer().getPlayingAnimationName() == "aniEat1"; });
         EXPECT_EQ(countBites(), bites) << "beside the face";
@@ -143,38 +149,54 @@ TEST_P(EatHoldTest, TheMouthOverTheDessertBitesAtOnceAndHoldingStillEatsItUp) {
     constexpr float kChewSeconds = 1.5f;
     // It comes from beside the face in one move, and must bite where that move leaves it.
     constexpr float kQuickHand = 100 * Player::kFingerSpeed;
+    constexpr float kCelebrationSeconds = 6;
+    constexpr float kSecondsBetweenLooks = 0.25f;
     const Feeding& feeding = GetParam();
     serve(feeding.dessert, feeding.cup % 5 + 1, feeding.guest, feeding.cup);
     const Vec2 hint = pickUpDessert(player_);
     EXPECT_LT(glm::distance(hint, lookAtMouth()), kHintOnTheMouth) << "the hint's end";
     player_.wait(0.2f);
 
-    for (const Hold hold : {Hold::Top, Hold::Still, Hold::Middle, Hold::Finger}) {
+    for (const Hold hold : {Hold::Finger, Hold::Still, Hold::Again, Hold::Above, Hold::Middle}) {
         if (!dessert().canEat()) break;
-        if (feeding.dessert == GameNumber::Juice) {
-            if (hold == Hold::Still) {
+        const bool bites = hold != Hold::Above;
+        const int bitten = countBites();
+        if (hold == Hold::Again) {
+            player_.lift();
+            player_.waitUntil("the dessert back on the table",
+                              [] { return glm::length(dessert().getPosition()) == 0; });
+            player_.grab(&dessert());
+            player_.slideTo(hint, kQuickHand);
+        } else if (hold == Hold::Still) {
+            if (feeding.dessert == GameNumber::Juice) {
                 player_.wait(0.5f);
             } else {
-                takeAside();
-                player_.slideTo(fingerFor(hold), kQuickHand);
+                player_.waitUntil(
+                    "a bite of what is left while it is held still", [bitten] { return countBites() > bitten; },
+                    kChewSeconds);
             }
-            EXPECT_TRUE(isSipping()) << nameOf(hold);
-            continue;
-        }
-        const int bites = countBites();
-        if (hold == Hold::Still) {
-            player_.waitUntil(
-                "a bite of what is left while it is held still", [bites] { return countBites() > bites; },
-                kChewSeconds);
         } else {
             takeAside();
             player_.slideTo(fingerFor(hold), kQuickHand);
-            EXPECT_EQ(countBites(), bites + 1) << nameOf(hold) << " of what is left after " << bites << " bites";
+        }
+        if (feeding.dessert == GameNumber::Juice) {
+            EXPECT_EQ(isSipping(), bites) << nameOf(hold);
+        } else if (hold != Hold::Still) {
+            EXPECT_EQ(countBites(), bitten + (bites ? 1 : 0))
+                << nameOf(hold) << " of what is left after " << bitten << " bites";
+        }
+        if (hold == Hold::Finger || hold == Hold::Again) {
+            expectBittenAtTheMouth(player_);
+            expectFaceInView(player_, "with the finger at the mouth " + nameOf(hold));
         }
     }
     player_.shot("held still");
     player_.waitUntil("the dish to be emptied while it is held still", [] { return !dessert().canEat(); });
     player_.waitUntilSeen("next");
+    for (float seconds = 0; seconds < kCelebrationSeconds; seconds += kSecondsBetweenLooks) {
+        expectFaceInView(player_, "as she celebrates");
+        player_.wait(kSecondsBetweenLooks);
+    }
 }
 
 std::vector<Feeding> everyFeeding() {
@@ -241,6 +263,7 @@ TEST_P(EatBitesTest, EachBiteLeavesSomethingToSeeUntilTheLastEmptiesTheDish) {
     setBitesVisible(dessert(), false);
     const Image& dish = drawAlone(dessert());
     std::vector<int> left;
+    left.reserve(bitten.size());
     for (const Image* each : bitten) left.push_back(countDifferentPixels(*each, dish));
 
     ASSERT_GE(left.size(), 3U);
@@ -261,6 +284,30 @@ INSTANTIATE_TEST_SUITE_P(Bitten, EatBitesTest,
                              return format("%s_recipe%d", dessertWord(std::get<0>(each.param)),
                                            std::get<1>(each.param));
                          });
+
+// No recipe puts jam on a cupcake, but the debug menus do.
+TEST_F(EatTest, TheLastBiteOfACupcakeTakesItsJamToo) {
+    constexpr int kNoticed = 50;
+    constexpr int kJam = 3;
+    for (const int recipe : {1, 5}) {
+        serve(GameNumber::Cupcake, recipe, ModelName::Nobody, kNotChosen, kJam);
+        Node& jam = *dessert().getLayout()->getSubNode("jamLayer");
+        const auto differenceWithoutJam = [&jam] {
+            const Image& with = drawAlone(dessert());
+            jam.setVisible(false);
+            const int difference = countDifferentPixels(with, drawAlone(dessert()));
+            jam.setVisible(true);
+            return difference;
+        };
+        // The cream hides it until the bites come to it.
+        Node& cream = *dessert().getLayout()->getSubNode("creamLayer");
+        cream.setVisible(false);
+        ASSERT_GT(differenceWithoutJam(), kNoticed) << "the jam of recipe " << recipe << " under the cream";
+        cream.setVisible(true);
+        while (dessert().canEat()) dessert().eat();
+        EXPECT_LT(differenceWithoutJam(), kNoticed) << "the jam of recipe " << recipe << " after the last bite";
+    }
+}
 
 TEST(EatHeartsTest, ARecipeCountsForMoreThanTheWantedDessert) {
     constexpr struct {

@@ -7,6 +7,7 @@
 #include "ZuFramework/toolkit/QoSprite.h"
 #include "app/characters/ModelBase.h"
 #include "app/characters/Nuba.h"
+#include "app/characters/NubaUtils.h"
 #include "app/core/GameManager.h"
 #include "app/desserts/DessertBase.h"
 #include "engine/core/Text.h"
@@ -29,34 +30,73 @@ const ClippingNode* findClip(const Node& node) {
     return nullptr;
 }
 
-/// The lowest edge of the bites taken so far, in world space, or +infinity before the first. The bites are drawn in
-/// the space of the clipping node that they cut.
-float lowestBite(QoLayerJson& layout) {
+/// The lowest edge of the bites taken so far, the latest `aside` of them aside, in world space, or +infinity before
+/// the first. The bites are drawn in the space of the clipping node that they cut.
+float lowestBite(QoLayerJson& layout, int aside = 0) {
+    const auto visibleBite = [&](int number) {
+        auto* bite = layout.findSubNode<QoSprite>(format("eatmask%d", number));
+        return bite && bite->isVisible() ? bite : nullptr;
+    };
+    int taken = 0;
+    while (visibleBite(taken + 1)) ++taken;
     float lowest = std::numeric_limits<float>::infinity();
     const ClippingNode* clip = findClip(layout);
-    for (int number = 1; clip; ++number) {
-        const auto* bite = layout.findSubNode<QoSprite>(format("eatmask%d", number));
-        if (!bite) break;
-        if (bite->isVisible())
-            lowest = std::min(lowest, clip->convertToWorldSpace(bite->getContentRectInWorld().origin()).y);
-    }
+    for (int number = 1; clip && number <= taken - aside; ++number)
+        lowest =
+            std::min(lowest, clip->getNodeToWorldTransform().apply(visibleBite(number)->getContentRectInWorld()).y);
     return lowest;
 }
 
-/// What the dessert shows, decorations, shadow and bites aside, in world space.
-void addSeenPictures(const Node& node, Rect& seen, bool& found) {
+/// What the dessert shows, shadow aside, and decorations too if asked, in world space. What the bites cut, below a
+/// clipping node, is seen below the bite line only.
+void addSeenPictures(const Node& node, bool decorations, float biteLine, bool cut, Rect& seen, bool& found) {
     for (const auto& child : node.getChildren()) {
         const std::string& name = child->getName();
-        if (!child->isVisible() || name.starts_with("deco") || name.starts_with("eatmask") || name == "shadow")
-            continue;
+        if (!child->isVisible() || (!decorations && name.starts_with("deco")) || name == "shadow") continue;
+        const bool bitten = cut || dynamic_cast<const ClippingNode*>(child.get());
         const auto* sprite = dynamic_cast<const QoSprite*>(child.get());
         if (sprite && !sprite->getSpriteFileName().empty()) {
-            const Rect picture = sprite->getContentRectInWorld();
-            seen = found ? seen.united(picture) : picture;
-            found = true;
+            Rect picture = sprite->getNodeToWorldTransform().apply(NubaUtils::getPaintedRect(*sprite));
+            if (bitten) picture.height = std::min(picture.top(), biteLine) - picture.y;
+            if (picture.width > 0 && picture.height > 0) seen = found ? seen.united(picture) : picture;
+            found = found || (picture.width > 0 && picture.height > 0);
         }
-        addSeenPictures(*child, seen, found);
+        addSeenPictures(*child, decorations, biteLine, bitten, seen, found);
     }
+}
+
+/// The latest `bitesAside` bites are taken as not yet taken.
+Rect lookAtWhatIsLeft(bool decorations, int bitesAside = 0) {
+    QoLayerJson& layout = *Player::lookFor<DessertBase>()->getLayout();
+    Rect seen;
+    bool found = false;
+    addSeenPictures(layout, decorations, lowestBite(layout, bitesAside), false, seen, found);
+    return seen;
+}
+
+/// Whether the bites that cut the clipping node have taken that point of the screen away.
+bool isBittenAway(const ClippingNode& clip, const QoLayerJson& layout, Vec2 point) {
+    const Vec2 inClip = clip.convertToNodeSpace(point);
+    for (int number = 1;; ++number) {
+        auto* bite = layout.findSubNode<QoSprite>(format("eatmask%d", number));
+        if (!bite) return false;
+        if (bite->isVisible() && NubaUtils::isClickSpriteHaveColor(bite, inClip)) return true;
+    }
+}
+
+/// Whether a picture below `node` is drawn over that point of the screen: shown, not clear there, and not bitten off.
+bool coversPoint(const Node& node, const QoLayerJson& layout, const ClippingNode* cut, Vec2 point) {
+    for (const auto& child : node.getChildren()) {
+        if (!child->isVisible() || child->getDisplayedOpacity() == 0) continue;
+        const auto* clip = dynamic_cast<const ClippingNode*>(child.get());
+        const ClippingNode* bites = clip ? clip : cut;
+        auto* sprite = dynamic_cast<QoSprite*>(child.get());
+        if (sprite && !sprite->getSpriteFileName().empty() && NubaUtils::isClickSpriteHaveColor(sprite, point) &&
+            !(bites && isBittenAway(*bites, layout, point)))
+            return true;
+        if (coversPoint(*child, layout, bites, point)) return true;
+    }
+    return false;
 }
 
 /// Where the hint's hand stops before it fades away, in world space.
@@ -82,12 +122,7 @@ Vec2 lookAtMouth() {
 }
 
 Rect lookAtDessert() {
-    QoLayerJson& layout = *Player::lookFor<DessertBase>()->getLayout();
-    Rect seen;
-    bool found = false;
-    addSeenPictures(layout, seen, found);
-    seen.height = std::min(seen.top(), lowestBite(layout)) - seen.y;  // what is bitten off is seen no more
-    return seen;
+    return lookAtWhatIsLeft(false);
 }
 
 Vec2 lookAtTopOfDessert() {
@@ -97,6 +132,37 @@ Vec2 lookAtTopOfDessert() {
 
 Vec2 lookWhereTheTopMeetsTheMouth(const Player& player) {
     return player.getFinger() + lookAtMouth() - lookAtTopOfDessert();
+}
+
+Vec2 lookWhereTheLastBiteWasTaken() {
+    const DessertBase& dessert = *Player::lookFor<DessertBase>();
+    const Node* straw = dessert.getLayout()->findSubNode("straw");
+    const Node* end = dessert.getLayout()->findSubNode("strawEnd");
+    if (straw && straw->isVisible() && end) return end->convertToWorldSpace({0, 0});
+    const Rect left = lookAtWhatIsLeft(true, 1);
+    return {left.center().x, left.top()};
+}
+
+void expectBittenAtTheMouth(Player& player) {
+    // The mouth moves a little as it opens and as the customer breathes.
+    constexpr float kAtTheMouth = 48;
+    const Vec2 bitten = lookWhereTheLastBiteWasTaken();
+    const Vec2 mouth = lookAtMouth();
+    player.expect(glm::distance(bitten, mouth) < kAtTheMouth,
+                  format("the last bite, or the straw's end, at (%.0f, %.0f), at the mouth at (%.0f, %.0f)", bitten.x,
+                         bitten.y, mouth.x, mouth.y));
+}
+
+void expectFaceInView(Player& player, const std::string& when) {
+    auto& customer = *Player::lookFor<ModelBase>();
+    const QoLayerJson& layout = *Player::lookFor<DessertBase>()->getLayout();
+    for (int eye = 1; customer.findBone(format("yanzhu%d", eye)); ++eye) {
+        const bool covered =
+            coversPoint(layout, layout, nullptr, customer.getBoneWorldPosition(format("yanzhu%d", eye)));
+        player.expect(!covered, format("eye %d of the customer in view %s", eye, when.c_str()));
+    }
+    player.expect(!coversPoint(layout, layout, nullptr, lookAtMouth()),
+                  format("the customer's mouth in view %s", when.c_str()));
 }
 
 Vec2 pickUpDessert(Player& player) {
@@ -122,6 +188,7 @@ void feedCustomer(Player& player) {
     for (float held = 0; dessert->canEat(); held += kSecondsBetweenShots) {
         player.expect(held < kMostSeconds, "the customer to eat up while the dessert is held still");
         player.shot("feeding");
+        expectFaceInView(player, "while she eats");
         player.wait(kSecondsBetweenShots);
     }
 }
@@ -135,6 +202,7 @@ void watchServing(Player& player) {
         return !nuba || nuba->getNubaSk()->getPlayingAnimationName() == "aniDishhappy";
     });
     player.shot("served");
+    expectFaceInView(player, "as it is served");
 }
 
 const ModulePlay play(GameNumber::Eat, [](Player& player, const Plan&) {
@@ -145,16 +213,20 @@ const ModulePlay play(GameNumber::Eat, [](Player& player, const Plan&) {
     player.slideTo(hint);
     player.expect(isEaten(*Player::lookFor<ModelBase>()), "a bite or a sip where the hint's hand ends");
     player.shot("first-bite");
+    expectBittenAtTheMouth(player);
+    expectFaceInView(player, "at the first bite");
     feedCustomer(player);
     player.lift();
 
     player.waitUntilSeen("next");
     player.wait(2);
     player.shot("celebration");
+    expectFaceInView(player, "as she celebrates");
     player.tap("next");
     player.waitUntilSeen("heart");
     player.wait(1.1f);
     player.shot("hearts");
+    expectFaceInView(player, "as she gives hearts");
     player.expect(gameManager().getHeartNum() > heartsBefore || heartsBefore == GameManager::kMaxHearts, "hearts");
 });
 
