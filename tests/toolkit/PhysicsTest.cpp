@@ -196,12 +196,7 @@ TEST_F(PhysicsTest, ADamagedFileIsRefusedByNameAndChangesNothing) {
         log_.clear();
 
         EXPECT_FALSE(loader_.addShapesWithFile(file));
-        EXPECT_EQ(std::ranges::count_if(log_,
-                                        [&](const LogLine& line) {
-                                            return line.level == LogLevel::Missing && line.tag == "plist" &&
-                                                   line.text.starts_with(file);
-                                        }),
-                  1);
+        EXPECT_EQ(countBroken("plist", file), 1);
         EXPECT_EQ(loader_.getPtmRatio(), 16);
         EXPECT_EQ(loader_.getAnchorPointForShape("pear"), Vec2(0.5f, 0.2f));
         b2Body* body = addBody();
