@@ -34,11 +34,6 @@ std::string shapesWith(const std::string& ratio, std::string bodies = kBodies) {
            "</dict></plist>";
 }
 
-/// The text with the first `from` in it made `to`.
-std::string replaced(std::string text, std::string_view from, std::string_view to) {
-    return text.replace(text.find(from), from.size(), to);
-}
-
 std::string bodiesWith(std::string_view from, std::string_view to) {
     return shapesWith("32", replaced(kBodies, from, to));
 }
@@ -154,40 +149,39 @@ TEST_F(PhysicsTest, ADamagedFileIsRefusedByNameAndChangesNothing) {
     const std::string polygon = "<array><string>{0,0}</string><string>{64,32}</string><string>{64,0}</string></array>";
     std::string manyFixtures;
     for (int i = 0; i < 300; ++i) manyFixtures += "<dict><key>fixture_type</key><string>CHAIN</string></dict>";
-    const Damage damages[] = {
-        {"removed", std::nullopt},
-        {"a folder in its place", std::nullopt, true},
-        {"empty", ""},
-        {"cut in half", whole.substr(0, whole.size() / 2)},
-        {"a ratio that is text", replaced(whole, "<real>32</real>", "<string>32</string>")},
-        {"a ratio of no number", shapesWith("nan")},
-        {"a ratio of 2^31", shapesWith("2147483648")},
-        {"bodies that are a list", shapesWith("32", "<key>bodies</key><array/>")},
-        {"fixtures that are a dictionary", bodiesWith("<array/>", "<dict/>")},
-        {"a point at 2^31", bodiesWith("{64,32}", "{2147483648,32}")},
-        {"a point of no number", bodiesWith("{64,32}", "{nan,32}")},
-        {"a point that is no point", bodiesWith("{64,32}", "{64}")},
-        {"a point that is a number", bodiesWith("<string>{64,32}</string>", "<real>64</real>")},
-        {"an anchor far away", bodiesWith("{ 0.5,0.2 }", "{1e9,0}")},
-        {"a radius of 0", bodiesWith("<real>16</real>", "<real>0</real>")},
-        {"a negative radius", bodiesWith("<real>16</real>", "<real>-16</real>")},
-        {"a radius of 2^31", bodiesWith("<real>16</real>", "<real>2147483648</real>")},
-        {"a radius that is text", bodiesWith("<real>16</real>", "<string>16</string>")},
-        {"a density that is text", bodiesWith("<real>2</real>", "<string>2</string>")},
-        {"a category of 2^31", bodiesWith("<integer>4</integer>", "<integer>2147483648</integer>")},
-        {"a category beyond 16 bits", bodiesWith("<integer>4</integer>", "<integer>65536</integer>")},
-        {"a sensor that is text", bodiesWith("<true/>", "<string>yes</string>")},
-        {"a type that is a number", bodiesWith("<string>CHAIN</string>", "<integer>1</integer>")},
-        {"an outline of 300 corners", bodiesWith(polygon, outlineOf(300))},
-        {"300 fixtures", bodiesWith("<key>fixtures</key><array>", "<key>fixtures</key><array>" + manyFixtures)},
-        {"a body with no sound shape",
-         shapesWith("32",
-                    "<key>bodies</key><dict><key>flat</key><dict><key>anchorpoint</key><string>{0,0}</string>"
-                    "<key>fixtures</key><array><dict><key>fixture_type</key><string>POLYGON</string>"
-                    "<key>polygons</key><array>" +
-                        outlineOf(2) + "</array></dict></array></dict></dict>")},
-    };
-    for (size_t i = 0; i < std::size(damages); ++i) {
+    std::vector<Damage> damages = commonDamages(whole);
+    damages.insert(
+        damages.end(),
+        {
+            {"a ratio that is text", replaced(whole, "<real>32</real>", "<string>32</string>")},
+            {"a ratio of no number", shapesWith("nan")},
+            {"a ratio of 2^31", shapesWith("2147483648")},
+            {"bodies that are a list", shapesWith("32", "<key>bodies</key><array/>")},
+            {"fixtures that are a dictionary", bodiesWith("<array/>", "<dict/>")},
+            {"a point at 2^31", bodiesWith("{64,32}", "{2147483648,32}")},
+            {"a point of no number", bodiesWith("{64,32}", "{nan,32}")},
+            {"a point that is no point", bodiesWith("{64,32}", "{64}")},
+            {"a point that is a number", bodiesWith("<string>{64,32}</string>", "<real>64</real>")},
+            {"an anchor far away", bodiesWith("{ 0.5,0.2 }", "{1e9,0}")},
+            {"a radius of 0", bodiesWith("<real>16</real>", "<real>0</real>")},
+            {"a negative radius", bodiesWith("<real>16</real>", "<real>-16</real>")},
+            {"a radius of 2^31", bodiesWith("<real>16</real>", "<real>2147483648</real>")},
+            {"a radius that is text", bodiesWith("<real>16</real>", "<string>16</string>")},
+            {"a density that is text", bodiesWith("<real>2</real>", "<string>2</string>")},
+            {"a category of 2^31", bodiesWith("<integer>4</integer>", "<integer>2147483648</integer>")},
+            {"a category beyond 16 bits", bodiesWith("<integer>4</integer>", "<integer>65536</integer>")},
+            {"a sensor that is text", bodiesWith("<true/>", "<string>yes</string>")},
+            {"a type that is a number", bodiesWith("<string>CHAIN</string>", "<integer>1</integer>")},
+            {"an outline of 300 corners", bodiesWith(polygon, outlineOf(300))},
+            {"300 fixtures", bodiesWith("<key>fixtures</key><array>", "<key>fixtures</key><array>" + manyFixtures)},
+            {"a body with no sound shape",
+             shapesWith("32",
+                        "<key>bodies</key><dict><key>flat</key><dict><key>anchorpoint</key><string>{0,0}</string>"
+                        "<key>fixtures</key><array><dict><key>fixture_type</key><string>POLYGON</string>"
+                        "<key>polygons</key><array>" +
+                            outlineOf(2) + "</array></dict></array></dict></dict>")},
+        });
+    for (size_t i = 0; i < damages.size(); ++i) {
         const Damage& damage = damages[i];
         SCOPED_TRACE(damage.name);
         ASSERT_TRUE(load("16"));

@@ -242,36 +242,32 @@ TEST_F(UtilitiesTest, SamplesPaths) {
 
 TEST_F(UtilitiesTest, ADamagedPathFileGivesNoCurvesAndIsLoggedByName) {
     const std::string whole = pathWith({"0,1,2"});
-    const auto replaced = [&](std::string_view from, std::string_view to) {
-        return std::string(whole).replace(whole.find(from), from.size(), to);
-    };
     std::string manyNodes;
     for (int i = 0; i < 300; ++i) manyNodes += "<string>{0,0}|{0,0}|{0,0}</string>";
     std::string longCurve = "0";
     for (int i = 0; i < 99; ++i) longCurve += ",1";
-    const Damage damages[] = {
-        {"removed", std::nullopt},
-        {"a folder in its place", std::nullopt, true},
-        {"empty", ""},
-        {"cut in half", whole.substr(0, whole.size() / 2)},
-        {"points that are no list",
-         replaced("<key>points</key><array>", "<key>points</key><string/><key>no</key><array>")},
-        {"a node that is a number", replaced("<string>{0,0}|{0,80}|{30,0}</string>", "<real>1</real>")},
-        {"a node of two points", replaced("{0,0}|{0,80}|{30,0}", "{0,0}|{0,80}")},
-        {"a point of text", replaced("{0,80}", "{zero,80}")},
-        {"a point of no number", replaced("{0,80}", "{nan,80}")},
-        {"a point at 2^31", replaced("{0,80}", "{2147483648,80}")},
-        {"300 nodes", replaced("<key>points</key><array>", "<key>points</key><array>" + manyNodes)},
-        {"a curve that is a number", replaced("<string>0,1,2</string>", "<integer>0</integer>")},
-        {"a curve beyond the nodes", pathWith({"0,1,3"})},
-        {"a curve with a negative index", pathWith({"0,-1"})},
-        {"a curve of text", pathWith({"0,one"})},
-        {"a curve of 2^31", pathWith({"0,2147483648"})},
-        {"a curve of 100 nodes", pathWith({longCurve})},
-        {"20 curves", pathWith(std::vector<std::string>(20, "0,1"))},
-        {"an empty curve", pathWith({""})},
-    };
-    for (size_t i = 0; i < std::size(damages); ++i) {
+    std::vector<Damage> damages = commonDamages(whole);
+    damages.insert(
+        damages.end(),
+        {
+            {"points that are no list",
+             replaced(whole, "<key>points</key><array>", "<key>points</key><string/><key>no</key><array>")},
+            {"a node that is a number", replaced(whole, "<string>{0,0}|{0,80}|{30,0}</string>", "<real>1</real>")},
+            {"a node of two points", replaced(whole, "{0,0}|{0,80}|{30,0}", "{0,0}|{0,80}")},
+            {"a point of text", replaced(whole, "{0,80}", "{zero,80}")},
+            {"a point of no number", replaced(whole, "{0,80}", "{nan,80}")},
+            {"a point at 2^31", replaced(whole, "{0,80}", "{2147483648,80}")},
+            {"300 nodes", replaced(whole, "<key>points</key><array>", "<key>points</key><array>" + manyNodes)},
+            {"a curve that is a number", replaced(whole, "<string>0,1,2</string>", "<integer>0</integer>")},
+            {"a curve beyond the nodes", pathWith({"0,1,3"})},
+            {"a curve with a negative index", pathWith({"0,-1"})},
+            {"a curve of text", pathWith({"0,one"})},
+            {"a curve of 2^31", pathWith({"0,2147483648"})},
+            {"a curve of 100 nodes", pathWith({longCurve})},
+            {"20 curves", pathWith(std::vector<std::string>(20, "0,1"))},
+            {"an empty curve", pathWith({""})},
+        });
+    for (size_t i = 0; i < damages.size(); ++i) {
         const Damage& damage = damages[i];
         SCOPED_TRACE(damage.name);
         const std::string file = format("damaged%zu.plist", i);
