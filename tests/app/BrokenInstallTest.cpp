@@ -155,10 +155,11 @@ using DamagedShapes = std::tuple<NeededShapes, const char*>;
 class ShapesTest : public BrokenInstallTest, public ::testing::WithParamInterface<DamagedShapes> {};
 
 TEST_P(ShapesTest, ADamagedShapeFileEndsItsStepNamingIt) {
-    const auto& [needed, damage] = GetParam();
+    const NeededShapes& needed = std::get<0>(GetParam());
+    const std::string_view damage = std::get<1>(GetParam());
     const std::string whole = Files::instance().read(needed.file).value();
     const size_t point = whole.find("<string>{", whole.find("<key>polygons</key>"));
-    replacements_.write(needed.file, std::string_view(damage) == "cut"
+    replacements_.write(needed.file, damage == "cut"
                                          ? whole.substr(0, whole.size() / 2)
                                          : std::string(whole).insert(point + std::strlen("<string>{"), "2147483648"));
     player_.expectBroken(needed.file);
