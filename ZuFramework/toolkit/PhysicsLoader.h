@@ -21,14 +21,16 @@ class PhysicsLoader {
 public:
     static PhysicsLoader* getInstance();
 
-    /// A body replaces an earlier one of its name. False, and nothing changes, for a file without a positive ratio.
+    /// A body replaces an earlier one of its name. False, and nothing changes, for a file that is missing or broken:
+    /// one with a value of the wrong type or beyond reach, more items than any shape needs, or a body left without
+    /// a sound shape. It is logged by name.
     bool addShapesWithFile(const std::string& file);
     void reset() { bodies_.clear(); }
 
-    /// The filter stays with the definition.
-    void addFixturesToBody(b2Body* body, const std::string& name, uint16 categoryBits, uint16 maskBits,
+    /// The filter stays with the definition. False, and logged, when no file gave a body of that name.
+    bool addFixturesToBody(b2Body* body, const std::string& name, uint16 categoryBits, uint16 maskBits,
                            int16 groupIndex);
-    void addFixturesToBodyWithFilter(b2Body* body, const std::string& name);
+    bool addFixturesToBodyWithFilter(b2Body* body, const std::string& name);
 
     /// The anchor point for the body's picture; (0, 0) for an unknown name.
     Vec2 getAnchorPointForShape(const std::string& name) const;
@@ -46,8 +48,10 @@ private:
         Vec2 anchorPoint;
     };
 
-    void readFixture(const Value& fixture, const std::string& bodyName, std::vector<FixtureDef>& out) const;
-    b2Vec2 readPoint(const Value& text) const;
+    /// Each throws a refusal that says what is wrong.
+    static BodyDef readBody(const Value& body, float ratio);
+    static void readFixture(const Value& fixture, const std::string& bodyName, float ratio,
+                            std::vector<FixtureDef>& out);
 
     std::map<std::string, BodyDef> bodies_;
     float ptmRatio_ = 32;

@@ -410,7 +410,9 @@ public:
     static inline bool s_isCaptureScreenFrameSize = false;
     static inline Vec2 s_isCaptureScreenOffset{};
 
-    // Path files. Each reader gives one list a curve; that of a faulty curve is empty.
+    // Path files. Each reader gives one list a curve; none for a file that is missing or broken, which is logged by
+    // name: a point of no numbers or beyond ten screens, a curve that names no point of the file, or more points or
+    // curves than any path needs.
 
     static std::vector<std::vector<BezierNode>> preReadBezierPlist(const std::string& file);
     static std::vector<PointList> readBezierPonitsFromPlist(const std::string& file, int spacing, int samples);

@@ -1,40 +1,78 @@
 // Motion paths: property lists with a pool of "points" and the "curves" that string them together.
-#include <algorithm>
+#include <charconv>
+#include <cmath>
 
 #include "ZuFramework/utils/QoUtils.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/Log.h"
 #include "engine/core/PropertyList.h"
+#include "engine/core/StrictJson.h"
 
 namespace pellora {
 namespace {
 
+/// Ten screens in each direction, and far more nodes and curves than any path needs: within these a path samples to
+/// a few million points at the most.
+constexpr float kFarthest = 10'000;
+constexpr std::size_t kMostNodes = 256;
+constexpr std::size_t kMostCurves = 16;
+constexpr std::size_t kMostNodesInACurve = 64;
+
 struct PathFile {
-    // Unset for a malformed node.
-    std::vector<std::optional<BezierNode>> pool;
-    // Indices into the pool; a curve that names no sound node there is empty.
+    std::vector<BezierNode> pool;
+    // Indices into the pool.
     std::vector<std::vector<int>> curves;
 };
 
-std::optional<BezierNode> parseNode(const std::string& text) {
-    const std::vector<std::string> parts = QoUtils::split(text, "|");
-    if (parts.size() != 3) return std::nullopt;
-    const auto point = [&](int index) {
-        Vec2 result;
-        QoUtils::parsePositionString(parts[index], result.x, result.y);
-        return result;
-    };
-    return BezierNode{point(0), point(1), point(2)};
+const Value& listOf(const Value& root, std::string_view key, std::size_t most) {
+    const Value& items = root[key];
+    strict::require(items.isArray() && items.size() <= most, key, "not a list of a sound size");
+    return items;
 }
 
+Vec2 readPoint(std::string_view text) {
+    const std::optional<Vec2> point = parsePoint(text);
+    strict::require(point && std::abs(point->x) <= kFarthest && std::abs(point->y) <= kFarthest, "points",
+                    "not two numbers within reach");
+    return *point;
+}
+
+/// "{anchor}|{arriving handle}|{leaving handle}"
+BezierNode readNode(const Value& node) {
+    const std::vector<std::string> parts = QoUtils::split(node.asString(), "|");
+    strict::require(node.isString() && parts.size() == 3, "points", "not three points");
+    return {readPoint(parts[0]), readPoint(parts[1]), readPoint(parts[2])};
+}
+
+/// "0,1,2": indices of nodes in the pool.
+std::vector<int> readCurve(const Value& text, std::size_t poolSize) {
+    strict::require(text.isString(), "curves", "not a text");
+    std::vector<int> curve;
+    for (const std::string& field : QoUtils::split(text.asString(), ",")) {
+        int index = -1;
+        const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), index);
+        strict::require(error == std::errc() && end == field.data() + field.size() && index >= 0 &&
+                            static_cast<std::size_t>(index) < poolSize,
+                        "curves", "not indices of the points");
+        curve.push_back(index);
+    }
+    strict::require(curve.size() <= kMostNodesInACurve, "curves", "too long");
+    return curve;
+}
+
+/// No curves, and a line in the log that names the file, for one that is missing or broken.
 PathFile readPathFile(const std::string& file) {
     const Value root = readPropertyList(file);
+    if (!root) return {};
     PathFile path;
-    for (const Value& node : root["points"]) path.pool.push_back(parseNode(node.asString()));
-    const auto isSound = [&](int index) { return index >= 0 && index < std::ssize(path.pool) && path.pool[index]; };
-    for (const Value& text : root["curves"]) {
-        std::vector<int>& curve = path.curves.emplace_back();
-        QoUtils::parseIntString(text.asString(), curve);
-        if (!std::ranges::all_of(curve, isSound)) curve.clear();
+    try {
+        for (const Value& node : listOf(root, "points", kMostNodes)) path.pool.push_back(readNode(node));
+        for (const Value& text : listOf(root, "curves", kMostCurves)) {
+            path.curves.push_back(readCurve(text, path.pool.size()));
+        }
+    } catch (const strict::Refusal& refusal) {
+        logMissing("plist", file + " (" + refusal.what() + ")");
+        return {};
     }
     return path;
 }
@@ -45,14 +83,13 @@ std::vector<RefPtr<Action>> makeMoves(const PathFile& path, const std::vector<in
     for (size_t i = 0; i < curve.size(); ++i) {
         const bool closes = loop && i + 1 == curve.size();
         if (i == 0 && !closes) {
-            actions.push_back(act::place(path.pool[curve[0]]->anchor));
+            actions.push_back(act::place(path.pool[curve[0]].anchor));
             continue;
         }
         if (!closes && curve[i] == 0) return {};
-        const auto& from = closes ? path.pool.back() : path.pool[curve[i] - 1];
-        const auto& to = closes ? path.pool.front() : path.pool[curve[i]];
-        if (!from || !to) return {};
-        actions.push_back(act::bezierTo(duration, {from->leavingHandle, to->arrivingHandle, to->anchor}));
+        const BezierNode& from = closes ? path.pool.back() : path.pool[curve[i] - 1];
+        const BezierNode& to = closes ? path.pool.front() : path.pool[curve[i]];
+        actions.push_back(act::bezierTo(duration, {from.leavingHandle, to.arrivingHandle, to.anchor}));
     }
     return actions;
 }
@@ -64,7 +101,7 @@ std::vector<std::vector<BezierNode>> QoUtils::preReadBezierPlist(const std::stri
     std::vector<std::vector<BezierNode>> curves;
     for (const std::vector<int>& indices : path.curves) {
         std::vector<BezierNode>& curve = curves.emplace_back();
-        for (int index : indices) curve.push_back(*path.pool[index]);
+        for (int index : indices) curve.push_back(path.pool[index]);
     }
     return curves;
 }

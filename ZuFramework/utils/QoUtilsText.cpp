@@ -137,7 +137,7 @@ void QoUtils::parsePositionCString(const char* text, float& x, float& y) {
 void QoUtils::parsePositionString(std::string_view text, float& x, float& y) {
     if (text.find(',') == kNone) return;
     // The enclosing characters may be any.
-    const Vec2 point = parsePoint("{" + std::string(text.substr(1, text.size() - 2)) + "}");
+    const Vec2 point = parsePoint("{" + std::string(text.substr(1, text.size() - 2)) + "}").value_or(Vec2{});
     x = point.x;
     y = point.y;
 }

@@ -5,6 +5,7 @@
 #include "ZuFramework/toolkit/PhysicsLoader.h"
 #include "ZuFramework/toolkit/QoLayer.h"
 #include "app/characters/PolygonSpriteEx.h"
+#include "app/core/BrokenInstall.h"
 #include "engine/core/Text.h"
 
 namespace pellora {
@@ -49,8 +50,11 @@ b2Body* createBodyAt(b2World& world, const Node* node, b2BodyType type, const st
     definition.position = toMetres(node->getPosition());
     b2Body* body = world.CreateBody(&definition);
     const b2Filter hitsAll;
-    PhysicsLoader::getInstance()->addFixturesToBody(body, shape, hitsAll.categoryBits, hitsAll.maskBits,
-                                                    hitsAll.groupIndex);
+    // Without its shape, the board would hold nothing and the fruit could not be cut.
+    if (!PhysicsLoader::getInstance()->addFixturesToBody(body, shape, hitsAll.categoryBits, hitsAll.maskBits,
+                                                         hitsAll.groupIndex)) {
+        throw BrokenInstall(kShapeFile);
+    }
     return body;
 }
 

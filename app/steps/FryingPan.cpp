@@ -7,6 +7,7 @@
 
 #include "ZuFramework/toolkit/PhysicsLoader.h"
 #include "app/characters/NubaUtils.h"
+#include "app/core/BrokenInstall.h"
 #include "engine/core/Text.h"
 
 namespace pellora {
@@ -27,6 +28,7 @@ constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 1;
 
 constexpr uint16 kCategory = 1;
+constexpr char kShapeFile[] = "game/step_fry/donut/donut.plist";
 constexpr uint16 kHitsEverything = 0xFFFF;
 /// Fixtures that share a negative group pass through one another.
 constexpr int16 kRingAndSpatulaGroup = -1;
@@ -44,7 +46,7 @@ Vec2 toPoints(b2Vec2 metres) {
 
 FryingPan::FryingPan(Vec2 centre, Node* donut, int shape, Node* spatula) {
     PhysicsLoader::getInstance()->reset();
-    PhysicsLoader::getInstance()->addShapesWithFile("game/step_fry/donut/donut.plist");
+    PhysicsLoader::getInstance()->addShapesWithFile(kShapeFile);
     ring_ = addRing(centre);
 
     b2BodyDef floating;
@@ -82,7 +84,10 @@ FryingPan::Piece FryingPan::addPiece(Node* node, b2BodyDef definition, const std
     definition.type = b2_dynamicBody;
     definition.position = toMetres(NubaUtils::getPositionWorld(node));
     b2Body* body = world_.CreateBody(&definition);
-    PhysicsLoader::getInstance()->addFixturesToBody(body, shapeName, kCategory, kHitsEverything, 0);
+    // Without its shape, the donut would neither float nor turn over.
+    if (!PhysicsLoader::getInstance()->addFixturesToBody(body, shapeName, kCategory, kHitsEverything, 0)) {
+        throw BrokenInstall(kShapeFile);
+    }
 
     if (b2Fixture* first = body->GetFixtureList()) {
         b2Filter filter = first->GetFilterData();

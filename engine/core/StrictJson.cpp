@@ -9,7 +9,7 @@ namespace pellora::strict {
 namespace {
 
 float toNumber(const Json& item, std::string_view subject) {
-    require(item.isNumber() && std::isfinite(item.asFloat()), subject, "not a number");
+    require(item.isNumber() && std::abs(item.asFloat()) <= kReach, subject, "not a number within reach");
     return item.asFloat();
 }
 
@@ -35,6 +35,16 @@ float number(const Json& object, std::string_view key, float fallback) {
     return object[key] ? number(object, key) : fallback;
 }
 
+float number(const Json& object, std::string_view key, Range range) {
+    const float value = number(object, key);
+    require(value >= range.low && value <= range.high, key, "out of range");
+    return value;
+}
+
+float number(const Json& object, std::string_view key, Range range, float fallback) {
+    return object[key] ? number(object, key, range) : fallback;
+}
+
 std::string text(const Json& object, std::string_view key) {
     require(object[key].isString(), key, "not a text");
     return object[key].asString();
@@ -44,9 +54,10 @@ std::string text(const Json& object, std::string_view key, std::string_view fall
     return object[key] ? text(object, key) : std::string(fallback);
 }
 
-const Json& list(const Json& object, std::string_view key) {
+const Json& list(const Json& object, std::string_view key, std::size_t most) {
     const Json& items = object[key];
     require(!items || items.isArray(), key, "not a list");
+    require(items.size() <= most, key, "too many");
     return items;
 }
 

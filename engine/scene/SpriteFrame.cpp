@@ -14,8 +14,8 @@ namespace {
 Rect parseRect(std::string_view text) {
     const size_t second = text.rfind('{');
     if (second == std::string_view::npos || second == 0) return {};
-    const Vec2 origin = parsePoint(text.substr(1, text.find('}')));
-    const Vec2 size = parsePoint(text.substr(second, text.find('}', second) - second + 1));
+    const Vec2 origin = parsePoint(text.substr(1, text.find('}'))).value_or(Vec2{});
+    const Vec2 size = parsePoint(text.substr(second, text.find('}', second) - second + 1)).value_or(Vec2{});
     return {origin.x, origin.y, size.x, size.y};
 }
 
@@ -24,8 +24,8 @@ SpriteFrame* readFrame(const Value& entry, Texture* sheet) {
     frame->texture = sheet;
     frame->rect = parseRect(entry["frame"].asString());
     frame->rotated = entry["rotated"].asBool();
-    frame->offset = parsePoint(entry["offset"].asString());
-    const Vec2 untrimmed = parsePoint(entry["sourceSize"].asString());
+    frame->offset = parsePoint(entry["offset"].asString()).value_or(Vec2{});
+    const Vec2 untrimmed = parsePoint(entry["sourceSize"].asString()).value_or(Vec2{});
     frame->originalSize = entry["sourceSize"] ? Size{untrimmed.x, untrimmed.y} : frame->rect.size();
     return frame;
 }

@@ -14,6 +14,12 @@ namespace {
 using strict::require;
 using Timeline = Animation::Timeline;
 
+/// Far more than any skeleton has of each (tens of bones, slots and animations): this bounds the work of finding
+/// an item by its name.
+constexpr std::size_t kMostNamed = 1'000;
+/// In seconds: no animation lasts longer, so that one played once comes to its end.
+constexpr strict::Range kTime{0, 3'600};
+
 /// In the order of `Timeline::Type`.
 constexpr std::array<std::string_view, 6> kTimelineTypes{"position", "rotation",   "scale",
                                                          "color",    "attachment", "event"};
@@ -46,15 +52,15 @@ public:
     Reader(SkeletonData& data, float scale) : data_(data), scale_(scale) {}
 
     void read(const Json& root) {
-        for (const Json& bone : strict::list(root, "bones")) data_.bones.push_back(readBone(bone));
+        for (const Json& bone : strict::list(root, "bones", kMostNamed)) data_.bones.push_back(readBone(bone));
         require(!data_.bones.empty(), "bones", "none");
-        for (const Json& skin : strict::list(root, "skins")) {
+        for (const Json& skin : strict::list(root, "skins", kMostNamed)) {
             require(skin.isString(), "skins", "not a text");
             data_.skins.push_back(skin.asString());
         }
-        for (const Json& slot : strict::list(root, "slots")) data_.slots.push_back(readSlot(slot));
-        for (const Json& attachment : strict::list(root, "attachments")) addAttachment(attachment);
-        for (const Json& animation : strict::list(root, "animations")) {
+        for (const Json& slot : strict::list(root, "slots", kMostNamed)) data_.slots.push_back(readSlot(slot));
+        for (const Json& attachment : strict::list(root, "attachments", kMostNamed)) addAttachment(attachment);
+        for (const Json& animation : strict::list(root, "animations", kMostNamed)) {
             data_.animations.push_back(readAnimation(animation));
         }
     }
@@ -143,8 +149,8 @@ private:
     Animation readAnimation(const Json& json) const {
         Animation animation;
         animation.name = readNewName(json, data_.animations);
-        animation.duration = std::max(0.f, strict::number(json, "duration", 0));
-        for (const Json& item : strict::list(json, "timelines")) {
+        animation.duration = strict::number(json, "duration", kTime, 0);
+        for (const Json& item : strict::list(json, "timelines", kMostNamed)) {
             const Timeline& timeline = animation.timelines.emplace_back(readTimeline(item));
             animation.duration = std::max(animation.duration, timeline.keys.back().time);
             if (timeline.type == Timeline::Type::Event) {
@@ -166,15 +172,14 @@ private:
         }
         for (const Json& key : strict::list(json, "keys")) timeline.keys.push_back(readKey(key, timeline.type));
         require(!timeline.keys.empty(), "keys", "none");
-        require(timeline.keys.front().time >= 0 && std::ranges::is_sorted(timeline.keys, {}, &Animation::Key::time),
-                "keys", "not in order of time");
+        require(std::ranges::is_sorted(timeline.keys, {}, &Animation::Key::time), "keys", "not in order of time");
         return timeline;
     }
 
     Animation::Key readKey(const Json& json, Timeline::Type type) const {
         using enum Timeline::Type;
         Animation::Key key;
-        key.time = strict::number(json, "time");
+        key.time = strict::number(json, "time", kTime);
         key.ease = readEase(json["ease"]);
         switch (type) {
             case Position: key.value = {strict::vector<Vec2>(json["value"], "value") * scale_, 0, 0}; break;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <regex>
 #include <tuple>
 
@@ -14,6 +15,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Settings.h"
 #include "tests/app/GameTest.h"
+#include "tests/autoplay/Cooking.h"
 #include "tests/autoplay/Visiting.h"
 #include "tests/support/RecordingBridge.h"
 #include "tests/support/ReplacedFiles.h"
@@ -133,6 +135,55 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StepLayout{GameNumber::IceCream, GameNumber::Decoration, "game/json/step_p905_deco.json"},
                       StepLayout{GameNumber::Donut, GameNumber::RollingPin, "game/json/step_p917_rollingpin.json"},
                       StepLayout{GameNumber::IcePop, GameNumber::Freeze, "game/json/step_p914_frozen.json"}));
+
+/// A step that cannot be played without the shapes of its bodies: the fruit to cut, the donut in the pan.
+struct NeededShapes {
+    const char* file;
+    MiniGameInfo plan;
+    GameNumber module;
+};
+
+void PrintTo(const NeededShapes& shapes, std::ostream* out) {
+    *out << shapes.file;
+}
+
+/// Of the shapes: cut in half, or a well-formed file whose first point lies at 2^31.
+constexpr const char* kShapeDamages[] = {"cut", "far"};
+
+using DamagedShapes = std::tuple<NeededShapes, const char*>;
+
+class ShapesTest : public BrokenInstallTest, public ::testing::WithParamInterface<DamagedShapes> {};
+
+TEST_P(ShapesTest, ADamagedShapeFileEndsItsStepNamingIt) {
+    const NeededShapes& needed = std::get<0>(GetParam());
+    const std::string_view damage = std::get<1>(GetParam());
+    const std::string whole = Files::instance().read(needed.file).value();
+    const size_t point = whole.find("<string>{", whole.find("<key>polygons</key>"));
+    replacements_.write(needed.file, damage == "cut"
+                                         ? whole.substr(0, whole.size() / 2)
+                                         : std::string(whole).insert(point + std::strlen("<string>{"), "2147483648"));
+    player_.expectBroken(needed.file);
+    expectTheGameEndsNaming(needed.file, [&] {
+        startModule(needed.module, needed.plan);
+        playModule(player_, needed.plan);
+    });
+}
+
+MiniGameInfo planOf(GameNumber dessert) {
+    MiniGameInfo plan;
+    plan.gameNumber = dessert;
+    plan.p908BottleID = 5;
+    plan.p901GoodsID = 1;
+    return plan;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, ShapesTest,
+    ::testing::Combine(::testing::Values(NeededShapes{"game/step_cutfruit/fruit/cutFruitShape.plist",
+                                                      planOf(GameNumber::Juice), GameNumber::CutFruit},
+                                         NeededShapes{"game/step_fry/donut/donut.plist", planOf(GameNumber::Donut),
+                                                      GameNumber::Fry}),
+                       ::testing::ValuesIn(kShapeDamages)));
 
 /// A way to damage a layout that leaves it valid JSON: each value made null, or each number a text.
 struct OddValues {

@@ -73,7 +73,17 @@ TEST_F(FileReadersTest, PropertyListsNestAndHoldPoints) {
     EXPECT_EQ(root["mask"].asInt(), -1);
     EXPECT_EQ(root["shapes"].size(), 3u);
     EXPECT_EQ(parsePoint(root["shapes"].at(0).at(0).asString()), Vec2(1.5f, -2));
-    EXPECT_EQ(parsePoint("7"), Vec2(0, 0));
+    for (const char* odd : {"7", "{7}", "{1, x}", "{nan, 1}", "{1, inf}", "{1e39, 0}", "1, 2", "{1, 2"}) {
+        EXPECT_EQ(parsePoint(odd), std::nullopt) << odd;
+    }
+}
+
+TEST_F(FileReadersTest, APropertyListWithANumberThatIsNoneIsRefusedWhole) {
+    for (const char* number : {"<real>abc</real>", "<real>nan</real>", "<integer>1e999</integer>", "<real/>",
+                               "<integer>12 monkeys</integer>"}) {
+        EXPECT_FALSE(parsePropertyList(std::string("<plist><dict><key>ratio</key>") + number + "</dict></plist>"))
+            << number;
+    }
 }
 
 TEST_F(FileReadersTest, AMissingOrMalformedFileIsEmptyAndLoggedOnceByName) {

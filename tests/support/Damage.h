@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "tests/support/TempFolder.h"
 
@@ -20,5 +22,18 @@ struct Damage {
         if (folder) std::filesystem::create_directories(assets.path(file));
     }
 };
+
+/// What any kind of file may become, for a table of a reader's damaged forms to begin with.
+inline std::vector<Damage> commonDamages(const std::string& whole) {
+    return {{"removed", std::nullopt},
+            {"a folder in its place", std::nullopt, true},
+            {"empty", ""},
+            {"cut in half", whole.substr(0, whole.size() / 2)}};
+}
+
+/// `text` with the first `from` in it made `to`.
+inline std::string replaced(std::string text, std::string_view from, std::string_view to) {
+    return text.replace(text.find(from), from.size(), to);
+}
 
 }

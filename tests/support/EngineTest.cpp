@@ -102,6 +102,12 @@ Rgba EngineTest::pixelAt(Vec2 point) {
     return screen->getPixel(static_cast<int>(pixel.x), screen->getHeight() - 1 - static_cast<int>(pixel.y));
 }
 
+int EngineTest::countBroken(std::string_view kind, std::string_view name) const {
+    return static_cast<int>(std::ranges::count_if(log_, [&](const LogLine& line) {
+        return line.level == LogLevel::Missing && line.tag == kind && line.text.starts_with(name);
+    }));
+}
+
 int EngineTest::countLogged(std::string_view text) const {
     return static_cast<int>(
         std::ranges::count_if(log_, [text](const LogLine& line) { return line.text.find(text) != std::string::npos; }));

@@ -54,6 +54,8 @@ protected:
 
     /// How many log lines hold `text`.
     int countLogged(std::string_view text) const;
+    /// How many lines report a missing or broken thing of that kind, named first by `name`.
+    int countBroken(std::string_view kind, std::string_view name) const;
 
     std::vector<LogLine> log_;
     TempFolder assets_;

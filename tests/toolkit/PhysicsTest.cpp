@@ -5,8 +5,10 @@
 #include "ZuFramework/toolkit/PhysicsLoader.h"
 #include "ZuFramework/toolkit/PhysicsPolygon.h"
 #include "engine/core/Random.h"
+#include "engine/core/Text.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/RenderTexture.h"
+#include "tests/support/Damage.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Pixels.h"
 
@@ -27,14 +29,28 @@ constexpr char kBodies[] = R"(<key>bodies</key><dict>
       <dict><key>radius</key><real>16</real><key>position</key><string>{32,0}</string></dict></dict></array></dict>
   <key>empty</key><dict><key>anchorpoint</key><string>{1,1}</string><key>fixtures</key><array/></dict></dict>)";
 
+std::string shapesWith(const std::string& ratio, std::string bodies = kBodies) {
+    return "<plist><dict><key>metadata</key><dict><key>ptm_ratio</key><real>" + ratio + "</real></dict>" + bodies +
+           "</dict></plist>";
+}
+
+std::string bodiesWith(std::string_view from, std::string_view to) {
+    return shapesWith("32", replaced(kBodies, from, to));
+}
+
+/// An outline of `count` corners, the first three of which make a sound triangle.
+std::string outlineOf(int count) {
+    std::string outline = "<array><string>{0,0}</string><string>{64,0}</string>";
+    for (int i = 2; i < count; ++i) outline += "<string>{0,64}</string>";
+    return outline + "</array>";
+}
+
 class PhysicsTest : public EngineTest {
 protected:
     ~PhysicsTest() override { loader_.reset(); }
 
     bool load(const std::string& ratio) {
-        return loader_.addShapesWithFile(
-            assets_.write("shapes.plist", "<plist><dict><key>metadata</key><dict><key>ptm_ratio</key><real>" + ratio +
-                                              "</real></dict>" + kBodies + "</dict></plist>"));
+        return loader_.addShapesWithFile(assets_.write("shapes.plist", shapesWith(ratio)));
     }
 
     b2Body* addBody(b2Vec2 position = {0, 0}) {
@@ -126,6 +142,62 @@ TEST_F(PhysicsTest, AFileWithoutARatioAddsNothing) {
     b2Body* body = addBody();
     loader_.addFixturesToBody(body, "pear", 1, 0xFFFF, 0);
     EXPECT_EQ(body->GetFixtureList(), nullptr);
+}
+
+TEST_F(PhysicsTest, ADamagedFileIsRefusedByNameAndChangesNothing) {
+    const std::string whole = shapesWith("32");
+    const std::string polygon = "<array><string>{0,0}</string><string>{64,32}</string><string>{64,0}</string></array>";
+    std::string manyFixtures;
+    for (int i = 0; i < 300; ++i) manyFixtures += "<dict><key>fixture_type</key><string>CHAIN</string></dict>";
+    std::vector<Damage> damages = commonDamages(whole);
+    damages.insert(
+        damages.end(),
+        {
+            {"a ratio that is text", replaced(whole, "<real>32</real>", "<string>32</string>")},
+            {"a ratio of no number", shapesWith("nan")},
+            {"a ratio of 2^31", shapesWith("2147483648")},
+            {"bodies that are a list", shapesWith("32", "<key>bodies</key><array/>")},
+            {"fixtures that are a dictionary", bodiesWith("<array/>", "<dict/>")},
+            {"a point at 2^31", bodiesWith("{64,32}", "{2147483648,32}")},
+            {"a point of no number", bodiesWith("{64,32}", "{nan,32}")},
+            {"a point that is no point", bodiesWith("{64,32}", "{64}")},
+            {"a point that is a number", bodiesWith("<string>{64,32}</string>", "<real>64</real>")},
+            {"an anchor far away", bodiesWith("{ 0.5,0.2 }", "{1e9,0}")},
+            {"a radius of 0", bodiesWith("<real>16</real>", "<real>0</real>")},
+            {"a negative radius", bodiesWith("<real>16</real>", "<real>-16</real>")},
+            {"a radius of 2^31", bodiesWith("<real>16</real>", "<real>2147483648</real>")},
+            {"a radius that is text", bodiesWith("<real>16</real>", "<string>16</string>")},
+            {"a density that is text", bodiesWith("<real>2</real>", "<string>2</string>")},
+            {"a category of 2^31", bodiesWith("<integer>4</integer>", "<integer>2147483648</integer>")},
+            {"a category beyond 16 bits", bodiesWith("<integer>4</integer>", "<integer>65536</integer>")},
+            {"a sensor that is text", bodiesWith("<true/>", "<string>yes</string>")},
+            {"a type that is a number", bodiesWith("<string>CHAIN</string>", "<integer>1</integer>")},
+            {"an outline of 300 corners", bodiesWith(polygon, outlineOf(300))},
+            {"300 fixtures", bodiesWith("<key>fixtures</key><array>", "<key>fixtures</key><array>" + manyFixtures)},
+            {"a body with no sound shape",
+             shapesWith("32",
+                        "<key>bodies</key><dict><key>flat</key><dict><key>anchorpoint</key><string>{0,0}</string>"
+                        "<key>fixtures</key><array><dict><key>fixture_type</key><string>POLYGON</string>"
+                        "<key>polygons</key><array>" +
+                            outlineOf(2) + "</array></dict></array></dict></dict>")},
+        });
+    for (size_t i = 0; i < damages.size(); ++i) {
+        const Damage& damage = damages[i];
+        SCOPED_TRACE(damage.name);
+        ASSERT_TRUE(load("16"));
+        const std::string file = format("damaged%zu.plist", i);
+        damage.putAt(assets_, file);
+        log_.clear();
+
+        EXPECT_FALSE(loader_.addShapesWithFile(file));
+        EXPECT_EQ(countBroken("plist", file), 1);
+        EXPECT_EQ(loader_.getPtmRatio(), 16);
+        EXPECT_EQ(loader_.getAnchorPointForShape("pear"), Vec2(0.5f, 0.2f));
+        b2Body* body = addBody();
+        EXPECT_TRUE(loader_.addFixturesToBodyWithFilter(body, "pear"));
+        EXPECT_FLOAT_EQ(body->GetMass(), 16);  // 4 by 2 metres at 16 points a metre
+        world_.DestroyBody(body);
+    }
 }
 
 TEST_F(PhysicsTest, TheDebugDrawerShowsShapesInPoints) {

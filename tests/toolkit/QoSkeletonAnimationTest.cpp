@@ -1,5 +1,6 @@
 #include "ZuFramework/toolkit/QoSkeletonAnimation.h"
 
+#include "engine/core/Text.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "tests/support/SkeletonFixture.h"
@@ -47,6 +48,11 @@ TEST_F(QoSkeletonTest, ABrokenFileGivesNullAndIsReportedOnceByName) {
     const auto with = [](std::string text, std::string_view from, std::string_view to) {
         return text.replace(text.find(from), from.size(), to);
     };
+    std::string manyBones;
+    for (int i = 0; i < 1'001; ++i) manyBones += format(", {\"name\": \"b%d\", \"parent\": \"root\"}", i);
+    std::string manyKeys = "[{\"time\": 0, \"value\": 0}";
+    for (int i = 0; i < 65'535; ++i) manyKeys += ", {\"time\": 1, \"value\": 0}";
+    manyKeys += "]";
     const std::pair<const char*, std::optional<std::string>> kCases[] = {
         {"missing.json", std::nullopt},
         {"empty.json", ""},
@@ -55,6 +61,17 @@ TEST_F(QoSkeletonTest, ABrokenFileGivesNullAndIsReportedOnceByName) {
         {"boneless.json", "{}"},
         {"typed.json", with(kJson, "\"x\": 100", "\"x\": \"far\"")},
         {"huge.json", with(kJson, "\"x\": 100", "\"x\": 1e60")},
+        {"null.json", with(kJson, "\"x\": 100", "\"x\": null")},
+        {"nan.json", with(kJson, "\"x\": 100", "\"x\": NaN")},
+        {"far.json", with(kJson, "\"x\": 100", "\"x\": 2147483648")},
+        {"wide.json", with(kJson, "\"width\": 20", "\"width\": 2147483648")},
+        {"nullName.json", with(kJson, "\"name\": \"droop\"", "\"name\": null")},
+        {"skinObject.json", with(kJson, "[\"green\", \"Empty\"]", "{\"green\": \"Empty\"}")},
+        {"keysObject.json", with(kJson, "\"keys\": [{\"time\": 0, \"value\": -90}]", "\"keys\": {\"time\": 0}")},
+        {"late.json", with(kJson, "\"time\": 1, \"name\": \"last\"", "\"time\": 2147483648, \"name\": \"last\"")},
+        {"endless.json", with(kJson, "\"duration\": 1", "\"duration\": 90000")},
+        {"manyBones.json", with(kJson, "{\"name\": \"root\"}", "{\"name\": \"root\"}" + manyBones)},
+        {"manyKeys.json", with(kJson, "[{\"time\": 0, \"value\": -90}]", manyKeys)},
         {"orphan.json", with(kJson, "\"parent\": \"root\"", "\"parent\": \"hand\"")},
         {"doubled.json", with(kJson, "\"name\": \"droop\"", "\"name\": \"raise\"")},
         {"region.json", with(kJson, "\"region\": \"cap\"", "\"region\": \"crown\"")},

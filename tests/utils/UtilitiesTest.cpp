@@ -7,9 +7,11 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
+#include "engine/core/Text.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/TransitionScene.h"
+#include "tests/support/Damage.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/RecordingBridge.h"
@@ -38,12 +40,16 @@ protected:
     }
 
     // Three nodes: a straight line from (0, 0) to (90, 0), then one up to (90, 90).
-    std::string writePath(const std::vector<std::string>& curves, const std::string& extraNode = {}) const {
+    std::string writePath(const std::vector<std::string>& curves, const std::string& file = "path.plist") const {
+        return assets_.write(file, pathWith(curves));
+    }
+
+    static std::string pathWith(const std::vector<std::string>& curves) {
         std::string text = R"(<plist><dict><key>points</key><array><string>{0,0}|{0,80}|{30,0}</string>
             <string>{90,0}|{60,0}|{90,30}</string><string>{90,90}|{90,60}|{0,90}</string>)";
-        text += extraNode + "</array><key>curves</key><array>";
+        text += "</array><key>curves</key><array>";
         for (const std::string& curve : curves) text += "<string>" + curve + "</string>";
-        return assets_.write("path.plist", text + "</array></dict></plist>");
+        return text + "</array></dict></plist>";
     }
 
     RecordingBridge bridge_;
@@ -224,14 +230,54 @@ TEST_F(UtilitiesTest, SearchesOwnChildrenBeforeTheirChildren) {
 
 TEST_F(UtilitiesTest, SamplesPaths) {
     // Two samples measure half of each 90-point segment: 4 points a segment.
-    const std::string file = writePath({"0,1,2", "1", "0,4", "0,-1", "2,3", ""}, "<string>{1,1}</string>");
+    const std::string file = writePath({"0,1,2", "1"});
     const auto curves = U::readBezierPonitsFromPlist(file, 10, 0);
-    ASSERT_THAT(curves, ElementsAre(SizeIs(9), IsEmpty(), IsEmpty(), IsEmpty(), IsEmpty(), IsEmpty()));
+    ASSERT_THAT(curves, ElementsAre(SizeIs(9), IsEmpty()));
     EXPECT_THAT(curves[0][1], IsAt(22.5f, 0));
     EXPECT_THAT(curves[0][4], IsAt(90, 0));
     EXPECT_THAT(curves[0][8], IsAt(90, 90));
     EXPECT_THAT(U::readBezierPonitsFromPlist(file, 100, 8)[0], ElementsAre(IsAt(90, 90)));
     EXPECT_THAT(U::readBezierPonitsFromPlist("missing.plist", 10, 8), IsEmpty());
+}
+
+TEST_F(UtilitiesTest, ADamagedPathFileGivesNoCurvesAndIsLoggedByName) {
+    const std::string whole = pathWith({"0,1,2"});
+    std::string manyNodes;
+    for (int i = 0; i < 300; ++i) manyNodes += "<string>{0,0}|{0,0}|{0,0}</string>";
+    std::string longCurve = "0";
+    for (int i = 0; i < 99; ++i) longCurve += ",1";
+    std::vector<Damage> damages = commonDamages(whole);
+    damages.insert(
+        damages.end(),
+        {
+            {"points that are no list",
+             replaced(whole, "<key>points</key><array>", "<key>points</key><string/><key>no</key><array>")},
+            {"a node that is a number", replaced(whole, "<string>{0,0}|{0,80}|{30,0}</string>", "<real>1</real>")},
+            {"a node of two points", replaced(whole, "{0,0}|{0,80}|{30,0}", "{0,0}|{0,80}")},
+            {"a point of text", replaced(whole, "{0,80}", "{zero,80}")},
+            {"a point of no number", replaced(whole, "{0,80}", "{nan,80}")},
+            {"a point at 2^31", replaced(whole, "{0,80}", "{2147483648,80}")},
+            {"300 nodes", replaced(whole, "<key>points</key><array>", "<key>points</key><array>" + manyNodes)},
+            {"a curve that is a number", replaced(whole, "<string>0,1,2</string>", "<integer>0</integer>")},
+            {"a curve beyond the nodes", pathWith({"0,1,3"})},
+            {"a curve with a negative index", pathWith({"0,-1"})},
+            {"a curve of text", pathWith({"0,one"})},
+            {"a curve of 2^31", pathWith({"0,2147483648"})},
+            {"a curve of 100 nodes", pathWith({longCurve})},
+            {"20 curves", pathWith(std::vector<std::string>(20, "0,1"))},
+            {"an empty curve", pathWith({""})},
+        });
+    for (size_t i = 0; i < damages.size(); ++i) {
+        const Damage& damage = damages[i];
+        SCOPED_TRACE(damage.name);
+        const std::string file = format("damaged%zu.plist", i);
+        damage.putAt(assets_, file);
+        log_.clear();
+
+        EXPECT_THAT(U::readBezierPonitsFromPlist(file, 10, 8), IsEmpty());
+        EXPECT_THAT(U::readBezierActionPlist(file, 1, true), IsEmpty());
+        EXPECT_EQ(countBroken("plist", file), 1);
+    }
 }
 
 TEST_F(UtilitiesTest, MovesANodeRoundAClosedPath) {
