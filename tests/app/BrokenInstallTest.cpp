@@ -213,7 +213,8 @@ void PrintTo(const OddLayout& odd, std::ostream* out) {
 class OddLayoutTest : public BrokenInstallTest, public ::testing::WithParamInterface<OddLayout> {};
 
 TEST_P(OddLayoutTest, ALayoutWhoseValuesHaveTheWrongKindEndsTheGameNamingIt) {
-    const auto& [needed, odd] = GetParam();
+    const NeededLayout& needed = std::get<0>(GetParam());
+    const OddValues& odd = std::get<1>(GetParam());
     const std::string whole = Files::instance().read(needed.layout).value();
     replacements_.write(needed.layout, std::regex_replace(whole, std::regex(std::string(R"re((":\s*))re") + odd.values),
                                                           std::string("$1") + odd.replacement));

@@ -289,7 +289,7 @@ TEST_F(UtilitiesTest, MovesANodeRoundAClosedPath) {
     Node* node = addNode(&scene());
     node->setPosition({500, 500});
     node->runAction(act::sequence(std::vector<Action*>(moves.begin(), moves.end())));
-    for (Vec2 expected : {Vec2{45, 0}, {90, 0}, {90, 45}, {90, 90}, {11.25f, 75}, {0, 0}}) {
+    for (const Vec2& expected : {Vec2{45, 0}, {90, 0}, {90, 45}, {90, 90}, {11.25f, 75}, {0, 0}}) {
         wait(0.5f);
         EXPECT_THAT(node->getPosition(), IsAt(expected.x, expected.y));
     }
