@@ -1,6 +1,5 @@
 #include "app/characters/NubaUtils.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "ZuFramework/toolkit/QoSkeletonAnimation.h"
