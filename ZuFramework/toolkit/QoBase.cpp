@@ -128,12 +128,17 @@ void QoBase::doEventSelected(Node* node, bool selected) {
 
 void QoBase::setClickAble(bool on) {
     clickAble_ = on;
-    if (on) listenIfRunning();
+    if (on) becameTouchable();
 }
 
 void QoBase::setMoveAble(bool on) {
     moveAble_ = on;
-    if (on) listenIfRunning();
+    if (on) becameTouchable();
+}
+
+void QoBase::becameTouchable() {
+    requireTouchArea();
+    listenIfRunning();
 }
 
 void QoBase::setZoomAble(bool on, bool anchorCenter) {

@@ -311,6 +311,9 @@ protected:
 
     explicit QoBase(Node* carrier);
 
+    // Asked whenever the node becomes clickable or movable: a carrier whose touch area is gone throws here.
+    virtual void requireTouchArea() const {}
+
     void doOnEnter() { autoAddTouchEventListener(); }
     void doOnExit();
 
@@ -381,6 +384,7 @@ private:
 
     void updateClickAble();
     void updateMoveAble();
+    void becameTouchable();
     void listenIfRunning();
     void setPinchSwitch(bool& which, bool on, bool anchorCenter);
     void onTouchCancelEvent();

@@ -1,5 +1,8 @@
 #include "ZuFramework/toolkit/QoSprite.h"
 
+#include <algorithm>
+
+#include "ZuFramework/toolkit/BrokenInstall.h"
 #include "ZuFramework/utils/QoUtils.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrame.h"
@@ -66,18 +69,24 @@ void QoSprite::onExit() {
 bool QoSprite::initWithFile(const std::string& file, bool premultiply) {
     setLoaded(true);
     fileName_ = file;
-    return decode(premultiply, [&] { return Sprite::initWithFile(file); });
+    const bool shown = decode(premultiply, [&] { return Sprite::initWithFile(file); });
+    notePicture(shown, file);
+    return shown;
 }
 
 bool QoSprite::initWithFile(const std::string& file, const Rect& rect, bool premultiply) {
     setLoaded(true);
     fileName_ = file;
-    return decode(premultiply, [&] { return Sprite::initWithFile(file, rect); });
+    const bool shown = decode(premultiply, [&] { return Sprite::initWithFile(file, rect); });
+    notePicture(shown, file);
+    return shown;
 }
 
 bool QoSprite::initWithSpriteFrameName(const std::string& name) {
     fileName_ = name;
-    return initWithSpriteFrame(SpriteFrameCache::instance().getSpriteFrameByName(name));
+    const bool shown = initWithSpriteFrame(SpriteFrameCache::instance().getSpriteFrameByName(name));
+    notePicture(shown, name);
+    return shown;
 }
 
 bool QoSprite::initWithSpriteFrame(SpriteFrame* frame) {
@@ -89,7 +98,9 @@ bool QoSprite::initWithSpriteFrame(SpriteFrame* frame) {
 
 bool QoSprite::initWithTexture(Texture* texture, const Rect& rect, bool rotated) {
     ++pictureNumber_;
-    return Sprite::initWithTexture(texture, rect, rotated);
+    const bool shown = Sprite::initWithTexture(texture, rect, rotated);
+    if (shown) lostPicture_.clear();
+    return shown;
 }
 
 void QoSprite::loadSpriteTexture(bool async) {
@@ -99,8 +110,10 @@ void QoSprite::loadSpriteTexture(bool async) {
         initWithSpriteFrameName(fileName_);
     } else if (async) {
         loadInBackground();
+    } else if (Texture* texture = TextureCache::instance().addImage(fileName_)) {
+        asyncLoadCallback(texture);
     } else {
-        asyncLoadCallback(TextureCache::instance().addImage(fileName_));
+        notePicture(false, fileName_);
     }
 }
 
@@ -117,7 +130,11 @@ void QoSprite::loadInBackground() {
     auto onLoaded = guarded(this, [this, requested = pictureNumber_](Texture* texture) {
         if (requested == pictureNumber_) asyncLoadCallback(texture);
     });
-    auto onFailed = guarded(this, [this] { asyncLoadFailCallback(); });
+    auto onFailed = guarded(this, [this, requested = pictureNumber_] {
+        if (requested != pictureNumber_) return;
+        notePicture(false, fileName_);
+        asyncLoadFailCallback();
+    });
     TextureCache::instance().addImageAsync(fileName_, onLoaded, onFailed);
 }
 
@@ -157,6 +174,55 @@ void QoSprite::swapTo(const std::string& file, bool async) {
 void QoSprite::setLoaded(bool loaded) {
     loaded_ = loaded;
     ++pictureNumber_;
+    if (!loaded) lostPicture_.clear();
+}
+
+void QoSprite::notePicture(bool shown, const std::string& file) {
+    if (shown || showsOwnPicture()) {
+        lostPicture_.clear();
+        return;
+    }
+    lostPicture_ = file;
+    requireTouchArea();
+}
+
+// The placeholder stands for a picture that has not come yet, or never came.
+bool QoSprite::showsOwnPicture() const {
+    const Texture* texture = getShownTexture();
+    return texture && texture != TextureCache::instance().getTextureForKey(kPlaceholderFile);
+}
+
+void QoSprite::requireTouchArea() const {
+    if (!lostPicture_.empty() && (isClickAble() || isMoveAble()) && isTouchAreaItsPicture()) {
+        throw BrokenInstall(lostPicture_);
+    }
+}
+
+// A size that a sprite without a picture has was given by its layout or its code, and takes touches in its place.
+bool QoSprite::isTouchAreaItsPicture() const {
+    if (touchOnPictureOnly_) return true;
+    if (getTouchArea().customizeTouchRectEnabled) return false;
+    const Size size = getContentSize();
+    return getShownTexture() || size.width <= 0 || size.height <= 0;
+}
+
+void QoSprite::setTouchOnPictureOnly(bool on) {
+    touchOnPictureOnly_ = on;
+    if (on) requireTouchArea();
+}
+
+bool QoSprite::showsColourAt(Vec2 world) const {
+    const Image* image = getTexture() ? getTexture()->getImage() : nullptr;
+    const Vec2 point = convertToNodeSpace(world);
+    if (!image || !Rect::of({}, getContentSize()).contains(point)) return false;
+    const int column = std::min(static_cast<int>(point.x), image->getWidth() - 1);
+    const int row =
+        std::min(static_cast<int>(static_cast<float>(image->getHeight()) - point.y), image->getHeight() - 1);
+    return image->getPixel(column, row) != Rgba{};
+}
+
+bool QoSprite::containsWorldPoint(Vec2 world) const {
+    return QoBase::containsWorldPoint(world) && (!touchOnPictureOnly_ || showsColourAt(world));
 }
 
 bool QoSprite::decode(bool premultiply, const std::function<bool()>& load) {
@@ -195,6 +261,8 @@ QoBase* QoSprite::clone(bool withCallbacks, bool cloneOtherNodes) {
     copy->fileName_ = fileName_;
     copy->fromSpriteFrame_ = fromSpriteFrame_;
     copy->loaded_ = loaded_;
+    copy->lostPicture_ = lostPicture_;
+    copy->touchOnPictureOnly_ = touchOnPictureOnly_;
     copyProperties(this, copy, withCallbacks);
     copy->setOpacity(getOpacity());
     copy->setColor(getColor());

@@ -24,8 +24,10 @@ bool QoSpriteImageView::initWithFile(const std::string& file, bool premultiply) 
 
 bool QoSpriteImageView::initWithFile(const std::string& file, const Rect& rect, bool premultiply) {
     initScale9Sprite();
-    decode(premultiply, [&] { return picture_->initWithFile(file, rect); });
-    return loadTextureAfter(file);
+    const bool shown = decode(premultiply, [&] { return picture_->initWithFile(file, rect); });
+    const bool after = loadTextureAfter(file);
+    notePicture(shown, file);
+    return after;
 }
 
 void QoSpriteImageView::loadSpriteTexture(bool) {
@@ -44,6 +46,10 @@ bool QoSpriteImageView::loadTextureAfter(const std::string& file) {
     QoSprite::setContentSize(isSizeFixed() ? keptSize_ : picture_->getContentSize());
     refreshScale9Sprite();
     return true;
+}
+
+Texture* QoSpriteImageView::getShownTexture() const {
+    return picture_->getTexture();
 }
 
 void QoSpriteImageView::setScale9Enabled(bool enabled) {

@@ -36,6 +36,7 @@ public:
 
 protected:
     void asyncLoadCallback(Texture*) override {}
+    Texture* getShownTexture() const override;
     virtual bool loadTextureAfter(const std::string& file);
 
 private:

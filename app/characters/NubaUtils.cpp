@@ -1,6 +1,5 @@
 #include "app/characters/NubaUtils.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "ZuFramework/toolkit/QoSkeletonAnimation.h"
@@ -92,16 +91,7 @@ bool NubaUtils::isClickInSkeleton(QoSkeletonAnimation* skeleton, const std::stri
 
 bool NubaUtils::isClickSpriteHaveColor(Node* node, Vec2 worldPoint) {
     const auto* sprite = dynamic_cast<QoSprite*>(node);
-    if (!sprite || !sprite->getTexture()) return false;
-    const Vec2 point = sprite->convertToNodeSpace(worldPoint);
-    if (!Rect::of({}, sprite->getContentSize()).contains(point)) return false;
-
-    const Image* image = sprite->getTexture()->getImage();
-    if (!image) return false;
-    const int column = std::min(static_cast<int>(point.x), image->getWidth() - 1);
-    const int row =
-        std::min(static_cast<int>(static_cast<float>(image->getHeight()) - point.y), image->getHeight() - 1);
-    return image->getPixel(column, row) != Rgba{};
+    return sprite && sprite->showsColourAt(worldPoint);
 }
 
 bool NubaUtils::isClickSpriteHaveColor(Node* node, const QoTouchEvent& event) {

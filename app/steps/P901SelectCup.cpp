@@ -6,7 +6,6 @@
 #include "ZuFramework/toolkit/QoButton.h"
 #include "app/characters/HyHintNode.h"
 #include "app/characters/HyUtils.h"
-#include "app/core/BrokenInstall.h"
 #include "app/core/Common.h"
 #include "app/core/GameManager.h"
 #include "app/core/PLoader.h"
@@ -170,8 +169,8 @@ void P901::loadItemTexture() {
 
     for (int number = 1; number <= kCupCount; ++number) {
         // The child chooses among the cups; their highlights and shadows are only for show.
-        const Item item{number, requirePicture(createStanding(set, number, set.pictureLetter)),
-                        createStanding(set, number, 'C'), QoSprite::create("game/cup/shadow.png")};
+        const Item item{number, createStanding(set, number, set.pictureLetter), createStanding(set, number, 'C'),
+                        QoSprite::create("game/cup/shadow.png")};
         if (!items_.empty())
             place.x += (items_.back().cup->getContentSize().width + item.cup->getContentSize().width) / 2 + set.gap;
 

@@ -33,8 +33,9 @@ constexpr char kFreezeSound[] = "P004:sfx_03";
 }
 
 P914::P914(QoLayerJson* layout, DessertBase* dessert) : StepBase(dessert, layout) {
-    props::wire(dessert->getLayout()->getSubSprite("cupA"),
-                props::handlersOf(this, &P914::onCupTouchAble, &P914::onCupWillMoveTo, &P914::onCupTouchEnd));
+    QoSprite* cup = dessert->getLayout()->getSubSprite("cupA");
+    cup->setTouchOnPictureOnly(true);
+    props::wire(cup, props::handlersOf(this, &P914::onCupTouchAble, &P914::onCupWillMoveTo, &P914::onCupTouchEnd));
     initProgressBar();
 }
 
@@ -109,8 +110,8 @@ void P914::stopHandTip() {
     hand_->setVisible(false);
 }
 
-bool P914::onCupTouchAble(QoSprite* cup, QoTouchEvent& event) {
-    if (!mouldReady_ || !NubaUtils::isClickSpriteHaveColor(cup, event)) return false;
+bool P914::onCupTouchAble(QoSprite* /*cup*/, QoTouchEvent& event) {
+    if (!mouldReady_) return false;
     mouldReady_ = false;
     props::snapToFinger(dessert_, event, -kGrip);
     dessert_->hideShadow();

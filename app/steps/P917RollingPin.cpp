@@ -33,6 +33,7 @@ constexpr int kHintDelayTag = 779;
 P917::P917(QoLayerJson* layout, DessertBase* dessert)
     : DonutStep(layout, dessert), board_(layout->getSubSprite("caiban")), pin_(layout->getSubSprite("rollingpin")) {
     initWithGameInfo();
+    board_->setTouchOnPictureOnly(true);
     props::prepare(board_,
                    props::handlersOf(this, &P917::onPasteTouchAble, &P917::onPasteWillMoveTo, &P917::onPasteTouchEnd));
     flattening_ = playFramesThen("pasteEffect");
@@ -73,7 +74,6 @@ void P917::stopRollingHint() {
 }
 
 bool P917::onPasteTouchAble(QoSprite* board, QoTouchEvent& event) {
-    if (!NubaUtils::isClickSpriteHaveColor(board, event)) return false;
     stopRollingHint();
 
     // From the very middle, every way is as good as straight up.

@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include "ZuFramework/toolkit/BrokenInstall.h"
 #include "app/core/Loading.h"
 #include "engine/core/Json.h"
 #include "engine/core/Random.h"
@@ -61,6 +62,43 @@ TEST_P(BrokenTouchNodeTest, KeepsItsLayoutSizeAndTakesItsTouches) {
     player_.waitUntil(touched.leadsTo, touched.hasLed);
     EXPECT_TRUE(player_.hasFoundBroken(picture)) << "the log does not name the picture";
 }
+
+/// A prop that a step lets the child take only where its picture has colour: its layout's size cannot stand in.
+struct ShapedProp {
+    GameNumber dessert;
+    GameNumber step;
+    const char* layout;
+    const char* node;
+};
+
+void PrintTo(const ShapedProp& prop, std::ostream* out) {
+    *out << prop.node;
+}
+
+class BrokenShapedPropTest : public BrokenPictureTest, public ::testing::WithParamInterface<ShapedProp> {};
+
+TEST_P(BrokenShapedPropTest, EndsTheStepNamingItsPicture) {
+    const ShapedProp& prop = GetParam();
+    const std::string picture = pictureOf(readJson(prop.layout)["Content"]["Content"]["ObjectData"], prop.node);
+    ASSERT_FALSE(picture.empty());
+    damage(picture);
+    MiniGameInfo plan;
+    plan.gameNumber = prop.dessert;
+    plan.p901GoodsID = 1;
+    try {
+        startModule(prop.step, plan);
+        player_.wait(1);
+        ADD_FAILURE() << "the step went on without a picture to touch";
+    } catch (const BrokenInstall& broken) {
+        EXPECT_THAT(broken.what(), ::testing::HasSubstr(picture));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Props, BrokenShapedPropTest,
+                         ::testing::Values(ShapedProp{GameNumber::IcePop, GameNumber::Freeze,
+                                                      "game/json/dessert/icepop01.json", "cupA"},
+                                           ShapedProp{GameNumber::Donut, GameNumber::RollingPin,
+                                                      "game/json/step_p917_rollingpin.json", "caiban"}));
 
 // A particle effect is decoration: a screen that plays one that cannot be read goes on without it.
 

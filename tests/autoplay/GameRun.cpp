@@ -190,12 +190,12 @@ std::string GameRun::savePicture(const std::string& folder, const std::string& l
     return path;
 }
 
-void GameRun::fail(const std::string& why) {
+std::string GameRun::describeFailure(const std::string& why) {
     const std::string folder = options_.shotsDir.empty()
                                    ? (std::filesystem::path(options_.dataDir) / kFailuresFolder).string()
                                    : options_.shotsDir;
     const std::string picture = savePicture(folder, format("failure-%d", getpid()));
-    throw PlayFailure(format("after %.1f s: %s\n    the screen: %s", getGameSeconds(), why.c_str(), picture.c_str()));
+    return format("after %.1f s: %s\n    the screen: %s", getGameSeconds(), why.c_str(), picture.c_str());
 }
 
 }

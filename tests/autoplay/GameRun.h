@@ -25,6 +25,11 @@ struct PlayFailure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// A story's check of what it sees came out wrong: the run got there, unlike one that waited in vain.
+struct UnmetExpectation : PlayFailure {
+    using PlayFailure::PlayFailure;
+};
+
 /// Thrown by the frame after a signal to end, while an `EndingSignals` lives, so that the run is closed as at a normal
 /// end, its temporary data folder removed.
 struct EndedBySignal {
@@ -80,7 +85,9 @@ public:
     void shot(const std::string& label);
     /// Throws `PlayFailure`, whose text says why and names the picture of the screen that it saves: in `shotsDir`, or
     /// else in "failures" in the data folder.
-    [[noreturn]] void fail(const std::string& why);
+    [[noreturn]] void fail(const std::string& why) { throw PlayFailure(describeFailure(why)); }
+    /// The text of a failure, after saving the picture that it names.
+    std::string describeFailure(const std::string& why);
 
     /// Leaves a temporary data folder where it is as the run ends, with what it holds: the saved progress, and the
     /// picture of a failure without `shotsDir`.

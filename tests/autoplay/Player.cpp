@@ -140,7 +140,7 @@ GameNumber Player::getScene() {
 }
 
 void Player::expect(bool condition, const std::string& what) {
-    if (!condition) fail("expected " + what);
+    if (!condition) throw UnmetExpectation(describeFailure("expected " + what));
 }
 
 void Player::wait(float seconds) {

@@ -62,6 +62,7 @@ public:
     static Rect getPlayArea();
     /// None while the scene changes.
     static GameNumber getScene();
+    /// Throws `UnmetExpectation` when the condition is false.
     void expect(bool condition, const std::string& what);
 
     // ---- Waiting

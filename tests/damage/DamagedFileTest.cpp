@@ -1,7 +1,8 @@
 // Damages every installed file, as random bytes of its size, and plays the first story of autoplay that reads it;
 // skeletons, atlases, layouts and tables are cut in half as well. A file that no story reads goes through the loader
 // of its kind instead. The game must then end naming the file, as it does for a layout that a screen cannot do
-// without, or play on having found it broken: never die of a signal, never hang, and never leave the child waiting.
+// without, or play on having found it broken, which may leave a story's check of what it sees unmet: never die of a
+// signal, never hang, and never leave the child waiting.
 // A first round of children, one for each story, finds out which files each story reads. Then the files are damaged
 // a group at a time, those of one kind that one story reads first, each group in a child of its own, a few at a time.
 // What a group's run names as broken is done with, and the rest of the group plays again; a run that fails in any
@@ -79,7 +80,15 @@ std::string describe(const std::string& file, Damage damage, const std::string& 
 }
 
 /// A child's exit status, besides the text that it leaves.
-enum Ending : int { kPlayedOn = 0, kEndedNamingIt = 1, kEndedNamingAnother = 2, kStuck = 3, kDiedOfASignal = -1 };
+enum Ending : int {
+    kPlayedOn = 0,
+    kEndedNamingIt = 1,
+    kEndedNamingAnother = 2,
+    kStuck = 3,
+    /// The file was found broken and left out, and the story's check of what it sees failed for it.
+    kPlayedOnWithoutIt = 4,
+    kDiedOfASignal = -1
+};
 
 struct Report {
     int ending;
@@ -252,6 +261,9 @@ Report playDamaged(const Group& group) {
             return std::string_view(broken.what()).find(namedAs(file)) != std::string_view::npos;
         });
         return {namesOne ? kEndedNamingIt : kEndedNamingAnother, broken.what(), findNamed(broken.what())};
+    } catch (const UnmetExpectation& failure) {
+        std::set<std::string> found = findNamed("");
+        return {found.empty() ? kStuck : kPlayedOnWithoutIt, failure.what(), std::move(found)};
     } catch (const std::runtime_error& failure) {
         return {kStuck, failure.what(), findNamed("")};
     }
@@ -338,7 +350,8 @@ TEST(DamagedFileTest, EachEndsTheGameNamingItOrLetsPlayGoOn) {
         jobs, [](const Group& group) { return playDamaged(group); },
         [&](const Group& group, const Report& report) {
             ++runs;
-            const bool passes = report.ending == kPlayedOn || report.ending == kEndedNamingIt;
+            const bool passes =
+                report.ending == kPlayedOn || report.ending == kEndedNamingIt || report.ending == kPlayedOnWithoutIt;
             std::vector<std::string> rest;
             std::ranges::copy_if(group.files, std::back_inserter(rest),
                                  [&](const std::string& file) { return !passes || !report.found.contains(file); });
