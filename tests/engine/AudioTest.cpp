@@ -1,4 +1,7 @@
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -19,6 +22,7 @@
 #include "engine/audio/SoundDecoder.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Ogg.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/Wave.h"
 
 namespace pellora {
@@ -598,6 +602,15 @@ TEST_F(AudioTest, WhatADecodeThrowsEndsOnlyThatSound) {
     EXPECT_EQ(countLogged("heavy.ogg"), 1);
 }
 
+/// The most samples a sound may claim, in bytes of 16-bit samples, and the largest sound file.
+constexpr std::int64_t kMostDecodedBytes = std::int64_t{64} << 20;
+constexpr std::size_t kLargestFileBytes = std::size_t{16} << 20;
+
+/// Where the first page that begins past `at` begins.
+std::size_t findPageAfter(const std::string& file, std::size_t at) {
+    return file.find("OggS", at);
+}
+
 /// Sound files that no sound of the game can be, each with what is wrong with it.
 std::vector<std::pair<std::string, std::string>> makeOddSounds() {
     const std::string good = makeOgg(1, 1000);
@@ -605,23 +618,48 @@ std::vector<std::pair<std::string, std::string>> makeOddSounds() {
     std::mt19937 random(1);
     for (char& byte : noise) byte = static_cast<char>(random());
     const std::string twoSeconds = makeWave(2);
+    // Long enough to fill several pages: the first gives where the samples begin, the last where they end; a header
+    // that claims a length is damaged on such a file.
+    const std::string pages = makeOgg(10, 1000);
+    const std::size_t half = pages.size() / 2;
+    std::string zeroed = pages;
+    std::fill(zeroed.begin() + static_cast<std::ptrdiff_t>(half), zeroed.end(), '\0');
+    std::string flipped = pages;
+    flipped[half] = static_cast<char>(~flipped[half]);
+    std::string lost = pages;
+    const std::size_t lostAt = findPageAfter(pages, half);
+    lost.erase(lostAt, findPageAfter(pages, lostAt + 1) - lostAt);
+    constexpr std::uint32_t kMostFramesMono = kMostDecodedBytes / 2;
     return {
         {"a rate of 1", makeOgg(1, 1000, 44100, {.rate = 1})},
         {"a rate of 0", makeOgg(1, 1000, 44100, {.rate = 0})},
+        {"a rate just below 8 kHz", makeOgg(1, 1000, 44100, {.rate = 7999})},
+        {"a rate just above 192 kHz", makeOgg(1, 1000, 44100, {.rate = 192001})},
         {"a huge rate", makeOgg(1, 1000, 44100, {.rate = 0xffffffff})},
         {"no channels", makeOgg(1, 1000, 44100, {.channels = 0})},
         {"255 channels", makeOgg(1, 1000, 44100, {.channels = 255})},
-        // Long enough to fill several pages: the first gives where the samples begin, the last where they end.
         {"2^40 samples", makeOgg(10, 1000, 44100, {.lastSample = std::int64_t{1} << 40})},
+        {"300 s at 192 kHz in 8 channels, in a small file",
+         makeOgg(6, 1000, 44100, {.rate = 192000, .channels = 8, .lastSample = 300 * 192000})},
+        {"one sample more than a sound may decode to",
+         makeOgg(10, 1000, 44100, {.rate = 192000, .lastSample = kMostFramesMono + 1})},
         {"cut in its headers", good.substr(0, good.size() / 4)},
+        {"cut at a byte", pages.substr(0, half)},
+        {"cut where a page begins", pages.substr(0, findPageAfter(pages, half))},
+        {"zeros over its second half", zeroed},
+        {"a byte changed, its page's checksum wrong", flipped},
+        {"a page lost", lost},
+        {"bytes after its end", pages + "OggS"},
+        {"two files one after the other", good + good},
         {"empty", ""},
         {"random bytes", noise},
         {"a wave at 1 frame a second", makeWave(2, 0, 0, 1)},
+        {"a wave just below 8 kHz", makeWave(1, 0, 0, 7999)},
         {"a wave cut in its headers", twoSeconds.substr(0, 30)},
     };
 }
 
-TEST(SoundDecoderTest, OddHeadersAreRefusedBeforeAnySampleIsMade) {
+TEST(SoundDecoderTest, OddHeadersAndDamagedStreamsAreRefusedBeforeAnySampleIsMade) {
     for (const auto& [what, bytes] : makeOddSounds()) {
         EXPECT_EQ(measureSound(bytes), std::nullopt) << what;
         EXPECT_EQ(decodeSound(bytes, 44100, 2), std::nullopt) << what;
@@ -629,6 +667,79 @@ TEST(SoundDecoderTest, OddHeadersAreRefusedBeforeAnySampleIsMade) {
     const std::string good = makeOgg(1.5, 1000);
     EXPECT_DOUBLE_EQ(measureSound(good).value_or(0), 1.5);
     EXPECT_EQ(decodeSound(good, 48000, 2).value_or(Samples()).size(), 1.5 * 48000 * 2);
+}
+
+TEST(SoundDecoderTest, HeadersAtTheBoundsAreTakenAndADecodeMustGiveWhatTheyClaim) {
+    constexpr std::int64_t kMostFramesMono = kMostDecodedBytes / 2;
+    const struct {
+        const char* what;
+        std::string bytes;
+        double seconds;
+        bool decodes;
+    } cases[] = {
+        {"8 kHz", makeOgg(1, 1000, 44100, {.rate = 8000}), 44100.0 / 8000, true},
+        {"192 kHz", makeOgg(1, 1000, 44100, {.rate = 192000}), 44100.0 / 192000, true},
+        {"a wave at 8 kHz", makeWave(1, 0, 0, 8000), 1, true},
+        {"a wave at 192 kHz", makeWave(1, 0, 0, 192000), 1, true},
+        // What the headers claim is the most a sound may decode to, but the stream holds a second of it.
+        {"as many samples as a sound may decode to",
+         makeOgg(10, 1000, 44100, {.rate = 192000, .lastSample = kMostFramesMono}),
+         static_cast<double>(kMostFramesMono) / 192000, false},
+        {"a second more than the stream holds", makeOgg(10, 1000, 44100, {.lastSample = 11 * 44100}), 11, false},
+        // The last page may end the stream before its last packet does.
+        {"a sample fewer than the stream holds", makeOgg(10, 1000, 44100, {.lastSample = 10 * 44100 - 1}),
+         10 - 1.0 / 44100, true},
+    };
+    for (const auto& each : cases) {
+        EXPECT_DOUBLE_EQ(measureSound(each.bytes).value_or(0), each.seconds) << each.what;
+        EXPECT_EQ(decodeSound(each.bytes, 44100, 2).has_value(), each.decodes) << each.what;
+    }
+}
+
+/// A file of `size` bytes that begins with `bytes` and holds nothing else, mapped into memory without being read.
+class SparseFile {
+public:
+    SparseFile(const std::string& bytes, std::size_t size) {
+        const std::string path = folder_.write("large.ogg", bytes);
+        std::filesystem::resize_file(path, size);
+        const int file = ::open(path.c_str(), O_RDONLY);
+        data_ = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file, 0);
+        ::close(file);
+        size_ = size;
+    }
+    SparseFile(const SparseFile&) = delete;
+    SparseFile& operator=(const SparseFile&) = delete;
+    ~SparseFile() { ::munmap(data_, size_); }
+
+    std::string_view getBytes() const { return {static_cast<const char*>(data_), size_}; }
+    /// Pages of the file that have been read, past its first `from` bytes.
+    std::size_t countPagesReadFrom(std::size_t from) const {
+        const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+        const std::size_t first = (from + page - 1) / page;
+        std::vector<unsigned char> resident((size_ + page - 1) / page);
+        ::mincore(data_, size_, resident.data());
+        return static_cast<std::size_t>(std::count_if(resident.begin() + static_cast<std::ptrdiff_t>(first),
+                                                      resident.end(), [](unsigned char in) { return in & 1; }));
+    }
+
+private:
+    TempFolder folder_;
+    void* data_ = nullptr;
+    std::size_t size_ = 0;
+};
+
+TEST(SoundDecoderTest, AFileFarLargerThanAnySoundIsRefusedUnread) {
+    const std::string good = makeOgg(1, 1000);
+    for (const std::size_t size : {kLargestFileBytes + 1, std::size_t{1} << 32}) {
+        const SparseFile file(good, size);
+        EXPECT_EQ(measureSound(file.getBytes()), std::nullopt) << size;
+        EXPECT_EQ(decodeSound(file.getBytes(), 44100, 2), std::nullopt) << size;
+        EXPECT_EQ(file.countPagesReadFrom(good.size()), 0) << size;
+    }
+    // Just within the size, it is read, and refused as a stream followed by zeros.
+    const SparseFile file(good, kLargestFileBytes);
+    EXPECT_EQ(measureSound(file.getBytes()), std::nullopt);
+    EXPECT_GT(file.countPagesReadFrom(good.size()), 0);
 }
 
 TEST_F(AudioTest, OddSoundFilesAreReportedByNameAndTheGamePlaysOn) {
