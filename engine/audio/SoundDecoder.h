@@ -25,8 +25,10 @@ namespace pellora {
 using Samples = std::vector<std::int16_t>;
 using SharedSamples = std::shared_ptr<const Samples>;
 
-/// Asked before each chunk of a file is decoded, the first numbered 0: false gives the decode up.
+/// Asked before each chunk of a file is decoded, the first numbered 0, and before a length is read, as `kMeasuring`:
+/// false gives the work up.
 using GoOn = std::function<bool(int chunk)>;
+constexpr int kMeasuring = -1;
 
 /// How long an Ogg Vorbis or WAVE file plays, in seconds, read from its headers; nothing when it is not one, or its
 /// headers are odd.

@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -72,6 +73,17 @@ TEST_F(AudioTest, WithoutASoundCardASoundLastsItsLengthNotCountingPauses) {
     EXPECT_GT(audio_.play("pop.wav"), looping);
 }
 
+TEST_F(AudioTest, ACardThatCannotBeOpenedLeavesNoSoundSystemBehind) {
+    const std::string notAFolder = assets_.write("file", "");
+    // The disk driver starts, and then cannot make the file it would play into.
+    ASSERT_EQ(setenv("SDL_DISKAUDIOFILE", (notAFolder + "/sound.raw").c_str(), 1), 0);
+    for (const char* driver : {"none such", "disk"}) {
+        EXPECT_FALSE(openDeviceWith(driver)) << driver;
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << driver;
+    }
+    unsetenv("SDL_DISKAUDIOFILE");
+}
+
 TEST_F(AudioTest, TheMasterVolumeScalesWhatIsHeardAndKeepsOwnVolumes) {
     const int effect = audio_.play("pop.wav", false, 0.8f);
     const int music = audio_.play("tune.wav", true, 0.6f, true);
@@ -127,6 +139,16 @@ TEST_F(AudioTest, AMissingOrMalformedFileIsLoggedOnceAndItsIdIsHarmless) {
     }
 }
 
+/// Runs frames, as the card plays, until `done` holds; false if it does not within a few seconds.
+bool runFramesUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < 1000; ++i) {
+        if (done()) return true;
+        SDL_Delay(5);
+        Director::instance().runFrame(false);
+    }
+    return false;
+}
+
 /// Keeps every sample that the card is sent from its start to its end, and counts the buffers.
 class Recording {
 public:
@@ -138,15 +160,10 @@ public:
 
     /// Waits, while frames run, for the last sample kept to be near `level`.
     bool reaches(int level) {
-        for (int i = 0; i < 1000; ++i) {
-            {
-                const std::scoped_lock lock(mutex_);
-                if (!samples_.empty() && std::abs(samples_.back() - level) < 50) return true;
-            }
-            SDL_Delay(5);
-            Director::instance().runFrame(false);
-        }
-        return false;
+        return runFramesUntil([&] {
+            const std::scoped_lock lock(mutex_);
+            return !samples_.empty() && std::abs(samples_.back() - level) < 50;
+        });
     }
 
     /// The largest change from one sample to the next of the same channel.
@@ -174,14 +191,10 @@ public:
             until =
                 samples_.size() + static_cast<std::size_t>(seconds * static_cast<double>(channels_) / frameSeconds_);
         }
-        for (int i = 0; i < 1000; ++i) {
-            {
-                const std::scoped_lock lock(mutex_);
-                if (samples_.size() >= until) return;
-            }
-            SDL_Delay(5);
-            Director::instance().runFrame(false);
-        }
+        runFramesUntil([&] {
+            const std::scoped_lock lock(mutex_);
+            return samples_.size() >= until;
+        });
     }
 
     int last() {
@@ -196,15 +209,10 @@ public:
             const std::scoped_lock lock(mutex_);
             until = buffers_ + count;
         }
-        for (int i = 0; i < 1000; ++i) {
-            {
-                const std::scoped_lock lock(mutex_);
-                if (buffers_ >= until) return true;
-            }
-            SDL_Delay(5);
-            Director::instance().runFrame(false);
-        }
-        return false;
+        return runFramesUntil([&] {
+            const std::scoped_lock lock(mutex_);
+            return buffers_ >= until;
+        });
     }
 
 private:
@@ -343,8 +351,9 @@ TEST_F(AudioTest, APileUpOfLoudSoundsStaysUnderFullScaleAndOneAloneIsUntouched) 
     EXPECT_GT(pileUp.loudest(), kMusicLevel + kEffectLevel / 2);
 }
 
-/// Sees what the decoding threads do, file by file, and can hold one decode still at one of its chunks until it is
-/// let go or given up. Made after the card is opened; it closes the card as it ends, so that no decode still sees it.
+/// Sees what the decoding threads and the length thread do, file by file, and can hold one decode or length read still
+/// at one of its chunks (`kMeasuring` for the length) until it is let go or given up. Made after the card is opened; it
+/// closes the card as it ends, so that no decode still sees it.
 class DecodeLatch {
 public:
     DecodeLatch() {
@@ -360,10 +369,12 @@ public:
     DecodeLatch(const DecodeLatch&) = delete;
     DecodeLatch& operator=(const DecodeLatch&) = delete;
 
-    void holdAt(const std::string& file, int chunk) {
+    /// With `pastGivingUp`, a decode given up is held on until it is let go, as a slow one would be.
+    void holdAt(const std::string& file, int chunk, bool pastGivingUp = false) {
         const std::scoped_lock lock(mutex_);
         held_ = file;
         heldChunk_ = chunk;
+        isHeldPastGivingUp_ = pastGivingUp;
     }
     /// Throws what an allocation too large throws, on the decoding thread, as the file's decode begins.
     void failOn(const std::string& file) {
@@ -373,15 +384,10 @@ public:
 
     /// Runs frames until the decode is held; false if it never comes.
     bool isReached() {
-        for (int i = 0; i < 1000; ++i) {
-            {
-                const std::scoped_lock lock(mutex_);
-                if (isHolding_) return true;
-            }
-            SDL_Delay(5);
-            Director::instance().runFrame(false);
-        }
-        return false;
+        return runFramesUntil([this] {
+            const std::scoped_lock lock(mutex_);
+            return isHolding_;
+        });
     }
     void letGo() {
         {
@@ -406,6 +412,11 @@ public:
         const std::scoped_lock lock(mutex_);
         return begun_;
     }
+    /// The files whose lengths have begun to be read, in turn.
+    std::vector<std::string> getMeasured() {
+        const std::scoped_lock lock(mutex_);
+        return measured_;
+    }
     /// Chunks of the held file decoded after the one it was held at.
     int countChunksAfterHold() {
         const std::scoped_lock lock(mutex_);
@@ -422,13 +433,16 @@ private:
 
     void seeChunk(const std::string& file, int chunk, const std::stop_token& stop) {
         std::unique_lock lock(mutex_);
+        if (chunk == kMeasuring) measured_.push_back(file);
         if (chunk == 0) begun_.push_back(file);
-        if (file == failing_) throw std::bad_alloc();
+        if (chunk == 0 && file == failing_) throw std::bad_alloc();
         if (file != held_) return;
         if (chunk > heldChunk_ && wasHeld_) ++chunksAfterHold_;
         if (chunk != heldChunk_ || wasHeld_) return;
         wasHeld_ = isHolding_ = true;
-        changed_.wait_for(lock, stop, kLongestHold, [this] { return isLetGo_; });
+        const auto isLetGo = [this] { return isLetGo_; };
+        isHeldPastGivingUp_ ? changed_.wait_for(lock, kLongestHold, isLetGo)
+                            : changed_.wait_for(lock, stop, kLongestHold, isLetGo);
         isGivenUp_ = stop.stop_requested();
         isHolding_ = false;
         lock.unlock();
@@ -440,6 +454,7 @@ private:
     std::condition_variable_any changed_;
     std::string held_;
     int heldChunk_ = 0;
+    bool isHeldPastGivingUp_ = false;
     std::string failing_;
     bool wasHeld_ = false;
     bool isHolding_ = false;
@@ -447,6 +462,7 @@ private:
     bool isGivenUp_ = false;
     int chunksAfterHold_ = 0;
     std::vector<std::string> begun_;
+    std::vector<std::string> measured_;
 };
 
 TEST_F(AudioTest, DecodingLongFilesNeverHoldsUpTheCard) {
@@ -490,6 +506,38 @@ TEST_F(AudioTest, ADecodeThatNobodyWaitsForIsGivenUp) {
     }
 }
 
+TEST_F(AudioTest, ATrackStoppedWhileItIsDecodedAndPlayedAgainIsHeard) {
+    ASSERT_TRUE(openDeviceWith("dummy"));
+    DecodeLatch latch;
+    assets_.write("track.ogg", makeOgg(16, 4000, 22050));
+    latch.holdAt("track.ogg", 1, true);
+    const int first = audio_.play("track.ogg");
+    ASSERT_TRUE(latch.isReached());
+    audio_.stop(first);
+    // Wanted again before the decode given up has ended: what it made is not this one's.
+    audio_.play("track.ogg");
+    latch.letGo();
+    EXPECT_TRUE(latch.wasGivenUp());
+    EXPECT_TRUE(hears(4000));
+    EXPECT_EQ(latch.countDecodes("track.ogg"), 2);
+    EXPECT_EQ(countLogged("track.ogg"), 0);
+}
+
+TEST_F(AudioTest, ATrackPlayedTwiceIsStillDecodedWhenTheFirstIsStopped) {
+    ASSERT_TRUE(openDeviceWith("dummy"));
+    DecodeLatch latch;
+    assets_.write("track.ogg", makeOgg(16, 4000, 22050));
+    latch.holdAt("track.ogg", 1);
+    const int first = audio_.play("track.ogg");
+    ASSERT_TRUE(latch.isReached());
+    audio_.play("track.ogg");
+    audio_.stop(first);
+    latch.letGo();
+    EXPECT_FALSE(latch.wasGivenUp());
+    EXPECT_TRUE(hears(4000));
+    EXPECT_EQ(latch.countDecodes("track.ogg"), 1);
+}
+
 TEST_F(AudioTest, AFileIsDecodedOnceAtATimeAndOnlyEffectsAreKept) {
     ASSERT_TRUE(openDeviceWith("dummy"));
     DecodeLatch latch;
@@ -530,6 +578,18 @@ TEST_F(AudioTest, ATappedSoundGoesBeforeThePreloads) {
     step();
     for (int i = 0; i < 1000 && latch.getBegun().size() < 4; ++i) SDL_Delay(5);
     EXPECT_EQ(latch.getBegun(), (std::vector<std::string>{"first.wav", "tapped.wav", "second.wav", "third.wav"}));
+}
+
+TEST_F(AudioTest, APreloadedSoundPlayedBeforeItIsMeasuredGoesBeforeTheOtherPreloads) {
+    DecodeLatch latch;
+    for (const char* file : {"first.wav", "second.wav", "third.wav"}) assets_.write(file, makeWave(1));
+    latch.holdAt("first.wav", kMeasuring);
+    for (const char* file : {"first.wav", "second.wav", "third.wav"}) audio_.preload(file);
+    ASSERT_TRUE(latch.isReached());
+    audio_.play("third.wav");
+    latch.letGo();
+    audio_.waitUntilMeasured();
+    EXPECT_EQ(latch.getMeasured(), (std::vector<std::string>{"first.wav", "third.wav", "second.wav"}));
 }
 
 TEST_F(AudioTest, ASoundPausedWhileItIsDecodedStaysPausedUntilResumed) {
@@ -598,6 +658,8 @@ TEST_F(AudioTest, WhatADecodeThrowsEndsOnlyThatSound) {
     latch.failOn("heavy.ogg");
     audio_.play("heavy.ogg");
     audio_.play("hum.wav", true);
+    // The hum may be decoded before the throwing file, which is then reported a frame later.
+    EXPECT_TRUE(runFramesUntil([this] { return countLogged("heavy.ogg") > 0; }));
     EXPECT_TRUE(hears(1000));
     EXPECT_EQ(countLogged("heavy.ogg"), 1);
 }
