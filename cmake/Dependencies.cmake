@@ -1,7 +1,7 @@
 # Everything comes from the system; scripts/packages.txt names the Debian packages.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
-pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET vorbisfile)
+pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET vorbisfile ogg)  # ogg, for walking a file's pages
 pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)  # for the tests' sound files
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(DEFLATE REQUIRED IMPORTED_TARGET libdeflate)

@@ -15,7 +15,8 @@ namespace {
 
 constexpr char kTakeMeasured[] = "takeMeasured";
 
-std::optional<LoadedSound> measure(std::string_view bytes, const GoOn&) {
+std::optional<LoadedSound> measure(std::string_view bytes, const GoOn& goOn) {
+    if (goOn && !goOn(kMeasuring)) return std::nullopt;
     const std::optional<double> seconds = measureSound(bytes);
     return seconds ? std::optional(LoadedSound{*seconds, nullptr}) : std::nullopt;
 }

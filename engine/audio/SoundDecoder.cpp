@@ -7,7 +7,6 @@
 #include <atomic>
 #include <cstring>
 #include <exception>
-#include <span>
 
 #include "engine/core/Files.h"
 
@@ -20,6 +19,14 @@ constexpr int kLowestRate = 8000;
 constexpr int kHighestRate = 192000;
 constexpr int kMostChannels = 8;
 constexpr double kLongestSeconds = 300;
+/// The game's longest track decodes to about 11 MB; a file that claims more samples than this is damaged, and no decode
+/// grows beyond it.
+constexpr std::size_t kMostDecodedBytes = std::size_t{64} << 20;
+/// The largest sound file the game installs has about 1 MB: one far larger is refused before any of it is read, so
+/// that no search through it (libvorbisfile's for the last page, say) runs on.
+constexpr std::size_t kLargestFileBytes = std::size_t{16} << 20;
+/// Bytes of a file handed at a time to the check of its pages.
+constexpr std::size_t kPageCheckBytes = 65536;
 /// Bytes asked of the decoder at a time, between which a decode can be given up.
 constexpr int kChunkBytes = 16384;
 constexpr int kWordSize = 2;
@@ -36,7 +43,7 @@ struct Format {
 
     bool isSane() const {
         return rate >= kLowestRate && rate <= kHighestRate && channels >= 1 && channels <= kMostChannels &&
-               frames > 0 && static_cast<double>(frames) <= kLongestSeconds * rate;
+               frames > 0 && static_cast<double>(frames) <= kLongestSeconds * rate && countBytes() <= kMostDecodedBytes;
     }
     std::size_t countBytes() const {
         return static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels) * SDL_AUDIO_BITSIZE(format) / 8;
@@ -48,6 +55,49 @@ struct Decoded {
     Format format;
     std::vector<Uint8> bytes;
 };
+
+/// The pages of an Ogg stream, one after another as a whole file holds them.
+class PageWalk {
+public:
+    /// False when the page is out of sequence.
+    bool take(const ogg_page& page) {
+        const bool follows = !nextPage_ || ogg_page_pageno(&page) == *nextPage_;
+        nextPage_ = ogg_page_pageno(&page) + 1;
+        isEnded_ = ogg_page_eos(&page) != 0;
+        return follows;
+    }
+    bool isEnded() const { return isEnded_; }
+
+private:
+    std::optional<long> nextPage_;
+    bool isEnded_ = false;
+};
+
+/// True when every byte of an Ogg file belongs to a page whose checksum holds, all in sequence, the last one ending it.
+/// libvorbisfile plays what it finds of a file cut anywhere, overwritten in part or with a page lost, and says nothing
+/// of it; such a file is not whole.
+bool isWholeStream(std::string_view bytes) {
+    ogg_sync_state sync;
+    ogg_sync_init(&sync);
+    PageWalk walk;
+    std::size_t given = 0;
+    std::size_t paged = 0;
+    bool isWhole = true;
+    while (isWhole && given < bytes.size()) {
+        const std::size_t part = std::min(kPageCheckBytes, bytes.size() - given);
+        std::memcpy(ogg_sync_buffer(&sync, static_cast<long>(part)), bytes.data() + given, part);
+        ogg_sync_wrote(&sync, static_cast<long>(part));
+        given += part;
+        ogg_page page;
+        // A negative count is of bytes skipped that are no page, or of a page whose checksum fails.
+        for (long found = 0; isWhole && (found = ogg_sync_pageseek(&sync, &page)) != 0;) {
+            isWhole = found > 0 && walk.take(page);
+            paged += static_cast<std::size_t>(std::max(found, 0L));
+        }
+    }
+    ogg_sync_clear(&sync);
+    return isWhole && walk.isEnded() && paged == bytes.size();
+}
 
 /// The file's bytes as the decoder reads them.
 struct OggSource {
@@ -80,6 +130,7 @@ long tellOgg(void* source) {
 class OggFile {
 public:
     explicit OggFile(std::string_view bytes) : source_{bytes} {
+        if (!isWholeStream(bytes)) return;
         isOpen_ = ov_open_callbacks(&source_, &file_, nullptr, 0, {readOgg, seekOgg, nullptr, tellOgg}) == 0;
         if (!isOpen_) return;
         const vorbis_info* info = ov_info(&file_, -1);
@@ -97,19 +148,27 @@ public:
 
     std::optional<Format> getFormat() const { return format_ && format_->isSane() ? format_ : std::nullopt; }
 
-    /// Fills `bytes` as far as the stream goes; false when it is damaged or given up.
-    bool read(std::span<Uint8> bytes, std::size_t& filled, const GoOn& goOn) {
-        for (int chunk = 0; filled < bytes.size(); ++chunk) {
-            if (goOn && !goOn(chunk)) return false;
+    /// The stream's samples, decoded into a buffer that grows with them: nothing when the stream is damaged, or its
+    /// samples are more or fewer than its headers said, or `goOn` gave it up.
+    std::optional<std::vector<Uint8>> read(const GoOn& goOn) {
+        const std::size_t claimed = format_->countBytes();
+        std::vector<Uint8> bytes;
+        for (int chunk = 0;; ++chunk) {
+            if (goOn && !goOn(chunk)) return std::nullopt;
+            // Never more than a chunk past the claim, which the format has kept within the budget: reading stops as
+            // soon as a stream turns out longer than it says.
+            const std::size_t filled = bytes.size();
+            bytes.resize(filled + kChunkBytes);
             int section = 0;
-            const int wanted = static_cast<int>(std::min<std::size_t>(kChunkBytes, bytes.size() - filled));
-            const long read = ov_read(&file_, reinterpret_cast<char*>(bytes.data() + filled), wanted,
-                                      SDL_BYTEORDER == SDL_BIG_ENDIAN, kWordSize, kSigned, &section);
-            if (read == 0) break;
-            if (read < 0 && read != OV_HOLE) return false;
-            filled += static_cast<std::size_t>(std::max(read, 0L));
+            const long read =
+                ov_read(&file_, reinterpret_cast<char*>(bytes.data() + filled), static_cast<int>(bytes.size() - filled),
+                        SDL_BYTEORDER == SDL_BIG_ENDIAN, kWordSize, kSigned, &section);
+            if (read < 0) return std::nullopt;
+            bytes.resize(filled + static_cast<std::size_t>(read));
+            if (read == 0 || bytes.size() > claimed) break;
         }
-        return filled > 0;
+        if (bytes.size() != claimed) return std::nullopt;
+        return bytes;
     }
 
 private:
@@ -137,6 +196,10 @@ bool isWave(std::string_view bytes) {
     return bytes.starts_with("RIFF");
 }
 
+bool isTooLarge(std::string_view bytes) {
+    return bytes.size() > kLargestFileBytes;
+}
+
 /// Brings the file's samples to the card's format in place; `bytes` has room for what that makes.
 std::optional<Samples> convert(std::vector<Uint8>& bytes, std::size_t filled, SDL_AudioCVT& conversion) {
     conversion.len = static_cast<int>(filled);
@@ -158,11 +221,11 @@ std::optional<Samples> decodeOgg(std::string_view bytes, int rate, int channels,
     const std::optional<Format> format = file.getFormat();
     SDL_AudioCVT conversion;
     if (!format || !buildConversion(conversion, *format, rate, channels)) return std::nullopt;
-    const std::size_t length = format->countBytes();
-    std::vector<Uint8> buffer(length * static_cast<std::size_t>(std::max(conversion.len_mult, 1)));
-    std::size_t filled = 0;
-    if (!file.read(std::span(buffer).first(length), filled, goOn)) return std::nullopt;
-    return convert(buffer, filled, conversion);
+    std::optional<std::vector<Uint8>> decoded = file.read(goOn);
+    if (!decoded) return std::nullopt;
+    const std::size_t filled = decoded->size();
+    decoded->resize(filled * static_cast<std::size_t>(std::max(conversion.len_mult, 1)));
+    return convert(*decoded, filled, conversion);
 }
 
 std::optional<Samples> decodeWave(std::string_view bytes, int rate, int channels, const GoOn& goOn) {
@@ -178,6 +241,7 @@ std::optional<Samples> decodeWave(std::string_view bytes, int rate, int channels
 }  // namespace
 
 std::optional<double> measureSound(std::string_view bytes) {
+    if (isTooLarge(bytes)) return std::nullopt;
     if (isWave(bytes)) {
         const std::optional<Decoded> decoded = loadWave(bytes);
         return decoded ? std::optional(decoded->format.seconds()) : std::nullopt;
@@ -187,6 +251,7 @@ std::optional<double> measureSound(std::string_view bytes) {
 }
 
 std::optional<Samples> decodeSound(std::string_view bytes, int rate, int channels, const GoOn& goOn) {
+    if (isTooLarge(bytes)) return std::nullopt;
     return isWave(bytes) ? decodeWave(bytes, rate, channels, goOn) : decodeOgg(bytes, rate, channels, goOn);
 }
 

@@ -1,6 +1,8 @@
 // Turns sound files into samples that the card takes as they are, on threads that never hold the mixing thread up.
 // A file whose headers give a rate, a channel count or a length that no sound of the game has is damaged, and is
-// refused before anything is made for its samples.
+// refused before anything is made for its samples; so is a file far larger than any sound, and an Ogg stream that is
+// not whole: cut, overwritten in part, a page lost, or bytes after its end. A decode gives exactly the samples that
+// the headers claim, or nothing.
 #pragma once
 
 #include <condition_variable>
@@ -23,15 +25,17 @@ namespace pellora {
 using Samples = std::vector<std::int16_t>;
 using SharedSamples = std::shared_ptr<const Samples>;
 
-/// Asked before each chunk of a file is decoded, the first numbered 0: false gives the decode up.
+/// Asked before each chunk of a file is decoded, the first numbered 0, and before a length is read, as `kMeasuring`:
+/// false gives the work up.
 using GoOn = std::function<bool(int chunk)>;
+constexpr int kMeasuring = -1;
 
 /// How long an Ogg Vorbis or WAVE file plays, in seconds, read from its headers; nothing when it is not one, or its
 /// headers are odd.
 std::optional<double> measureSound(std::string_view bytes);
 
 /// The file's samples with `channels` to a frame at `rate` frames a second; nothing when it cannot be decoded, its
-/// headers are odd, or `goOn` gave it up.
+/// headers are odd, it holds more or fewer samples than they claim, or `goOn` gave it up.
 std::optional<Samples> decodeSound(std::string_view bytes, int rate, int channels, const GoOn& goOn = {});
 
 /// What a file became on a loading thread: its length, and its samples when they were asked for.

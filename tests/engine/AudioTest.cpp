@@ -1,4 +1,7 @@
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -6,6 +9,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -19,6 +23,7 @@
 #include "engine/audio/SoundDecoder.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Ogg.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/Wave.h"
 
 namespace pellora {
@@ -66,6 +71,17 @@ TEST_F(AudioTest, WithoutASoundCardASoundLastsItsLengthNotCountingPauses) {
     EXPECT_EQ(audio_.getState(paused), AudioState::Unknown);
     EXPECT_EQ(audio_.getState(looping), AudioState::Paused);
     EXPECT_GT(audio_.play("pop.wav"), looping);
+}
+
+TEST_F(AudioTest, ACardThatCannotBeOpenedLeavesNoSoundSystemBehind) {
+    const std::string notAFolder = assets_.write("file", "");
+    // The disk driver starts, and then cannot make the file it would play into.
+    ASSERT_EQ(setenv("SDL_DISKAUDIOFILE", (notAFolder + "/sound.raw").c_str(), 1), 0);
+    for (const char* driver : {"none such", "disk"}) {
+        EXPECT_FALSE(openDeviceWith(driver)) << driver;
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << driver;
+    }
+    unsetenv("SDL_DISKAUDIOFILE");
 }
 
 TEST_F(AudioTest, TheMasterVolumeScalesWhatIsHeardAndKeepsOwnVolumes) {
@@ -123,6 +139,16 @@ TEST_F(AudioTest, AMissingOrMalformedFileIsLoggedOnceAndItsIdIsHarmless) {
     }
 }
 
+/// Runs frames, as the card plays, until `done` holds; false if it does not within a few seconds.
+bool runFramesUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < 1000; ++i) {
+        if (done()) return true;
+        SDL_Delay(5);
+        Director::instance().runFrame(false);
+    }
+    return false;
+}
+
 /// Keeps every sample that the card is sent from its start to its end, and counts the buffers.
 class Recording {
 public:
@@ -134,15 +160,10 @@ public:
 
     /// Waits, while frames run, for the last sample kept to be near `level`.
     bool reaches(int level) {
-        for (int i = 0; i < 1000; ++i) {
-            {
-                const std::scoped_lock lock(mutex_);
-                if (!samples_.empty() && std::abs(samples_.back() - level) < 50) return true;
-            }
-            SDL_Delay(5);
-            Director::instance().runFrame(false);
-        }
-        return false;
+        return runFramesUntil([&] {
+            const std::scoped_lock lock(mutex_);
+            return !samples_.empty() && std::abs(samples_.back() - level) < 50;
+        });
     }
 
     /// The largest change from one sample to the next of the same channel.
@@ -170,14 +191,10 @@ public:
             until =
                 samples_.size() + static_cast<std::size_t>(seconds * static_cast<double>(channels_) / frameSeconds_);
         }
-        for (int i = 0; i < 1000; ++i) {
-            {
-                const std::scoped_lock lock(mutex_);
-                if (samples_.size() >= until) return;
-            }
-            SDL_Delay(5);
-            Director::instance().runFrame(false);
-        }
+        runFramesUntil([&] {
+            const std::scoped_lock lock(mutex_);
+            return samples_.size() >= until;
+        });
     }
 
     int last() {
@@ -192,15 +209,10 @@ public:
             const std::scoped_lock lock(mutex_);
             until = buffers_ + count;
         }
-        for (int i = 0; i < 1000; ++i) {
-            {
-                const std::scoped_lock lock(mutex_);
-                if (buffers_ >= until) return true;
-            }
-            SDL_Delay(5);
-            Director::instance().runFrame(false);
-        }
-        return false;
+        return runFramesUntil([&] {
+            const std::scoped_lock lock(mutex_);
+            return buffers_ >= until;
+        });
     }
 
 private:
@@ -339,8 +351,9 @@ TEST_F(AudioTest, APileUpOfLoudSoundsStaysUnderFullScaleAndOneAloneIsUntouched) 
     EXPECT_GT(pileUp.loudest(), kMusicLevel + kEffectLevel / 2);
 }
 
-/// Sees what the decoding threads do, file by file, and can hold one decode still at one of its chunks until it is
-/// let go or given up. Made after the card is opened; it closes the card as it ends, so that no decode still sees it.
+/// Sees what the decoding threads and the length thread do, file by file, and can hold one decode or length read still
+/// at one of its chunks (`kMeasuring` for the length) until it is let go or given up. Made after the card is opened; it
+/// closes the card as it ends, so that no decode still sees it.
 class DecodeLatch {
 public:
     DecodeLatch() {
@@ -356,10 +369,12 @@ public:
     DecodeLatch(const DecodeLatch&) = delete;
     DecodeLatch& operator=(const DecodeLatch&) = delete;
 
-    void holdAt(const std::string& file, int chunk) {
+    /// With `pastGivingUp`, a decode given up is held on until it is let go, as a slow one would be.
+    void holdAt(const std::string& file, int chunk, bool pastGivingUp = false) {
         const std::scoped_lock lock(mutex_);
         held_ = file;
         heldChunk_ = chunk;
+        isHeldPastGivingUp_ = pastGivingUp;
     }
     /// Throws what an allocation too large throws, on the decoding thread, as the file's decode begins.
     void failOn(const std::string& file) {
@@ -369,15 +384,10 @@ public:
 
     /// Runs frames until the decode is held; false if it never comes.
     bool isReached() {
-        for (int i = 0; i < 1000; ++i) {
-            {
-                const std::scoped_lock lock(mutex_);
-                if (isHolding_) return true;
-            }
-            SDL_Delay(5);
-            Director::instance().runFrame(false);
-        }
-        return false;
+        return runFramesUntil([this] {
+            const std::scoped_lock lock(mutex_);
+            return isHolding_;
+        });
     }
     void letGo() {
         {
@@ -402,6 +412,11 @@ public:
         const std::scoped_lock lock(mutex_);
         return begun_;
     }
+    /// The files whose lengths have begun to be read, in turn.
+    std::vector<std::string> getMeasured() {
+        const std::scoped_lock lock(mutex_);
+        return measured_;
+    }
     /// Chunks of the held file decoded after the one it was held at.
     int countChunksAfterHold() {
         const std::scoped_lock lock(mutex_);
@@ -418,13 +433,16 @@ private:
 
     void seeChunk(const std::string& file, int chunk, const std::stop_token& stop) {
         std::unique_lock lock(mutex_);
+        if (chunk == kMeasuring) measured_.push_back(file);
         if (chunk == 0) begun_.push_back(file);
-        if (file == failing_) throw std::bad_alloc();
+        if (chunk == 0 && file == failing_) throw std::bad_alloc();
         if (file != held_) return;
         if (chunk > heldChunk_ && wasHeld_) ++chunksAfterHold_;
         if (chunk != heldChunk_ || wasHeld_) return;
         wasHeld_ = isHolding_ = true;
-        changed_.wait_for(lock, stop, kLongestHold, [this] { return isLetGo_; });
+        const auto isLetGo = [this] { return isLetGo_; };
+        isHeldPastGivingUp_ ? changed_.wait_for(lock, kLongestHold, isLetGo)
+                            : changed_.wait_for(lock, stop, kLongestHold, isLetGo);
         isGivenUp_ = stop.stop_requested();
         isHolding_ = false;
         lock.unlock();
@@ -436,6 +454,7 @@ private:
     std::condition_variable_any changed_;
     std::string held_;
     int heldChunk_ = 0;
+    bool isHeldPastGivingUp_ = false;
     std::string failing_;
     bool wasHeld_ = false;
     bool isHolding_ = false;
@@ -443,6 +462,7 @@ private:
     bool isGivenUp_ = false;
     int chunksAfterHold_ = 0;
     std::vector<std::string> begun_;
+    std::vector<std::string> measured_;
 };
 
 TEST_F(AudioTest, DecodingLongFilesNeverHoldsUpTheCard) {
@@ -486,6 +506,38 @@ TEST_F(AudioTest, ADecodeThatNobodyWaitsForIsGivenUp) {
     }
 }
 
+TEST_F(AudioTest, ATrackStoppedWhileItIsDecodedAndPlayedAgainIsHeard) {
+    ASSERT_TRUE(openDeviceWith("dummy"));
+    DecodeLatch latch;
+    assets_.write("track.ogg", makeOgg(16, 4000, 22050));
+    latch.holdAt("track.ogg", 1, true);
+    const int first = audio_.play("track.ogg");
+    ASSERT_TRUE(latch.isReached());
+    audio_.stop(first);
+    // Wanted again before the decode given up has ended: what it made is not this one's.
+    audio_.play("track.ogg");
+    latch.letGo();
+    EXPECT_TRUE(latch.wasGivenUp());
+    EXPECT_TRUE(hears(4000));
+    EXPECT_EQ(latch.countDecodes("track.ogg"), 2);
+    EXPECT_EQ(countLogged("track.ogg"), 0);
+}
+
+TEST_F(AudioTest, ATrackPlayedTwiceIsStillDecodedWhenTheFirstIsStopped) {
+    ASSERT_TRUE(openDeviceWith("dummy"));
+    DecodeLatch latch;
+    assets_.write("track.ogg", makeOgg(16, 4000, 22050));
+    latch.holdAt("track.ogg", 1);
+    const int first = audio_.play("track.ogg");
+    ASSERT_TRUE(latch.isReached());
+    audio_.play("track.ogg");
+    audio_.stop(first);
+    latch.letGo();
+    EXPECT_FALSE(latch.wasGivenUp());
+    EXPECT_TRUE(hears(4000));
+    EXPECT_EQ(latch.countDecodes("track.ogg"), 1);
+}
+
 TEST_F(AudioTest, AFileIsDecodedOnceAtATimeAndOnlyEffectsAreKept) {
     ASSERT_TRUE(openDeviceWith("dummy"));
     DecodeLatch latch;
@@ -526,6 +578,18 @@ TEST_F(AudioTest, ATappedSoundGoesBeforeThePreloads) {
     step();
     for (int i = 0; i < 1000 && latch.getBegun().size() < 4; ++i) SDL_Delay(5);
     EXPECT_EQ(latch.getBegun(), (std::vector<std::string>{"first.wav", "tapped.wav", "second.wav", "third.wav"}));
+}
+
+TEST_F(AudioTest, APreloadedSoundPlayedBeforeItIsMeasuredGoesBeforeTheOtherPreloads) {
+    DecodeLatch latch;
+    for (const char* file : {"first.wav", "second.wav", "third.wav"}) assets_.write(file, makeWave(1));
+    latch.holdAt("first.wav", kMeasuring);
+    for (const char* file : {"first.wav", "second.wav", "third.wav"}) audio_.preload(file);
+    ASSERT_TRUE(latch.isReached());
+    audio_.play("third.wav");
+    latch.letGo();
+    audio_.waitUntilMeasured();
+    EXPECT_EQ(latch.getMeasured(), (std::vector<std::string>{"first.wav", "third.wav", "second.wav"}));
 }
 
 TEST_F(AudioTest, ASoundPausedWhileItIsDecodedStaysPausedUntilResumed) {
@@ -594,8 +658,19 @@ TEST_F(AudioTest, WhatADecodeThrowsEndsOnlyThatSound) {
     latch.failOn("heavy.ogg");
     audio_.play("heavy.ogg");
     audio_.play("hum.wav", true);
+    // The hum may be decoded before the throwing file, which is then reported a frame later.
+    EXPECT_TRUE(runFramesUntil([this] { return countLogged("heavy.ogg") > 0; }));
     EXPECT_TRUE(hears(1000));
     EXPECT_EQ(countLogged("heavy.ogg"), 1);
+}
+
+/// The most samples a sound may claim, in bytes of 16-bit samples, and the largest sound file.
+constexpr std::int64_t kMostDecodedBytes = std::int64_t{64} << 20;
+constexpr std::size_t kLargestFileBytes = std::size_t{16} << 20;
+
+/// Where the first page that begins past `at` begins.
+std::size_t findPageAfter(const std::string& file, std::size_t at) {
+    return file.find("OggS", at);
 }
 
 /// Sound files that no sound of the game can be, each with what is wrong with it.
@@ -605,23 +680,48 @@ std::vector<std::pair<std::string, std::string>> makeOddSounds() {
     std::mt19937 random(1);
     for (char& byte : noise) byte = static_cast<char>(random());
     const std::string twoSeconds = makeWave(2);
+    // Long enough to fill several pages: the first gives where the samples begin, the last where they end; a header
+    // that claims a length is damaged on such a file.
+    const std::string pages = makeOgg(10, 1000);
+    const std::size_t half = pages.size() / 2;
+    std::string zeroed = pages;
+    std::fill(zeroed.begin() + static_cast<std::ptrdiff_t>(half), zeroed.end(), '\0');
+    std::string flipped = pages;
+    flipped[half] = static_cast<char>(~flipped[half]);
+    std::string lost = pages;
+    const std::size_t lostAt = findPageAfter(pages, half);
+    lost.erase(lostAt, findPageAfter(pages, lostAt + 1) - lostAt);
+    constexpr std::uint32_t kMostFramesMono = kMostDecodedBytes / 2;
     return {
         {"a rate of 1", makeOgg(1, 1000, 44100, {.rate = 1})},
         {"a rate of 0", makeOgg(1, 1000, 44100, {.rate = 0})},
+        {"a rate just below 8 kHz", makeOgg(1, 1000, 44100, {.rate = 7999})},
+        {"a rate just above 192 kHz", makeOgg(1, 1000, 44100, {.rate = 192001})},
         {"a huge rate", makeOgg(1, 1000, 44100, {.rate = 0xffffffff})},
         {"no channels", makeOgg(1, 1000, 44100, {.channels = 0})},
         {"255 channels", makeOgg(1, 1000, 44100, {.channels = 255})},
-        // Long enough to fill several pages: the first gives where the samples begin, the last where they end.
         {"2^40 samples", makeOgg(10, 1000, 44100, {.lastSample = std::int64_t{1} << 40})},
+        {"300 s at 192 kHz in 8 channels, in a small file",
+         makeOgg(6, 1000, 44100, {.rate = 192000, .channels = 8, .lastSample = 300 * 192000})},
+        {"one sample more than a sound may decode to",
+         makeOgg(10, 1000, 44100, {.rate = 192000, .lastSample = kMostFramesMono + 1})},
         {"cut in its headers", good.substr(0, good.size() / 4)},
+        {"cut at a byte", pages.substr(0, half)},
+        {"cut where a page begins", pages.substr(0, findPageAfter(pages, half))},
+        {"zeros over its second half", zeroed},
+        {"a byte changed, its page's checksum wrong", flipped},
+        {"a page lost", lost},
+        {"bytes after its end", pages + "OggS"},
+        {"two files one after the other", good + good},
         {"empty", ""},
         {"random bytes", noise},
         {"a wave at 1 frame a second", makeWave(2, 0, 0, 1)},
+        {"a wave just below 8 kHz", makeWave(1, 0, 0, 7999)},
         {"a wave cut in its headers", twoSeconds.substr(0, 30)},
     };
 }
 
-TEST(SoundDecoderTest, OddHeadersAreRefusedBeforeAnySampleIsMade) {
+TEST(SoundDecoderTest, OddHeadersAndDamagedStreamsAreRefusedBeforeAnySampleIsMade) {
     for (const auto& [what, bytes] : makeOddSounds()) {
         EXPECT_EQ(measureSound(bytes), std::nullopt) << what;
         EXPECT_EQ(decodeSound(bytes, 44100, 2), std::nullopt) << what;
@@ -629,6 +729,79 @@ TEST(SoundDecoderTest, OddHeadersAreRefusedBeforeAnySampleIsMade) {
     const std::string good = makeOgg(1.5, 1000);
     EXPECT_DOUBLE_EQ(measureSound(good).value_or(0), 1.5);
     EXPECT_EQ(decodeSound(good, 48000, 2).value_or(Samples()).size(), 1.5 * 48000 * 2);
+}
+
+TEST(SoundDecoderTest, HeadersAtTheBoundsAreTakenAndADecodeMustGiveWhatTheyClaim) {
+    constexpr std::int64_t kMostFramesMono = kMostDecodedBytes / 2;
+    const struct {
+        const char* what;
+        std::string bytes;
+        double seconds;
+        bool decodes;
+    } cases[] = {
+        {"8 kHz", makeOgg(1, 1000, 44100, {.rate = 8000}), 44100.0 / 8000, true},
+        {"192 kHz", makeOgg(1, 1000, 44100, {.rate = 192000}), 44100.0 / 192000, true},
+        {"a wave at 8 kHz", makeWave(1, 0, 0, 8000), 1, true},
+        {"a wave at 192 kHz", makeWave(1, 0, 0, 192000), 1, true},
+        // What the headers claim is the most a sound may decode to, but the stream holds a second of it.
+        {"as many samples as a sound may decode to",
+         makeOgg(10, 1000, 44100, {.rate = 192000, .lastSample = kMostFramesMono}),
+         static_cast<double>(kMostFramesMono) / 192000, false},
+        {"a second more than the stream holds", makeOgg(10, 1000, 44100, {.lastSample = 11 * 44100}), 11, false},
+        // The last page may end the stream before its last packet does.
+        {"a sample fewer than the stream holds", makeOgg(10, 1000, 44100, {.lastSample = 10 * 44100 - 1}),
+         10 - 1.0 / 44100, true},
+    };
+    for (const auto& each : cases) {
+        EXPECT_DOUBLE_EQ(measureSound(each.bytes).value_or(0), each.seconds) << each.what;
+        EXPECT_EQ(decodeSound(each.bytes, 44100, 2).has_value(), each.decodes) << each.what;
+    }
+}
+
+/// A file of `size` bytes that begins with `bytes` and holds nothing else, mapped into memory without being read.
+class SparseFile {
+public:
+    SparseFile(const std::string& bytes, std::size_t size) {
+        const std::string path = folder_.write("large.ogg", bytes);
+        std::filesystem::resize_file(path, size);
+        const int file = ::open(path.c_str(), O_RDONLY);
+        data_ = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file, 0);
+        ::close(file);
+        size_ = size;
+    }
+    SparseFile(const SparseFile&) = delete;
+    SparseFile& operator=(const SparseFile&) = delete;
+    ~SparseFile() { ::munmap(data_, size_); }
+
+    std::string_view getBytes() const { return {static_cast<const char*>(data_), size_}; }
+    /// Pages of the file that have been read, past its first `from` bytes.
+    std::size_t countPagesReadFrom(std::size_t from) const {
+        const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+        const std::size_t first = (from + page - 1) / page;
+        std::vector<unsigned char> resident((size_ + page - 1) / page);
+        ::mincore(data_, size_, resident.data());
+        return static_cast<std::size_t>(std::count_if(resident.begin() + static_cast<std::ptrdiff_t>(first),
+                                                      resident.end(), [](unsigned char in) { return in & 1; }));
+    }
+
+private:
+    TempFolder folder_;
+    void* data_ = nullptr;
+    std::size_t size_ = 0;
+};
+
+TEST(SoundDecoderTest, AFileFarLargerThanAnySoundIsRefusedUnread) {
+    const std::string good = makeOgg(1, 1000);
+    for (const std::size_t size : {kLargestFileBytes + 1, std::size_t{1} << 32}) {
+        const SparseFile file(good, size);
+        EXPECT_EQ(measureSound(file.getBytes()), std::nullopt) << size;
+        EXPECT_EQ(decodeSound(file.getBytes(), 44100, 2), std::nullopt) << size;
+        EXPECT_EQ(file.countPagesReadFrom(good.size()), 0) << size;
+    }
+    // Just within the size, it is read, and refused as a stream followed by zeros.
+    const SparseFile file(good, kLargestFileBytes);
+    EXPECT_EQ(measureSound(file.getBytes()), std::nullopt);
+    EXPECT_GT(file.countPagesReadFrom(good.size()), 0);
 }
 
 TEST_F(AudioTest, OddSoundFilesAreReportedByNameAndTheGamePlaysOn) {

@@ -166,10 +166,13 @@ TEST_P(MixerTest, NoMoreThanTheLimitOfSoundsIsHeardAndEffectsMakeRoomForATrack) 
     EXPECT_TRUE(mixer_.add(99, *hum, hum, true, 1));
 
     const auto music = makeSound(100, 5000);
+    const auto next = makeSound(100, 3000);
     EXPECT_TRUE(mixer_.add(100, *music, music, true, 1, false, Mixer::Kind::Track));
+    // Added while the first track's room is still made: an effect that is already gliding out is not chosen again.
+    EXPECT_TRUE(mixer_.add(101, *next, next, true, 1, false, Mixer::Kind::Track));
     skipLookAhead();
-    EXPECT_EQ(mix(kGlideFrames + 1).back(), 5000 + Mixer::kSoundLimit - 1);
-    EXPECT_EQ(mixer_.takeEnded().size(), 1u);
+    EXPECT_EQ(mix(kGlideFrames + 1).back(), 5000 + 3000 + Mixer::kSoundLimit - 2);
+    EXPECT_EQ(mixer_.takeEnded().size(), 2u);
     EXPECT_EQ(mixer_.countSounds(), Mixer::kSoundLimit);
 }
 
