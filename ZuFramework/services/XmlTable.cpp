@@ -40,7 +40,10 @@ void reportNotANumber(const std::string& where, const std::string& name, const s
 
 std::string XmlTableAttributes::convertToString(const std::string& name) const {
     const auto found = attributes_.find(name);
-    return found == attributes_.end() ? std::string() : found->second;
+    if (found != attributes_.end()) return found->second;
+    // The builder writes every column of every row, so a column that is not there is a name that was damaged.
+    logMissing("table", where_ + " (" + name + ": missing)");
+    return {};
 }
 
 template <class Number>

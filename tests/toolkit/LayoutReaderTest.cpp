@@ -5,6 +5,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/TileMap.h"
 #include "engine/text/Label.h"
+#include "tests/support/ParticleList.h"
 #include "tests/toolkit/LayoutFixture.h"
 
 namespace pellora {
@@ -20,8 +21,9 @@ TEST_F(LayoutReaderTest, AppliesTheGeneralOptionsAndTheirDefaults) {
     QoLayerJson* layout = show(R"(
         {"ctype": "SpriteObjectData", "Name": "plain", "FileData": {"Path": "red.png"}},
         {"ctype": "SingleNodeObjectData", "Name": "full", "Tag": 7, "Size": {"X": 20, "Y": 10}, "Alpha": 99,
-         "AnchorPoint": {"ScaleX": 0.5}, "position": {"X": 12.349, "Y": -0.019}, "Scale": {"ScaleY": 0.53},
-         "CColor": {"G": 10}, "VisibleForFrame": false, "UserData": "note"})");
+         "AnchorPoint": {"ScaleX": 0.5, "ScaleY": 0}, "position": {"X": 12.349, "Y": -0.019},
+         "Scale": {"ScaleX": 1, "ScaleY": 0.53}, "CColor": {"R": 255, "G": 10, "B": 255}, "VisibleForFrame": false,
+         "UserData": "note"})");
 
     QoSprite* plain = layout->getSubSprite("plain");
     EXPECT_EQ(plain->getBoundingBox(), (Rect{0, 0, 40, 20}));
@@ -80,9 +82,10 @@ TEST_F(LayoutReaderTest, SkipsWhatItDoesNotBuildAndRegistersInPreOrder) {
 
 TEST_F(LayoutReaderTest, BuildsTextsSkeletonsAndParticles) {
     writeSkeletonAndFont();
-    assets_.write("spark.plist", "<plist><dict><key>picture</key><string>blue.png</string></dict></plist>");
+    assets_.write("spark.plist", particleList("blue.png"));
     QoLayerJson* layout = show(R"(
-        {"ctype": "TextObjectData", "Name": "text", "LabelText": "Hi", "FontSize": 30, "CColor": {"R": 0},
+        {"ctype": "TextObjectData", "Name": "text", "LabelText": "Hi", "FontSize": 30,
+         "CColor": {"R": 0, "G": 255, "B": 255},
          "IsCustomSize": true, "Size": {"X": 200, "Y": 50}, "HorizontalAlignmentType": "HT_Center"},
         {"ctype": "TextBMFontObjectData", "Name": "score", "LabelText": "111",
          "LabelBMFontFile_CNB": {"Path": "digits.fnt"}},
@@ -116,11 +119,12 @@ TEST_F(LayoutReaderTest, DrawsBackdropsImageViewsAndTileMaps) {
                                          "layers": [{"rows": [[2, 0, 9], [1, 2, 1]]}]})");
     QoLayerJson* layout = show(R"(
         {"ctype": "PanelObjectData", "Name": "panel", "Size": {"X": 100, "Y": 100}, "ClipAble": true,
-         "ComboBoxIndex": 1, "SingleColor": {"R": 0, "B": 0}, "FileData": {"Path": "blue.png"}, "Children": [
-            {"ctype": "SpriteObjectData", "Name": "over", "Position": {"X": 80}, "FileData": {"Path": "red.png"}}]},
-        {"ctype": "ImageViewObjectData", "Name": "view", "Position": {"X": 200}, "Size": {"X": 90, "Y": 90},
+         "ComboBoxIndex": 1, "SingleColor": {"R": 0, "G": 255, "B": 0}, "BackColorAlpha": 255,
+         "FileData": {"Path": "blue.png"}, "Children": [
+            {"ctype": "SpriteObjectData", "Name": "over", "Position": {"X": 80, "Y": 0}, "FileData": {"Path": "red.png"}}]},
+        {"ctype": "ImageViewObjectData", "Name": "view", "Position": {"X": 200, "Y": 0}, "Size": {"X": 90, "Y": 90},
          "FileData": {"Path": "blue.png"}, "Scale9Enable": true},
-        {"ctype": "GameMapObjectData", "Name": "map", "Position": {"X": 400}, "FileData": {"Path": "maps/floor.json"}})");
+        {"ctype": "GameMapObjectData", "Name": "map", "Position": {"X": 400, "Y": 0}, "FileData": {"Path": "maps/floor.json"}})");
 
     const std::pair<Vec2, Rgba> expected[] = {
         {{10, 90}, kGreenPixel}, {{50, 50}, kBluePixel},  {{90, 10}, kRedPixel},    {{110, 10}, kBlackPixel},
@@ -156,16 +160,16 @@ TEST_F(LayoutReaderTest, ScrollKindsGetTheirItemsAndOnlyAVerticalListIsFitted) {
         float firstY;
     } cases[] = {
         {R"("ListViewObjectData", "DirectionType": "Vertical")", false, false, 80},
-        {R"("ListViewObjectData", "ScrollDirectionType": "Vertical")", true, false, 110},
+        {R"("ListViewObjectData", "ScrollDirectionType": "Vertical", "DirectionType": "Horizontal")", true, false, 110},
         {R"("ScrollViewObjectData", "ScrollDirectionType": "Vertical")", false, false, 110},
-        {R"("PageViewObjectData")", true, true, 110},
+        {R"("PageViewObjectData", "DirectionType": "Horizontal")", true, true, 110},
     };
     for (const auto& [keys, horizontal, paged, firstY] : cases) {
         SCOPED_TRACE(keys);
         QoLayerJson* layout = show(R"({"ctype": )" + keys + R"(, "Name": "shelf", "Size": {"X": 50, "Y": 100},
             "Children": [
-                {"ctype": "SpriteObjectData", "Name": "a", "Position": {"Y": 110}, "FileData": {"Path": "red.png"}},
-                {"ctype": "SpriteObjectData", "Name": "b", "Position": {"Y": 60}, "FileData": {"Path": "red.png"}}]})");
+                {"ctype": "SpriteObjectData", "Name": "a", "Position": {"X": 0, "Y": 110}, "FileData": {"Path": "red.png"}},
+                {"ctype": "SpriteObjectData", "Name": "b", "Position": {"X": 0, "Y": 60}, "FileData": {"Path": "red.png"}}]})");
         const QoScrollLayer* shelf = layout->getSubScrollLayer("shelf");
         EXPECT_EQ(shelf->isHScrollbox(), horizontal);
         EXPECT_EQ(shelf->isPaged(), paged);
@@ -177,7 +181,7 @@ TEST_F(LayoutReaderTest, ScrollKindsGetTheirItemsAndOnlyAVerticalListIsFitted) {
 
 TEST_F(LayoutReaderTest, ANameFollowsItsNodeWhileItLives) {
     QoLayerJson* layout = show(R"(
-        {"ctype": "SpriteObjectData", "Name": "cup", "Tag": 4, "Position": {"X": 5}},
+        {"ctype": "SpriteObjectData", "Name": "cup", "Tag": 4, "Position": {"X": 5, "Y": 0}},
         {"ctype": "SpriteObjectData", "Name": "spoon"}, {"ctype": "SpriteObjectData", "Name": "lid"})");
     Node* spoon = add(layout->getSubNode("spoon"));
     step();
@@ -247,7 +251,7 @@ TEST_F(LayoutReaderTest, ABrokenFileGivesNullAndOneLineNamingIt) {
 
 TEST_F(LayoutReaderTest, ABrokenNestedLayoutIsKeptEmpty) {
     writeLayout("wrong.json", R"({"ctype": "SpriteObjectData", "Name": "inner"},
-                                 {"ctype": "SpriteObjectData", "Name": "late", "Position": {"Y": null}})");
+                                 {"ctype": "SpriteObjectData", "Name": "late", "Position": {"X": 0, "Y": null}})");
     QoLayerJson* layout = show(nesting("wrong.json"));
 
     EXPECT_FALSE(layout->getSubLayerJson("nested")->isComplete());
@@ -259,7 +263,8 @@ TEST_F(LayoutReaderTest, ABrokenNestedLayoutIsKeptEmpty) {
 TEST_F(LayoutReaderTest, ABrokenPartCostsOnlyItself) {
     writeLayout("prop.json", R"({"ctype": "SpriteObjectData", "Name": "inner"})");
     QoLayerJson* layout = show(nesting("absent.json") + ',' + nesting("prop.json") + ',' + nesting("prop.json") + R"(,
-        {"ctype": "ZuKobrelObjectData", "Name": "cub"}, {"ctype": "ParticleObjectData"}, {"ctype": "GameMapObjectData"},
+        {"ctype": "ZuKobrelObjectData", "Name": "cub", "JsonFile": {"Path": "absent.json"}, "Animation": ""},
+        {"ctype": "ParticleObjectData", "Name": ""}, {"ctype": "GameMapObjectData", "Name": ""},
         {"ctype": "SpriteObjectData", "Name": "last", "FileData": {"Path": "absent.png"}})");
 
     EXPECT_EQ(layout->getSubNodeCount(), 5) << "a particle effect without a file is one of nothing";
