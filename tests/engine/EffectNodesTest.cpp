@@ -135,6 +135,30 @@ TEST_F(ParticleTest, AFileThatCannotBeReadGivesAnEmptyEmitterThatNamesItAndEndsI
     }
 }
 
+TEST_F(ParticleTest, AKeyThatTheBuilderAlwaysWritesIsRequiredAndNamed) {
+    writePicture("particles/dot.png", 10, 10);
+    const std::pair<const char*, const char*> kCases[] = {
+        {"burst", "burst: missing"},
+        {"rate", "rate: missing"},
+        {"speed", "speed: missing"},
+        {"fadeOut", "fadeOut: missing"},
+        {"colors", "colors: not a list of colours"},
+        {"additive", "additive: not true or false"},
+    };
+    for (const auto& [key, problem] : kCases) {
+        log_.clear();
+        assets_.write("particles/lacking.plist", dotsWith(key, ""));
+        EXPECT_FALSE(add(ParticleSystem::create("particles/lacking.plist"))->isActive()) << key;
+        EXPECT_EQ(countBroken("plist", std::string("particles/lacking.plist (") + problem + ")"), 1) << key;
+    }
+
+    // Only the size may be left out: its default is the picture's width.
+    log_.clear();
+    assets_.write("particles/sized.plist", particleList("dot.png", {{"burst", "<integer>1</integer>"}}));
+    EXPECT_TRUE(add(ParticleSystem::create("particles/sized.plist"))->isActive());
+    EXPECT_EQ(countLogged("particles/sized.plist"), 0);
+}
+
 TEST_F(ParticleTest, AFileWhosePictureIsMissingNamesBoth) {
     assets_.write("particles/blind.plist", particleList("gone.png"));
     const WeakPtr<ParticleSystem> emitter = add(ParticleSystem::create("particles/blind.plist"));

@@ -228,6 +228,11 @@ TEST_F(LayoutReaderTest, ABrokenFileGivesNullAndOneLineNamingIt) {
     writeLayout("objectList.json", kSprite + std::string(R"("Children": {"ctype": "SpriteObjectData"}})"));
     writeLayout("numberChild.json", "7");
     writeLayout("farAway.json", kSprite + std::string(R"("Position": {"X": 2147483648}})"));
+    writeLayout("farBehind.json", kSprite + std::string(R"("Position": {"X": -100000.5, "Y": 0}})"));
+    writeLayout("darkColor.json", kSprite + std::string(R"("CColor": {"R": -1, "G": 0, "B": 0}})"));
+    writeLayout("numberFlag.json", kSprite + std::string(R"("FlipX": 1})"));
+    writeLayout("tinyFont.json", R"({"ctype": "TextObjectData", "Name": "a", "LabelText": "", "FontSize": 0})");
+    writeLayout("hugeFont.json", R"({"ctype": "TextObjectData", "Name": "a", "LabelText": "", "FontSize": 513})");
     writeLayout("hugeTag.json", kSprite + std::string(R"("Tag": 2147483648})"));
     writeLayout("brightColor.json", kSprite + std::string(R"("CColor": {"R": 256}})"));
     writeLayout("lateFrame.json", kSprite + std::string(R"("ActionTag": 1})"),
@@ -240,13 +245,78 @@ TEST_F(LayoutReaderTest, ABrokenFileGivesNullAndOneLineNamingIt) {
     for (const std::string name :
          {"absent",  "empty",   "cut",         "array",     "typed",      "older",     "olderTyped", "folder",
           "self",    "ping",    "nullName",    "nullKind",  "textNumber", "textPoint", "objectList", "numberChild",
-          "farAway", "hugeTag", "brightColor", "lateFrame", "textFrame",  "longClip"}) {
+          "farAway", "hugeTag", "brightColor", "lateFrame", "textFrame",  "longClip",   "farBehind",  "darkColor",
+          "numberFlag", "tinyFont", "hugeFont"}) {
         log_.clear();
         EXPECT_FALSE(QoLayerJson::create(name + ".json")) << name;
         EXPECT_THAT(getMissing(), ElementsAre(testing::StartsWith("layout " + name + ".json"))) << name;
         PreloadJsonResourceInfo scanned;
         EXPECT_NO_THROW(QoLayerJson::scanForPreload(name + ".json", scanned)) << name;
     }
+}
+
+TEST_F(LayoutReaderTest, NumbersAtTheEndsOfTheirRangesAreRead) {
+    QoLayerJson* layout = show(R"(
+        {"ctype": "SpriteObjectData", "Name": "edge", "Position": {"X": -100000, "Y": 100000},
+         "CColor": {"R": 0, "G": 255, "B": 0}},
+        {"ctype": "TextObjectData", "Name": "small", "LabelText": "", "FontSize": 1},
+        {"ctype": "TextObjectData", "Name": "large", "LabelText": "", "FontSize": 512})");
+
+    ASSERT_TRUE(layout);
+    EXPECT_EQ(layout->getSubNode("edge")->getPosition(), Vec2(-100'000, 100'000));
+    EXPECT_EQ(layout->getSubNode("edge")->getColor(), (Color{0, 255, 0}));
+    EXPECT_EQ(layout->getSubLabel("small")->getFontSize(), 1);
+    EXPECT_EQ(layout->getSubLabel("large")->getFontSize(), 512);
+    EXPECT_THAT(getMissing(), IsEmpty());
+}
+
+TEST_F(LayoutReaderTest, AKeyThatTheBuilderAlwaysWritesIsRequiredAndNamed) {
+    constexpr char kWhole[] = R"({"ctype": "SpriteObjectData", "Name": "a", "ActionTag": 1, "Position": {"X": 0, "Y": 0},
+        "AnchorPoint": {"ScaleX": 0, "ScaleY": 0}, "FileData": {"Type": "Normal", "Path": "red.png"}},
+        {"ctype": "TextObjectData", "Name": "b", "LabelText": "", "FontSize": 9, "Position": {"X": 0, "Y": 0},
+        "AnchorPoint": {"ScaleX": 0, "ScaleY": 0}},
+        {"ctype": "PanelObjectData", "Name": "c", "Size": {"X": 0, "Y": 0}, "Position": {"X": 0, "Y": 0},
+        "AnchorPoint": {"ScaleX": 0, "ScaleY": 0}})";
+    constexpr char kTimeline[] = R"(, "AnimationList": [{"Name": "in", "StartIndex": 0, "EndIndex": 9}],
+        "Animation": {"Duration": 9, "Speed": 1, "Timelines": [{"ActionTag": 1, "Property": "Position",
+            "Frames": [{"FrameIndex": 0, "X": 0, "Y": 0}]}]})";
+    const auto with = [](std::string text, std::string_view from, std::string_view to) {
+        return text.replace(text.find(from), from.size(), to);
+    };
+    const struct {
+        std::string from, to, key;
+        bool inTimeline = false;
+    } cases[] = {
+        {R"("ctype")", R"("ctipe")", "ctype"},
+        {R"("Name": "a")", R"("Nome": "a")", "Name"},
+        {R"("Position")", R"("Positon")", "Position"},
+        {R"("AnchorPoint")", R"("AnchorPoin")", "AnchorPoint"},
+        {R"("ScaleY": 0})", R"("ScaleZ": 0})", "ScaleY"},
+        {R"("FileData")", R"("FileDat")", "FileData"},
+        {R"("Path")", R"("Pat")", "Path"},
+        {R"("FontSize")", R"("FontSiz")", "FontSize"},
+        {R"("LabelText")", R"("LabelTxt")", "LabelText"},
+        {R"("Size")", R"("Sise")", "Size"},
+        {R"("EndIndex")", R"("EndIdx")", "EndIndex", true},
+        {R"("Speed")", R"("Sped")", "Speed", true},
+        {R"("Property")", R"("Propety")", "Property", true},
+        {R"("FrameIndex")", R"("FrameIdx")", "FrameIndex", true},
+        {R"("Y": 0}]}]})", R"("Why": 0}]}]})", "Y", true},
+    };
+    EXPECT_TRUE(QoLayerJson::create(writeLayoutAsGiven("whole.json", kWhole, kTimeline)));
+    EXPECT_THAT(getMissing(), IsEmpty());
+    for (const auto& [from, to, key, inTimeline] : cases) {
+        log_.clear();
+        const std::string file = writeLayoutAsGiven("lacking.json", inTimeline ? kWhole : with(kWhole, from, to),
+                                                    inTimeline ? with(kTimeline, from, to) : kTimeline);
+        EXPECT_FALSE(QoLayerJson::create(file)) << key;
+        EXPECT_THAT(getMissing(), ElementsAre("layout lacking.json (" + key + ": missing)"));
+    }
+
+    // A NUL would cut the picture's name short: the layout and its key are named instead.
+    log_.clear();
+    EXPECT_FALSE(QoLayerJson::create(writeLayoutAsGiven("nul.json", with(kWhole, "red.png", "red\\u0000.png"))));
+    EXPECT_THAT(getMissing(), ElementsAre("layout nul.json (Path: not a text without NUL)"));
 }
 
 TEST_F(LayoutReaderTest, ABrokenNestedLayoutIsKeptEmpty) {
