@@ -46,8 +46,8 @@ QoActionTimeline* QoActionTimeline::createActionTimeline(const Json& content) {
     auto* timeline = make<QoActionTimeline>(frameCount, speed > 0 ? speed : 1);
     for (const Json& clip : layout::list(layout::required(content, "AnimationList"))) {
         const auto whole = [&](std::string_view key) { return layout::whole(layout::required(clip, key)); };
-        timeline->addClip({layout::text(layout::required(layout::group(clip), "Name")), whole("StartIndex"),
-                           whole("EndIndex")});
+        timeline->addClip(
+            {layout::text(layout::required(layout::group(clip), "Name")), whole("StartIndex"), whole("EndIndex")});
     }
     for (const Json& track : layout::list(layout::required(animation, "Timelines"))) {
         timeline->addTrack(readTimeline(track));

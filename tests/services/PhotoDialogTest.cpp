@@ -31,7 +31,7 @@ protected:
                  "Children": [{"ctype": "SpriteObjectData", "Name": "caption", "FileData": {"Path": "button.png"},
                                "Position": {"X": 0, "Y": -60}}]}]}]},
             "AnimationList": [%s], "Animation": {"Duration": 110, "Speed": 1, "Timelines": []}}}})",
-                                                  picture.c_str(), frameHeight, clips)));
+                                                          picture.c_str(), frameHeight, clips)));
     }
 
     RefPtr<ZuSnapshotLayerJson> open(const std::string& layout, Texture* photo) {

@@ -104,9 +104,16 @@ TEST_F(TablesTest, ColumnsConvertLeniently) {
         int whole;
         float fraction;
         bool truth;
-    } cases[] = {{"", 0, 0, false},       {"1.5", 1, 1.5f, true}, {" +12kg", 12, 12, true}, {"-1", -1, -1, true},
-                 {"0.5", 0, 0.5f, false}, {"2e2", 2, 200, true},  {"true", 0, 0, true},     {"TRUE", 0, 0, false},
-                 {"1000000", 1'000'000, 1e6f, true}, {"-1000000", -1'000'000, -1e6f, true}};
+    } cases[] = {{"", 0, 0, false},
+                 {"1.5", 1, 1.5f, true},
+                 {" +12kg", 12, 12, true},
+                 {"-1", -1, -1, true},
+                 {"0.5", 0, 0.5f, false},
+                 {"2e2", 2, 200, true},
+                 {"true", 0, 0, true},
+                 {"TRUE", 0, 0, false},
+                 {"1000000", 1'000'000, 1e6f, true},
+                 {"-1000000", -1'000'000, -1e6f, true}};
     for (const auto& [text, whole, fraction, truth] : cases) {
         const XmlTableAttributes row({{std::string("v"), text}});
         EXPECT_EQ(row.convertToInt("v"), whole) << text;
@@ -132,9 +139,10 @@ TEST_F(TablesTest, AFieldThatIsNoNumberIsLoggedOnceWithItsFileAndRow) {
 }
 
 TEST_F(TablesTest, AColumnThatARowLacksOrTextThatIsNoUtf8IsLoggedWithTheTableRowAndColumn) {
-    writeTable("SoundTemplate",
-               "<R Key='whole' Name='a.ogg' PlayMode='Order' Duration='0' Delay='0' IsLoop='false' Mutex='' Volume='1'/>"
-               "<R Key='typo' Name='a.ogg' PlayMod='Order' Duration='0' Delay='0' IsLoop='false' Mutex='' Volume='1'/>");
+    writeTable(
+        "SoundTemplate",
+        "<R Key='whole' Name='a.ogg' PlayMode='Order' Duration='0' Delay='0' IsLoop='false' Mutex='' Volume='1'/>"
+        "<R Key='typo' Name='a.ogg' PlayMod='Order' Duration='0' Delay='0' IsLoop='false' Mutex='' Volume='1'/>");
     writeTable("MessageTemplate", "<R Key='hi' Text='h\xffi'/><R Key='\xe4\xb8' Text='yo'/>");
     speak(Language::English);
 

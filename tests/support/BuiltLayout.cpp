@@ -10,10 +10,11 @@ namespace {
 constexpr std::string_view kNodeStart = R"({"ctype": ")";
 constexpr std::string_view kAtRest[][2] = {{"Position", R"({"X": 0, "Y": 0})"},
                                            {"AnchorPoint", R"({"ScaleX": 0, "ScaleY": 0})"}};
-constexpr auto kPictured = std::to_array<std::string_view>({"SpriteObjectData", "ImageViewObjectData", "ButtonObjectData"});
-constexpr auto kLayers = std::to_array<std::string_view>({"PanelObjectData", "LayerObjectData", "SingleNodeObjectData",
-                                                         "ListViewObjectData", "ScrollViewObjectData",
-                                                         "PageViewObjectData"});
+constexpr auto kPictured =
+    std::to_array<std::string_view>({"SpriteObjectData", "ImageViewObjectData", "ButtonObjectData"});
+constexpr auto kLayers =
+    std::to_array<std::string_view>({"PanelObjectData", "LayerObjectData", "SingleNodeObjectData", "ListViewObjectData",
+                                     "ScrollViewObjectData", "PageViewObjectData"});
 
 template <std::size_t kCount>
 bool isOneOf(const std::array<std::string_view, kCount>& kinds, std::string_view kind) {

@@ -136,7 +136,8 @@ TEST_F(LayoutClipTest, AnUnknownClipIsReportedAndEndsAtOnce) {
     ASSERT_TRUE(layout_->playFramesThen("typo", [] { ADD_FAILURE(); }));
     step();
     EXPECT_EQ(layout_->getNumberOfRunningActions(), 0u);
-    EXPECT_FALSE(show(kNodes, R"(, "AnimationList": [], "Animation": {"Duration": 0, "Speed": 1, "Timelines": []})")->playFramesThen("cupIn", {}));
+    EXPECT_FALSE(show(kNodes, R"(, "AnimationList": [], "Animation": {"Duration": 0, "Speed": 1, "Timelines": []})")
+                     ->playFramesThen("cupIn", {}));
     EXPECT_THAT(getMissing(), ElementsAre("clip screen.json:typo", "clip screen.json:cupIn"));
 }
 

@@ -207,8 +207,8 @@ std::string nesting(const std::string& file) {
 
 TEST_F(LayoutReaderTest, ABrokenFileGivesNullAndOneLineNamingIt) {
     constexpr char kSprite[] = R"({"ctype": "SpriteObjectData", "Name": "a", )";
-    constexpr char kClip[] = R"(, "Animation": {"Duration": 30, "Timelines": [{"ActionTag": 1, "Property": "Position",
-                                "Frames": [{"FrameIndex": 0}, )";
+    constexpr char kClip[] = R"(, "AnimationList": [], "Animation": {"Duration": 30, "Speed": 1, "Timelines": [
+                                {"ActionTag": 1, "Property": "Position", "Frames": [{"FrameIndex": 0, "X": 0, "Y": 0}, )";
     assets_.write("empty.json", "");
     assets_.write("cut.json", R"({"Content": {"Content": {"ObjectDa)");
     assets_.write("array.json", "[1, 2]");
@@ -236,17 +236,17 @@ TEST_F(LayoutReaderTest, ABrokenFileGivesNullAndOneLineNamingIt) {
     writeLayout("hugeTag.json", kSprite + std::string(R"("Tag": 2147483648})"));
     writeLayout("brightColor.json", kSprite + std::string(R"("CColor": {"R": 256}})"));
     writeLayout("lateFrame.json", kSprite + std::string(R"("ActionTag": 1})"),
-                kClip + std::string(R"({"FrameIndex": 2147483648}]}]})"));
+                kClip + std::string(R"({"FrameIndex": 2147483648, "X": 0, "Y": 0}]}]})"));
     writeLayout("textFrame.json", kSprite + std::string(R"("ActionTag": 1})"),
-                kClip + std::string(R"({"FrameIndex": "30"}]}]})"));
+                kClip + std::string(R"({"FrameIndex": "30", "X": 0, "Y": 0}]}]})"));
     writeLayout("longClip.json", kSprite + std::string(R"("Tag": 1})"),
                 R"(, "AnimationList": [{"Name": "in", "StartIndex": 0, "EndIndex": 2147483648}],
                    "Animation": {"Duration": 2147483648})");
     for (const std::string name :
-         {"absent",  "empty",   "cut",         "array",     "typed",      "older",     "olderTyped", "folder",
-          "self",    "ping",    "nullName",    "nullKind",  "textNumber", "textPoint", "objectList", "numberChild",
-          "farAway", "hugeTag", "brightColor", "lateFrame", "textFrame",  "longClip",   "farBehind",  "darkColor",
-          "numberFlag", "tinyFont", "hugeFont"}) {
+         {"absent",     "empty",       "cut",       "array",      "typed",       "older",      "olderTyped",
+          "folder",     "self",        "ping",      "nullName",   "nullKind",    "textNumber", "textPoint",
+          "objectList", "numberChild", "farAway",   "hugeTag",    "brightColor", "lateFrame",  "textFrame",
+          "longClip",   "farBehind",   "darkColor", "numberFlag", "tinyFont",    "hugeFont"}) {
         log_.clear();
         EXPECT_FALSE(QoLayerJson::create(name + ".json")) << name;
         EXPECT_THAT(getMissing(), ElementsAre(testing::StartsWith("layout " + name + ".json"))) << name;
@@ -271,7 +271,8 @@ TEST_F(LayoutReaderTest, NumbersAtTheEndsOfTheirRangesAreRead) {
 }
 
 TEST_F(LayoutReaderTest, AKeyThatTheBuilderAlwaysWritesIsRequiredAndNamed) {
-    constexpr char kWhole[] = R"({"ctype": "SpriteObjectData", "Name": "a", "ActionTag": 1, "Position": {"X": 0, "Y": 0},
+    constexpr char kWhole[] =
+        R"({"ctype": "SpriteObjectData", "Name": "a", "ActionTag": 1, "Position": {"X": 0, "Y": 0},
         "AnchorPoint": {"ScaleX": 0, "ScaleY": 0}, "FileData": {"Type": "Normal", "Path": "red.png"}},
         {"ctype": "TextObjectData", "Name": "b", "LabelText": "", "FontSize": 9, "Position": {"X": 0, "Y": 0},
         "AnchorPoint": {"ScaleX": 0, "ScaleY": 0}},
@@ -316,7 +317,7 @@ TEST_F(LayoutReaderTest, AKeyThatTheBuilderAlwaysWritesIsRequiredAndNamed) {
     // A NUL would cut the picture's name short: the layout and its key are named instead.
     log_.clear();
     EXPECT_FALSE(QoLayerJson::create(writeLayoutAsGiven("nul.json", with(kWhole, "red.png", "red\\u0000.png"))));
-    EXPECT_THAT(getMissing(), ElementsAre("layout nul.json (Path: not a text without NUL)"));
+    EXPECT_THAT(getMissing(), ElementsAre("layout nul.json (Path: holds a NUL)"));
 }
 
 TEST_F(LayoutReaderTest, ABrokenNestedLayoutIsKeptEmpty) {
