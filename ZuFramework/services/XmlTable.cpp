@@ -41,7 +41,7 @@ void reportNotANumber(const std::string& where, const std::string& name, const s
 // is named here, with the row and the column.
 void reportBrokenText(const std::string& where, const std::vector<std::pair<std::string, std::string>>& columns) {
     for (const auto& [name, text] : columns) {
-        if (!isUtf8(text)) logMissing("table", where + " (" + name + ": not UTF-8)");
+        if (!isUtf8(text)) logMissing("table", std::string(where).append(" (").append(name).append(": not UTF-8)"));
     }
 }
 

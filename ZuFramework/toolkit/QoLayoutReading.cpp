@@ -29,7 +29,7 @@ int whole(const Json& item, int fallback) {
 }
 
 std::string text(const Json& item, std::string_view fallback) {
-    const std::string value = ofKind(item, item.isString(), "not a text").asString(fallback);
+    std::string value = ofKind(item, item.isString(), "not a text").asString(fallback);
     // A NUL would cut the text short wherever it is shown or opened, and a file would be named by nothing.
     strict::require(value.find('\0') == std::string::npos, item.getKey(), "holds a NUL");
     return value;

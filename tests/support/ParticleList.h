@@ -35,7 +35,7 @@ inline std::string particleList(const std::string& picture, const std::map<std::
     for (const auto& [key, element] : elements) keys[key] = element;
     std::string list = "<plist><dict>";
     for (const auto& [key, element] : keys) {
-        if (!element.empty()) list += "<key>" + key + "</key>" + element;
+        if (!element.empty()) list.append("<key>").append(key).append("</key>").append(element);
     }
     return list + "</dict></plist>";
 }
