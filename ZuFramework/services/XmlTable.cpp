@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Xml.h"
+#include "engine/text/Utf8.h"
 
 namespace pellora {
 namespace {
@@ -36,11 +37,22 @@ void reportNotANumber(const std::string& where, const std::string& name, const s
     if (reported.insert(field).second) logError(field + ": \"" + text + "\" is no number, and reads as 0");
 }
 
+// The tables are UTF-8, and a text that is not would show as other letters, or name a row that is not there: the table
+// is named here, with the row and the column.
+void reportBrokenText(const std::string& where, const std::vector<std::pair<std::string, std::string>>& columns) {
+    for (const auto& [name, text] : columns) {
+        if (!isUtf8(text)) logMissing("table", std::string(where).append(" (").append(name).append(": not UTF-8)"));
+    }
+}
+
 }
 
 std::string XmlTableAttributes::convertToString(const std::string& name) const {
     const auto found = attributes_.find(name);
-    return found == attributes_.end() ? std::string() : found->second;
+    if (found != attributes_.end()) return found->second;
+    // The builder writes every column of every row, so a column that is not there is a name that was damaged.
+    logMissing("table", where_ + " (" + name + ": missing)");
+    return {};
 }
 
 template <class Number>
@@ -75,8 +87,9 @@ void XmlTable::parse(const std::string& fileName) {
         whole = whole && !columns.empty() && !columns.front().second.empty();
         if (columns.empty()) continue;
         const std::string& key = columns.front().second;
-        rows_.try_emplace(key, std::map(columns.begin(), columns.end()),
-                          std::string(fileName).append(", row ").append(key));
+        const std::string where = std::string(fileName).append(", row ").append(key);
+        reportBrokenText(where, columns);
+        rows_.try_emplace(key, std::map(columns.begin(), columns.end()), where);
     }
     if (!whole) logMissing("table", fileName);
 }

@@ -8,7 +8,8 @@
 
 namespace pellora {
 
-/// One row. A column that it lacks reads as "", 0 or false. A number is read from the start of its text; a text that
+/// One row. A column that it lacks reads as "", 0 or false, and is logged as a broken table with `where`, since
+/// every row carries every column of its table. A number is read from the start of its text; a text that
 /// starts with none, or with one beyond a million, reads as 0, and is logged once with `where` (the file and
 /// the row).
 class XmlTableAttributes {

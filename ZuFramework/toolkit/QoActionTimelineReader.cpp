@@ -35,29 +35,34 @@ constexpr auto kInnerActionTypes = std::to_array<layout::Named<QoInnerActionFram
 
 }
 
+// A layout without a timeline has no "Animation"; one with it has every key below written, as each track and clip has.
 QoActionTimeline* QoActionTimeline::createActionTimeline(const Json& content) {
     const Json& animation = layout::group(content["Animation"]);
-    const int frameCount = layout::whole(animation["Duration"]);
+    if (!animation) return nullptr;
+    const int frameCount = layout::whole(layout::required(animation, "Duration"));
     if (frameCount < 1) return nullptr;
 
-    const float speed = layout::number(animation["Speed"], 1);
+    const float speed = layout::number(layout::required(animation, "Speed"));
     auto* timeline = make<QoActionTimeline>(frameCount, speed > 0 ? speed : 1);
-    for (const Json& clip : layout::list(content["AnimationList"])) {
+    for (const Json& clip : layout::list(layout::required(content, "AnimationList"))) {
+        const auto whole = [&](std::string_view key) { return layout::whole(layout::required(clip, key)); };
         timeline->addClip(
-            {layout::text(clip["Name"]), layout::whole(clip["StartIndex"]), layout::whole(clip["EndIndex"])});
+            {layout::text(layout::required(layout::group(clip), "Name")), whole("StartIndex"), whole("EndIndex")});
     }
-    for (const Json& track : layout::list(animation["Timelines"])) timeline->addTrack(readTimeline(track));
+    for (const Json& track : layout::list(layout::required(animation, "Timelines"))) {
+        timeline->addTrack(readTimeline(track));
+    }
     return timeline;
 }
 
 Track QoActionTimeline::readTimeline(const Json& object) {
-    Track track(layout::whole(object["ActionTag"]));
-    const KeyReader readKey = layout::lookUp(kKeyReaders, object["Property"], KeyReader{});
+    Track track(layout::whole(layout::required(layout::group(object), "ActionTag")));
+    const KeyReader readKey = layout::lookUp(kKeyReaders, layout::required(object, "Property"), KeyReader{});
     if (!readKey) return track;
 
-    for (const Json& frame : layout::list(object["Frames"])) {
+    for (const Json& frame : layout::list(layout::required(object, "Frames"))) {
         Key key = readKey(layout::group(frame));
-        key->frameIndex = layout::whole(frame["FrameIndex"]);
+        key->frameIndex = layout::whole(layout::required(frame, "FrameIndex"));
         key->tweened = layout::flag(frame["Tween"], true);
         readFrameEasingData(*key, frame);
         track.addKey(std::move(key));
@@ -75,7 +80,7 @@ void QoActionTimeline::readFrameEasingData(Keyframe& key, const Json& frame) {
 }
 
 Key QoActionTimeline::readVisibleFrame(const Json& frame) {
-    return std::make_unique<VisibleFrame>(layout::flag(frame["Value"], true));
+    return std::make_unique<VisibleFrame>(layout::flag(layout::required(frame, "Value")));
 }
 
 Key QoActionTimeline::readPositionFrame(const Json& frame) {
@@ -95,25 +100,25 @@ Key QoActionTimeline::readAnchorPointFrame(const Json& frame) {
 }
 
 Key QoActionTimeline::readColorFrame(const Json& frame) {
-    return std::make_unique<ColorFrame>(QoLayerJson2x::parseJsonColor(frame["Color"]));
+    return std::make_unique<ColorFrame>(QoLayerJson2x::parseJsonColor(layout::required(frame, "Color")));
 }
 
 Key QoActionTimeline::readAlphaFrame(const Json& frame) {
-    return std::make_unique<AlphaFrame>(layout::readChannel(frame["Value"]));
+    return std::make_unique<AlphaFrame>(layout::readChannel(layout::required(frame, "Value")));
 }
 
 Key QoActionTimeline::readZOrderFrame(const Json& frame) {
-    return std::make_unique<ZOrderFrame>(layout::whole(frame["Value"]));
+    return std::make_unique<ZOrderFrame>(layout::whole(layout::required(frame, "Value")));
 }
 
 Key QoActionTimeline::readEventFrame(const Json& frame) {
-    return std::make_unique<EventFrame>(layout::text(frame["Value"]));
+    return std::make_unique<EventFrame>(layout::text(layout::required(frame, "Value")));
 }
 
 Key QoActionTimeline::readTextureFrame(const Json& frame) {
-    const Json& file = layout::group(frame["TextureFile"]);
-    return std::make_unique<TextureFrame>(
-        layout::text(file[layout::text(file["Type"]) == "Normal" ? "Path" : "Plist"]));
+    const Json& file = layout::group(layout::required(frame, "TextureFile"));
+    const bool normal = layout::text(layout::required(file, "Type")) == "Normal";
+    return std::make_unique<TextureFrame>(layout::text(layout::required(file, normal ? "Path" : "Plist")));
 }
 
 Key QoActionTimeline::readInnerActionFrame(const Json& frame) {

@@ -104,7 +104,7 @@ Node* QoLayerJson2x::createAndReadJsonNode(const Json& object) {
     const Kind kind = getJsonNodeType(layout::group(object));
     if (kind == Kind::Unknown) return nullptr;
 
-    const std::string key = layout::text(object["Name"]);
+    const std::string key = layout::text(layout::required(object, "Name"));
     Node* node = readJsonNode(object, isMadeByItsReader(kind) ? nullptr : createJsonNodeByType(key, kind));
     if (node) readJsonNodeCompleted(key, node);
     return node;
@@ -129,7 +129,7 @@ Node* QoLayerJson2x::readJsonNode(const Json& object, Node* node) {
 }
 
 Node* QoLayerJson2x::readJsonNodeOptions(const Json& object, Node* node, Kind kind) {
-    const std::string key = layout::text(object["Name"]);
+    const std::string key = layout::text(layout::required(object, "Name"));
     node = readKindOptions(object, node, kind, key);
     if (!node) return nullptr;
 
@@ -160,7 +160,7 @@ Node* QoLayerJson2x::readKindOptions(const Json& object, Node* node, Kind kind, 
 }
 
 Kind QoLayerJson2x::getJsonNodeType(const Json& object) {
-    return layout::lookUp(kKinds, object["ctype"], Kind::Unknown);
+    return layout::lookUp(kKinds, layout::required(object, "ctype"), Kind::Unknown);
 }
 
 std::string QoLayerJson2x::atlasFileOf(const std::string& skeletonFile) {
@@ -174,40 +174,44 @@ float QoLayerJson2x::parseJsonNumber(const Json& number, float fallback) {
 }
 
 std::string QoLayerJson2x::parseJsonFilePath(const Json& file) {
-    return layout::text(layout::group(file)["Path"]);
+    return layout::group(file) ? layout::text(layout::required(file, "Path")) : std::string();
+}
+
+Vec2 QoLayerJson2x::parseJsonPair(const Json& pair, std::string_view x, std::string_view y, float fallback) {
+    if (!layout::group(pair)) return Vec2(fallback);
+    return {parseJsonNumber(layout::required(pair, x)), parseJsonNumber(layout::required(pair, y))};
 }
 
 Vec2 QoLayerJson2x::parseJsonPosition(const Json& point) {
-    layout::group(point);
-    return {parseJsonNumber(point["X"]), parseJsonNumber(point["Y"])};
+    return parseJsonPair(point, "X", "Y");
 }
 
 std::optional<Size> QoLayerJson2x::parseJsonSize(const Json& size) {
     if (!layout::group(size)) return std::nullopt;
-    return Size{parseJsonNumber(size["X"]), parseJsonNumber(size["Y"])};
+    const Vec2 sides = parseJsonPair(size, "X", "Y");
+    return Size{sides.x, sides.y};
 }
 
 Vec2 QoLayerJson2x::parseJsonScale(const Json& scale) {
-    layout::group(scale);
-    return {parseJsonNumber(scale["ScaleX"], 1), parseJsonNumber(scale["ScaleY"], 1)};
+    return parseJsonPair(scale, "ScaleX", "ScaleY", 1);
 }
 
 Vec2 QoLayerJson2x::parseJsonAnchorPoint(const Json& anchor) {
-    layout::group(anchor);
-    return {parseJsonNumber(anchor["ScaleX"]), parseJsonNumber(anchor["ScaleY"])};
+    return parseJsonPair(anchor, "ScaleX", "ScaleY");
 }
 
 Color QoLayerJson2x::parseJsonColor(const Json& color) {
-    layout::group(color);
-    return {layout::readChannel(color["R"]), layout::readChannel(color["G"]), layout::readChannel(color["B"])};
+    if (!layout::group(color)) return kWhite;
+    const auto channel = [&](std::string_view key) { return layout::readChannel(layout::required(color, key)); };
+    return {channel("R"), channel("G"), channel("B")};
 }
 
 BlendFunc QoLayerJson2x::parseJsonBlendFunc(const Json& blend) {
-    const auto factor = [](const Json& item, BlendFactor fallback) {
-        return static_cast<BlendFactor>(layout::whole(item, static_cast<int>(fallback)));
+    if (!layout::group(blend)) return kBlendPremultiplied;
+    const auto factor = [&](std::string_view key) {
+        return static_cast<BlendFactor>(layout::whole(layout::required(blend, key)));
     };
-    layout::group(blend);
-    return {factor(blend["Src"], kBlendPremultiplied.src), factor(blend["Dst"], kBlendPremultiplied.dst)};
+    return {factor("Src"), factor("Dst")};
 }
 
 TextHAlignment QoLayerJson2x::parseJsonTextHAlignment(const Json& object) {

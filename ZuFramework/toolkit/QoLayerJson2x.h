@@ -32,10 +32,13 @@ public:
     bool hasAnimation(std::string_view name) const override { return timeline_ && timeline_->findClip(name); }
     QoActionTimeline* getActionTimeline() const override { return timeline_; }
 
-    // The format's value objects. Numbers are cut to two decimals. Each throws a `strict::Refusal` for an item of the
-    // wrong kind, and for a number beyond any screen.
+    // The format's value objects. Numbers are cut to two decimals. An absent object gives its default; a present one
+    // must hold each of its keys, as the builder writes them all. Each throws a `strict::Refusal` for a key that is
+    // missing, for an item of the wrong kind, and for a number beyond any screen.
     static JsonNodeType getJsonNodeType(const Json& object);
     static float parseJsonNumber(const Json& number, float fallback = 0);
+    /// The two numbers of a value object; both are required when it is present.
+    static Vec2 parseJsonPair(const Json& pair, std::string_view x, std::string_view y, float fallback = 0);
     static Vec2 parseJsonPosition(const Json& point);
     static std::optional<Size> parseJsonSize(const Json& size);
     static Vec2 parseJsonScale(const Json& scale);

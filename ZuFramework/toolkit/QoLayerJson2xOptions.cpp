@@ -34,17 +34,22 @@ Rect readCapInsets(const Json& object) {
             layout::number(object["Scale9Width"]), layout::number(object["Scale9Height"])};
 }
 
+// A fill's colours and alpha are written with it, so each is required once the fill is chosen.
 Node* makeColorBackdrop(const Json& object, Size size) {
     enum Fill { kSingleColor = 1, kGradient = 2 };
-    const std::uint8_t alpha = layout::readChannel(object["BackColorAlpha"]);
+    const int fill = layout::whole(object["ComboBoxIndex"]);
+    if (fill != kSingleColor && fill != kGradient) return nullptr;
+
+    const std::uint8_t alpha = layout::readChannel(layout::required(object, "BackColorAlpha"));
+    const auto readColor = [&](const char* key) { return Reader::parseJsonColor(layout::required(object, key)); };
     const auto readEnd = [&](const char* key) {
-        const Color color = Reader::parseJsonColor(object[key]);
+        const Color color = readColor(key);
         return Rgba{color.r, color.g, color.b, alpha};
     };
-    switch (layout::whole(object["ComboBoxIndex"])) {
-        case kSingleColor: return make<ColorLayer>(Reader::parseJsonColor(object["SingleColor"]), alpha, size);
+    switch (fill) {
+        case kSingleColor: return make<ColorLayer>(readColor("SingleColor"), alpha, size);
         case kGradient: {
-            const Vec2 direction = Reader::parseJsonScale(object["ColorVector"]);
+            const Vec2 direction = Reader::parseJsonScale(layout::required(object, "ColorVector"));
             auto* gradient = make<GradientLayer>(readEnd("FirstColor"), readEnd("EndColor"), direction);
             gradient->setContentSize(size);
             return gradient;
@@ -96,11 +101,12 @@ void readButtonTitle(const Json& object, QoButton& button) {
 }
 
 void QoLayerJson2x::readJsonNodeOptionsGeneral(const Json& object, Node* node, JsonNodeType kind) {
-    const Vec2 anchor = parseJsonAnchorPoint(object["AnchorPoint"]);
+    // Every node has its place written: one that lost it would sit, in silence, at the corner of its parent.
+    const Vec2 anchor = parseJsonAnchorPoint(layout::required(object, "AnchorPoint"));
     node->setTag(layout::whole(object["Tag"], kNoTag));
     node->setAnchorPoint(anchor);
     if (kind == JsonNodeType::Layer && anchor != Vec2(0)) node->setIgnoreAnchorPointForPosition(false);
-    node->setPosition(parseJsonPosition(object["Position"]));
+    node->setPosition(parseJsonPosition(layout::required(object, "Position")));
     node->setScaleXY(parseJsonScale(object["Scale"]));
     node->setRotationXY(readRotation(object));
     if (kind != JsonNodeType::Label) node->setColor(parseJsonColor(object["CColor"]));
@@ -125,9 +131,8 @@ void QoLayerJson2x::readJsonNodeOptionsGeneral(const Json& object, Node* node, J
 
 Node* QoLayerJson2x::readJsonNodeOptionsLayer(const Json& object, Node* node) {
     auto& layer = dynamic_cast<QoLayer&>(*node);
-    const std::optional<Size> givenSize = parseJsonSize(object["Size"]);
-    const Size size = givenSize.value_or(Size{});
-    if (givenSize) layer.setContentSize(size);
+    const Size size = parseJsonSize(layout::required(object, "Size")).value_or(Size{});
+    layer.setContentSize(size);
     if (layout::flag(object["ClipAble"])) layer.setClipArea(Rect::of({0, 0}, size), false);
 
     for (Node* backdrop : {makeColorBackdrop(object, size), makePictureBackdrop(object, size)}) {
@@ -145,7 +150,8 @@ Node* QoLayerJson2x::readJsonNodeOptionsSprite(const Json& object, Node* node) {
     if (layout::flag(object["LayoutOnly"])) return make<Node>();
 
     auto& sprite = dynamic_cast<QoSprite&>(*node);
-    const std::string file = parseJsonFilePath(object["FileData"]);
+    // A sprite with no picture has an empty path: a missing one is a key lost.
+    const std::string file = parseJsonFilePath(layout::required(object, "FileData"));
     // A picture that cannot be read is logged; the node keeps its place and size, so that it still takes touches.
     const std::optional<Size> size = parseJsonSize(object["Size"]);
     if (!file.empty() && !sprite.initWithFile(file) && size) sprite.setContentSize(*size);
@@ -182,7 +188,7 @@ Node* QoLayerJson2x::readJsonNodeOptionsLabel(const Json& object, Node* node) {
     const std::optional<Size> size = parseJsonSize(object["Size"]);
     if (size && layout::flag(object["IsCustomSize"])) label.setDimensions(*size);
     label.setAlignment(parseJsonTextHAlignment(object), parseJsonTextVAlignment(object));
-    label.setFontSize(layout::fontSize(object["FontSize"], kDefaultFontSize));
+    label.setFontSize(layout::fontSize(layout::required(object, "FontSize"), kDefaultFontSize));
     if (const std::string font = parseJsonFilePath(object["FontResource"]); !font.empty()) {
         label.setFontFile(font);
         if (layout::flag(object["OutlineEnabled"])) {
@@ -195,14 +201,14 @@ Node* QoLayerJson2x::readJsonNodeOptionsLabel(const Json& object, Node* node) {
         label.enableShadow(parseJsonColor(object["ShadowColor"]), offset);
     }
     label.setTextColor(parseJsonColor(object["CColor"]));
-    label.setString(layout::text(object["LabelText"]));
+    label.setString(layout::text(layout::required(object, "LabelText")));
     return node;
 }
 
 Node* QoLayerJson2x::readJsonNodeOptionsBMFont(const Json& object, Node* node) {
     auto& label = dynamic_cast<Label&>(*node);
-    label.setBitmapFont(parseJsonFilePath(object["LabelBMFontFile_CNB"]));
-    label.setString(layout::text(object["LabelText"]));
+    label.setBitmapFont(parseJsonFilePath(layout::required(object, "LabelBMFontFile_CNB")));
+    label.setString(layout::text(layout::required(object, "LabelText")));
     return node;
 }
 
@@ -210,15 +216,17 @@ Node* QoLayerJson2x::readJsonNodeOptionsKobrel(const Json& object, const std::st
     if (layout::flag(object["EditorOnly"])) return nullptr;
     if (layout::flag(object["LayoutOnly"])) return make<Node>();
 
-    const std::string file = parseJsonFilePath(object["JsonFile"]);
+    const std::string file = parseJsonFilePath(layout::required(object, "JsonFile"));
     Node* node = createJsonNodeByType(key, JsonNodeType::Skeleton, file, atlasFileOf(file));
-    const std::string animation = layout::flag(object["AutoPlay"], true) ? layout::text(object["Animation"]) : "";
+    const std::string named = layout::text(layout::required(object, "Animation"));
+    const std::string animation = layout::flag(object["AutoPlay"], true) ? named : "";
     layout::startSkeleton(node, layout::text(object["Skin"]), animation, layout::flag(object["Loop"], true));
     return node;
 }
 
 Node* QoLayerJson2x::readJsonNodeOptionsScrollLayer(const Json& object, const std::string& key, JsonNodeType kind) {
-    const Json& direction = object[kind == JsonNodeType::ScrollView ? "ScrollDirectionType" : "DirectionType"];
+    const Json& direction =
+        layout::required(object, kind == JsonNodeType::ScrollView ? "ScrollDirectionType" : "DirectionType");
     Node* node = createJsonNodeByType(key, kind, {}, {}, layout::text(direction) != "Vertical");
     auto& scroll = dynamic_cast<QoScrollLayer&>(*readJsonNodeOptionsLayer(object, node));
     if (scroll.hasProtectedNode()) scroll.lockLayerJsonBackground();
@@ -239,7 +247,7 @@ Node* QoLayerJson2x::readJsonNodeOptionsTMXTiledMap(const Json& object, const st
 }
 
 Node* QoLayerJson2x::readJsonNodeOptionsLayerJson(const Json& object, Node* node) {
-    if (const std::string file = parseJsonFilePath(object["FileData"]); !file.empty()) {
+    if (const std::string file = parseJsonFilePath(layout::required(object, "FileData")); !file.empty()) {
         dynamic_cast<QoLayerJson&>(*node).initFromJsonFile(file);
     }
     return node;

@@ -29,7 +29,10 @@ int whole(const Json& item, int fallback) {
 }
 
 std::string text(const Json& item, std::string_view fallback) {
-    return ofKind(item, item.isString(), "not a text").asString(fallback);
+    std::string value = ofKind(item, item.isString(), "not a text").asString(fallback);
+    // A NUL would cut the text short wherever it is shown or opened, and a file would be named by nothing.
+    strict::require(value.find('\0') == std::string::npos, item.getKey(), "holds a NUL");
+    return value;
 }
 
 bool flag(const Json& item, bool fallback) {
@@ -42,6 +45,12 @@ const Json& group(const Json& item) {
 
 const Json& list(const Json& item) {
     return ofKind(item, item.isArray(), "not a list");
+}
+
+const Json& required(const Json& object, std::string_view key) {
+    const Json& item = object[key];
+    strict::require(static_cast<bool>(item), key, "missing");
+    return item;
 }
 
 float fontSize(const Json& item, float fallback) {

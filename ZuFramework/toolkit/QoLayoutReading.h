@@ -26,6 +26,8 @@ bool flag(const Json& item, bool fallback = false);
 const Json& group(const Json& item);
 /// The item, which is an array or absent.
 const Json& list(const Json& item);
+/// The object's item of this key, which the builder always writes: a file without it is refused.
+const Json& required(const Json& object, std::string_view key);
 
 /// What a table of `Named` holds for the item's text.
 template <class Table, class T>

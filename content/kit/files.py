@@ -9,9 +9,12 @@ from .catalog import ContentError
 from .geometry import number, smooth
 from .pictures import Picture, canvas_for, page, picture
 
-_PARTICLE_KEYS = {"burst", "rate", "duration", "life", "x", "y", "angle", "radius", "speed", "gravityX", "gravityY",
-                  "drag",
-                  "size", "endScale", "rotation", "spin", "colors", "opacity", "fadeIn", "fadeOut", "additive"}
+# Each key with the format's default: every one is written, since the reader requires them. Only "size" may be left
+# out, for its default is the picture's width.
+_PARTICLE_DEFAULTS = {"burst": 0, "rate": 0, "duration": 0, "life": 1, "x": 0, "y": 0, "angle": (0, 360), "radius": 0,
+                      "speed": 0, "gravityX": 0, "gravityY": 0, "drag": 0, "endScale": 1, "rotation": 0, "spin": 0,
+                      "colors": [], "opacity": 1, "fadeIn": 0, "fadeOut": .3, "additive": False}
+_PARTICLE_KEYS = {*_PARTICLE_DEFAULTS, "size"}
 _POINTS_PER_METRE = 32
 _MOST_CORNERS = 8
 _SHORTEST_EDGE = 1  # the physics library welds corners that are much closer
@@ -35,7 +38,7 @@ class Particles:
             raise ContentError(f'"{path}" emits nothing: give it a burst, or a rate and a duration')
         self.path, self.additive = path, keys.get("additive", False)
         grain = picture(str(PurePosixPath(path).with_suffix(".png")), art, centred=True)
-        _property_list(path, {"picture": PurePosixPath(grain.path).name, **keys})
+        _property_list(path, {"picture": PurePosixPath(grain.path).name, **_PARTICLE_DEFAULTS, **keys})
         catalog.declared[path] = self
 
     def __str__(self):

@@ -69,6 +69,7 @@ class Layout:
                 ranges.append({"Name": clip.name, "StartIndex": first, "EndIndex": last})
             first = last + _FRAMES_BETWEEN_CLIPS
         root = {"ctype": "LayerObjectData", "Name": PurePosixPath(self.path).stem, "Size": point_keys(self.size),
+                "Position": point_keys((0, 0)), "AnchorPoint": point_keys((0, 0), "ScaleX", "ScaleY"),
                 "Children": [_node_keys(node, (0, 0), tags) for node in self.children]}
         timeline = {"Duration": max(0, first - _FRAMES_BETWEEN_CLIPS), "Speed": 1,
                     "Timelines": _joined(tracks) if self.played_whole else tracks}

@@ -32,7 +32,8 @@ def colour_keys(channels):
 
 
 def file_keys(path):
-    return {"Type": "Normal", "Path": str(path)}
+    """No path is an empty one: the key is written all the same."""
+    return {"Type": "Normal", "Path": str(path or "")}
 
 
 def _is_point(value):
@@ -64,9 +65,9 @@ class Node:
         return self.anchor[0] * self.size[0], self.anchor[1] * self.size[1]
 
     def keys(self):
-        """Its own keys in the file, without position, action tag and children."""
+        """Its own keys in the file, without position, action tag and children. The reader requires every key that is
+        always written here; the optional ones have the format's default when they are left out."""
         optional = {
-            "AnchorPoint": self.anchor != (0, 0) and point_keys(self.anchor, "ScaleX", "ScaleY"),
             "Scale": self.scale != (1, 1) and point_keys(self.scale, "ScaleX", "ScaleY"),
             "Rotation": self.turn != 0 and exact(self.turn),
             "CColor": self.colour != WHITE and colour_keys(rgb(self.colour)),
@@ -75,7 +76,7 @@ class Node:
             "UserData": self.data is not None and str(self.data),
             "CallBackName": self.swallows and "",
         }
-        return {"ctype": self.ctype, "Name": self.name,
+        return {"ctype": self.ctype, "Name": self.name, "AnchorPoint": point_keys(self.anchor, "ScaleX", "ScaleY"),
                 **{key: value for key, value in optional.items() if value is not False},
                 **({"VisibleForFrame": False} if self.hidden else {}), **self.kind_keys()}
 
@@ -172,9 +173,9 @@ class Sprite(Node):
 
     def kind_keys(self):
         # The size stands in for the picture's if that cannot be read, so that the node still takes its touches.
-        keys = {"FileData": self.source and file_keys(self.picture), "Size": self.source and point_keys(self.size),
-                "FlipX": self.flip, "BlendFunc": self.blend and dict(zip(("Src", "Dst"), self.blend))}
-        return {key: value for key, value in keys.items() if value}
+        optional = {"Size": self.source and point_keys(self.size), "FlipX": self.flip,
+                    "BlendFunc": self.blend and dict(zip(("Src", "Dst"), self.blend))}
+        return {"FileData": file_keys(self.picture), **{key: value for key, value in optional.items() if value}}
 
     def art(self, picture=None):
         picture = picture or self.picture

@@ -30,7 +30,7 @@ def row(table, key, /, **columns):
         raise ContentError(f'the {table} table has no column {", ".join(sorted(unknown))}')
     if key in rows[table]:
         raise ContentError(f'the {table} row "{key}" is already declared at {_sources[table, key]}')
-    _check_xml(_element(key, columns, 0))
+    _check_xml(_element(table, key, columns, 0))
     rows[table][key] = columns
     _sources[table, key] = current_source()
 
@@ -51,7 +51,7 @@ def write_tables():
     def write():
         for table, keyed in rows.items():
             for language, suffix in enumerate(_LANGUAGE_SUFFIXES if table in _TRANSLATED else ("",)):
-                body = "".join(f"  {_element(key, keyed[key], language)}\n" for key in sorted(keyed))
+                body = "".join(f"  {_element(table, key, keyed[key], language)}\n" for key in sorted(keyed))
                 text_file(f"configXml/{table}Template{suffix}.xml",
                           f'<?xml version="1.0" encoding="UTF-8"?>\n<XML_TABLE>\n{body}</XML_TABLE>\n')
     later(write)
@@ -63,13 +63,14 @@ def _translations(*texts):
     return texts
 
 
-def _element(key, columns, language):
+def _element(table, key, columns, language):
+    """Every column of the table is written, one that the row leaves out as empty: the reader wants them all."""
     def cell(value):
         if isinstance(value, tuple):
             return value[language]
         return str(value).lower() if isinstance(value, bool) else str(value)
 
-    cells = "".join(f" {name}={quoteattr(cell(value))}" for name, value in columns.items())
+    cells = "".join(f" {name}={quoteattr(cell(columns.get(name, '')))}" for name in COLUMNS[table])
     return f"<Row Key={quoteattr(key)}{cells}/>"
 
 

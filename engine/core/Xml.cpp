@@ -2,6 +2,9 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
@@ -91,16 +94,26 @@ std::vector<Cut> findCuts(std::string_view text) {
     return cuts;
 }
 
+std::string withClosing(std::string_view text, const Cut& cut) {
+    return std::string(text.substr(0, cut.end)) + cut.closing;
+}
+
+bool parses(const std::string& text) {
+    tinyxml2::XMLDocument source(true, tinyxml2::PRESERVE_WHITESPACE);
+    return source.Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS;
+}
+
 // What closed before the fault: the longest prefix, cut after a top element or after an element inside the top
-// element that was left open, that parses.
+// element that was left open, that parses. Every cut before the fault parses and none after it does, so the last
+// good one is found by halving: trying each in turn would parse the file once for every row that it holds.
 std::optional<XmlNode> parseUpToFault(std::string_view text) {
-    const std::vector<Cut> cuts = findCuts(text);
-    for (auto cut = cuts.rbegin(); cut != cuts.rend(); ++cut) {
-        if (cut->end < text.size() || !cut->closing.empty()) {
-            if (auto document = parseXml(std::string(text.substr(0, cut->end)) + cut->closing)) return document;
-        }
-    }
-    return std::nullopt;
+    std::vector<Cut> cuts = findCuts(text);
+    // The whole text, closed by nothing, is what has just failed.
+    std::erase_if(cuts, [&](const Cut& cut) { return cut.end >= text.size() && cut.closing.empty(); });
+    const auto firstBad =
+        std::ranges::partition_point(cuts, [&](const Cut& cut) { return parses(withClosing(text, cut)); });
+    if (firstBad == cuts.begin()) return std::nullopt;
+    return parseXml(withClosing(text, *std::prev(firstBad)));
 }
 
 bool isElementNamed(const XmlNode& node, std::string_view name) {

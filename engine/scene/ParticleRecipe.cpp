@@ -43,11 +43,13 @@ constexpr Bounds kDegrees{-100'000, 100'000};
 constexpr Bounds kFactor{0, 100};
 constexpr Bounds kShare{0, 1};
 
-/// The numbers of the file; a range may also be an array of two.
+/// The numbers of the file; a range may also be an array of two. Each is written in every file but "size", whose
+/// default, the picture's width, the file cannot know.
 struct NumberKey {
     const char* key;
     Bounds bounds;
     bool range = false;
+    bool optional = false;
 };
 
 constexpr NumberKey kNumberKeys[] = {
@@ -63,7 +65,7 @@ constexpr NumberKey kNumberKeys[] = {
     {"gravityX", kSpeed},
     {"gravityY", kSpeed},
     {"drag", kFactor},
-    {"size", kSize, true},
+    {"size", kSize, true, true},
     {"endScale", kFactor, true},
     {"rotation", kDegrees, true},
     {"spin", kDegrees, true},
@@ -80,16 +82,29 @@ bool isHexColor(const Value& color) {
            text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
 }
 
-/// Whether every number that the file gives is a number within its bounds, and every colour is one.
-bool holdsSoundNumbers(const Value& root) {
-    for (const auto& [key, bounds, range] : kNumberKeys) {
+bool holdsRange(const Value& value, Bounds bounds) {
+    return value.isArray() && value.size() == 2 && bounds.hold(value.at(0)) && bounds.hold(value.at(1));
+}
+
+std::string fault(std::string_view key, std::string_view problem) {
+    return std::string(key).append(": ").append(problem);
+}
+
+/// What is wrong with the file's keys, as "KEY: what is wrong": one that is missing, a number that is none or lies
+/// beyond its bounds, or a colour that is none. Empty when nothing is.
+std::string findFault(const Value& root) {
+    if (!root["picture"].isString()) return fault("picture", "not a text");
+    for (const auto& [key, bounds, range, optional] : kNumberKeys) {
         const Value& value = root[key];
-        if (!value || bounds.hold(value)) continue;
-        if (!range || !value.isArray() || value.size() != 2 || !bounds.hold(value.at(0)) || !bounds.hold(value.at(1)))
-            return false;
+        if (!value && !optional) return fault(key, "missing");
+        if (value && !bounds.hold(value) && !(range && holdsRange(value, bounds))) {
+            return fault(key, "not a number within its bounds");
+        }
     }
     const Value& colors = root["colors"];
-    return (!colors || colors.isArray()) && std::ranges::all_of(colors, isHexColor);
+    if (!colors.isArray() || !std::ranges::all_of(colors, isHexColor)) return fault("colors", "not a list of colours");
+    if (!root["additive"].isBool()) return fault("additive", "not true or false");
+    return {};
 }
 
 ParticleRecipe::Range readRange(const Value& value, float low, float high) {
@@ -120,10 +135,13 @@ Color ParticleRecipe::pickColor() const {
 
 std::optional<ParticleRecipe> ParticleRecipe::read(const std::string& file) {
     const Value root = readPropertyList(file);
-    ParticleRecipe recipe;
-    if (root["picture"].isString() && holdsSoundNumbers(root)) {
-        recipe.picture = TextureCache::instance().addImage(Files::siblingOf(file, root["picture"].asString()));
+    if (!root) return std::nullopt;  // already logged by name
+    if (const std::string wrong = findFault(root); !wrong.empty()) {
+        logMissing("plist", file + " (" + wrong + ")");
+        return std::nullopt;
     }
+    ParticleRecipe recipe;
+    recipe.picture = TextureCache::instance().addImage(Files::siblingOf(file, root["picture"].asString()));
     if (!recipe.picture) {
         logMissing("plist", file);
         return std::nullopt;

@@ -15,5 +15,7 @@ struct Utf8Character {
 
 /// A broken sequence counts as one replacement character.
 std::vector<Utf8Character> splitUtf8(std::string_view text);
+/// Whether the text holds no broken sequence.
+bool isUtf8(std::string_view text);
 
 }  // namespace pellora

@@ -113,6 +113,31 @@ class BuilderTest(unittest.TestCase):
             self.assertEqual([list(row.attrib.items())[:3] for row in rows],
                              [[("Key", key), ("Text", text), ("effect", "null")] for key, text in zip("ab", texts)])
 
+    def test_every_node_effect_and_row_carries_each_key_that_its_reader_requires(self):
+        self.built(shop=DOT + 'layout("a.json", sprite("bare", None), sprite("dot", "dot.png"), plain("mark"), '
+                   'label("hi", "Hi"), layer("fill", size=(9, 9), fill="#ffffff"), button("go", "dot.png"))\n'
+                   'particles("fx/spark.plist", circle(0, 0, 4).flat(PINK), burst=3)\n'
+                   'from kit.tables import write_tables\nwrite_tables()\nrow("Sound", "tune", Name="a.ogg")')
+        content = json.loads((self.out / "a.json").read_text())["Content"]["Content"]
+        nodes = [content["ObjectData"], *content["ObjectData"]["Children"]]
+        for node in nodes:
+            self.assertLessEqual({"ctype", "Name", "Position", "AnchorPoint"}, node.keys(), node["Name"])
+            self.assertEqual(node["AnchorPoint"].keys(), {"ScaleX", "ScaleY"}, node["Name"])
+        for node in nodes[1:3] + nodes[-1:]:
+            self.assertIn("Path", node["FileData"], node["Name"])
+        self.assertLessEqual({"LabelText", "FontSize"}, nodes[4].keys())
+        self.assertLessEqual({"Size", "SingleColor", "BackColorAlpha"}, nodes[5].keys())
+        self.assertLessEqual({"AnimationList", "Animation"}, content.keys())
+        self.assertEqual(content["Animation"].keys(), {"Duration", "Speed", "Timelines"})
+
+        spark = plistlib.loads((self.out / "fx/spark.plist").read_bytes())
+        self.assertEqual(spark.keys(), {"picture", "burst", "rate", "duration", "life", "x", "y", "angle", "radius",
+                                        "speed", "gravityX", "gravityY", "drag", "endScale", "rotation", "spin",
+                                        "colors", "opacity", "fadeIn", "fadeOut", "additive"})
+        self.assertEqual(spark["burst"], 3)
+        row = ElementTree.parse(self.out / "configXml/SoundTemplate.xml").getroot()[0]
+        self.assertEqual(list(row.attrib), ["Key", "Name", "PlayMode", "Duration", "Delay", "IsLoop", "Mutex", "Volume"])
+
     def test_a_cropped_picture_keeps_its_origin_under_the_readers_two_decimals(self):
         content = self.layout('layout("a.json", sprite("a", picture("a.png", rect(-137, -301, 500, 333).flat(PINK)), layer("b", (5, 7))))')
         sprite = content["ObjectData"]["Children"][0]

@@ -10,6 +10,7 @@
 #include "engine/scene/Sprite.h"
 #include "tests/support/Damage.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ParticleList.h"
 #include "tests/support/Pixels.h"
 
 namespace pellora {
@@ -19,10 +20,10 @@ class ParticleTest : public EngineTest {
 protected:
     /// Red squares of 10 x 10 that do not fade, emitted at (100, 100).
     ParticleSystem* addEmitter(const std::vector<std::pair<const char*, float>>& numbers) {
-        std::string list = "<plist><dict><key>picture</key><string>dot.png</string>";
-        list += "<key>colors</key><array><string>#ff0000</string></array>";
-        for (const auto& [key, number] : numbers) list += format("<key>%s</key><real>%g</real>", key, number);
-        assets_.write("particles/test.plist", list + "<key>fadeOut</key><real>0</real></dict></plist>");
+        std::map<std::string, std::string> elements = {{"colors", "<array><string>#ff0000</string></array>"},
+                                                       {"fadeOut", "<real>0</real>"}};
+        for (const auto& [key, number] : numbers) elements[key] = format("<real>%g</real>", number);
+        assets_.write("particles/test.plist", particleList("dot.png", elements));
         writePicture("particles/dot.png", 10, 10);
 
         ParticleSystem* emitter = add(ParticleSystem::create("particles/test.plist"));
@@ -90,9 +91,9 @@ TEST_F(ParticleTest, FreeParticlesStayBehindAndGroupedOnesComeAlong) {
     EXPECT_EQ(pixelAt({100, 200}), kRedPixel);
 }
 
-/// An emitter of dots whose one key is given as the element `value`.
+/// An emitter of dots whose one key is given as the element `value`, or left out when that is empty.
 std::string dotsWith(const char* key, const char* value) {
-    return format("<plist><dict><key>picture</key><string>dot.png</string><key>%s</key>%s</dict></plist>", key, value);
+    return particleList("dot.png", {{key, value}});
 }
 
 TEST_F(ParticleTest, AFileThatCannotBeReadGivesAnEmptyEmitterThatNamesItAndEndsItself) {
@@ -103,8 +104,8 @@ TEST_F(ParticleTest, AFileThatCannotBeReadGivesAnEmptyEmitterThatNamesItAndEndsI
         {"a folder in its place", std::nullopt, true},
         {"empty", ""},
         {"cut in half", whole.substr(0, whole.size() / 2)},
-        {"without a picture", "<plist><dict><key>burst</key><integer>5</integer></dict></plist>"},
-        {"a picture that is a number", "<plist><dict><key>picture</key><integer>5</integer></dict></plist>"},
+        {"without a picture", dotsWith("picture", "")},
+        {"a picture that is a number", dotsWith("picture", "<integer>5</integer>")},
         {"a count that is text", dotsWith("burst", "<string>many</string>")},
         {"a range of text", dotsWith("life", "<array><string>a</string><string>b</string></array>")},
         {"a range of three", dotsWith("speed", "<array><real>1</real><real>2</real><real>3</real></array>")},
@@ -134,8 +135,32 @@ TEST_F(ParticleTest, AFileThatCannotBeReadGivesAnEmptyEmitterThatNamesItAndEndsI
     }
 }
 
+TEST_F(ParticleTest, AKeyThatTheBuilderAlwaysWritesIsRequiredAndNamed) {
+    writePicture("particles/dot.png", 10, 10);
+    const std::pair<const char*, const char*> kCases[] = {
+        {"burst", "burst: missing"},
+        {"rate", "rate: missing"},
+        {"speed", "speed: missing"},
+        {"fadeOut", "fadeOut: missing"},
+        {"colors", "colors: not a list of colours"},
+        {"additive", "additive: not true or false"},
+    };
+    for (const auto& [key, problem] : kCases) {
+        log_.clear();
+        assets_.write("particles/lacking.plist", dotsWith(key, ""));
+        EXPECT_FALSE(add(ParticleSystem::create("particles/lacking.plist"))->isActive()) << key;
+        EXPECT_EQ(countBroken("plist", std::string("particles/lacking.plist (") + problem + ")"), 1) << key;
+    }
+
+    // Only the size may be left out: its default is the picture's width.
+    log_.clear();
+    assets_.write("particles/sized.plist", particleList("dot.png", {{"burst", "<integer>1</integer>"}}));
+    EXPECT_TRUE(add(ParticleSystem::create("particles/sized.plist"))->isActive());
+    EXPECT_EQ(countLogged("particles/sized.plist"), 0);
+}
+
 TEST_F(ParticleTest, AFileWhosePictureIsMissingNamesBoth) {
-    assets_.write("particles/blind.plist", "<plist><dict><key>picture</key><string>gone.png</string></dict></plist>");
+    assets_.write("particles/blind.plist", particleList("gone.png"));
     const WeakPtr<ParticleSystem> emitter = add(ParticleSystem::create("particles/blind.plist"));
     EXPECT_FALSE(emitter->isActive());
     EXPECT_EQ(countLogged("particles/blind.plist"), 1);

@@ -100,6 +100,18 @@ TEST_F(FileReadersTest, AMissingOrMalformedFileIsEmptyAndLoggedOnceByName) {
     for (const char* name : {"cut.json", "absent.json", "cut.xml", "other.plist"}) EXPECT_EQ(countLogged(name), 1);
 }
 
+TEST_F(FileReadersTest, ALongDamagedXmlKeepsEveryRowBeforeItsFault) {
+    constexpr int kRows = 50'000;
+    constexpr int kGoodRows = 40'000;
+    std::string rows;
+    for (int row = 0; row < kRows; ++row) rows += row == kGoodRows ? "<r a='1' a='2'/>" : "<r/>";
+    for (const std::string& text : {"<t>" + rows + "</t>", "<t>" + rows.substr(0, rows.size() - 2)}) {
+        const XmlNode document = readXml(assets_.write("long.xml", text));
+        ASSERT_NE(document.findElement("t"), nullptr);
+        EXPECT_EQ(document.findElement("t")->getElements().size(), kGoodRows);
+    }
+}
+
 TEST(LanguageTest, FollowsTheLocale) {
     const std::pair<const char*, Language> cases[] = {{"zh_CN.UTF-8", Language::Chinese},
                                                       {"ko", Language::Korean},

@@ -5,6 +5,7 @@
 #include "engine/core/Text.h"
 #include "engine/scene/ColorLayer.h"
 #include "tests/services/ServicesTest.h"
+#include "tests/support/BuiltLayout.h"
 
 namespace pellora {
 namespace {
@@ -20,17 +21,17 @@ protected:
         const std::string picture = format("bg%gx%g.png", backdrop.width, backdrop.height);
         writePicture(picture, backdrop.width, backdrop.height);
         writePicture("button.png", 40, 40);
-        return assets_.write("photo.json", format(R"({"Content": {"Content": {
-            "ObjectData": {"ctype": "LayerObjectData", "Size": {"X": 1363, "Y": 768}, "Children": [
+        return assets_.write("photo.json", asBuilt(format(R"({"Content": {"Content": {
+            "ObjectData": {"ctype": "LayerObjectData", "Name": "photo", "Size": {"X": 1363, "Y": 768}, "Children": [
               {"ctype": "PanelObjectData", "Name": "mainLayer", "Position": {"X": 681.5, "Y": 384}, "Children": [
                 {"ctype": "SpriteObjectData", "Name": "bg", "FileData": {"Path": "%s"}},
                 {"ctype": "PanelObjectData", "Name": "pic", "Size": {"X": 400, "Y": %d}},
-                {"ctype": "SpriteObjectData", "Name": "close", "FileData": {"Path": "button.png"}, "Position": {"X": -100}},
-                {"ctype": "SpriteObjectData", "Name": "button1", "FileData": {"Path": "button.png"}, "Position": {"X": -200},
+                {"ctype": "SpriteObjectData", "Name": "close", "FileData": {"Path": "button.png"}, "Position": {"X": -100, "Y": 0}},
+                {"ctype": "SpriteObjectData", "Name": "button1", "FileData": {"Path": "button.png"}, "Position": {"X": -200, "Y": 0},
                  "Children": [{"ctype": "SpriteObjectData", "Name": "caption", "FileData": {"Path": "button.png"},
-                               "Position": {"Y": -60}}]}]}]},
+                               "Position": {"X": 0, "Y": -60}}]}]}]},
             "AnimationList": [%s], "Animation": {"Duration": 110, "Speed": 1, "Timelines": []}}}})",
-                                                  picture.c_str(), frameHeight, clips));
+                                                          picture.c_str(), frameHeight, clips)));
     }
 
     RefPtr<ZuSnapshotLayerJson> open(const std::string& layout, Texture* photo) {

@@ -50,6 +50,9 @@ TEST_F(TablesTest, ADamagedFileIsReportedByItsName) {
         {"keyless", "<XML_TABLE><R Key='' value='1'/></XML_TABLE>"},
         {"textNumber", "<XML_TABLE><R Key='a' value='seven'/></XML_TABLE>"},
         {"hugeNumber", "<XML_TABLE><R Key='a' value='2147483648'/></XML_TABLE>"},
+        {"farNumber", "<XML_TABLE><R Key='a' value='1000001'/></XML_TABLE>"},
+        {"farNegativeNumber", "<XML_TABLE><R Key='a' value='-1000001'/></XML_TABLE>"},
+        {"notUtf8", "<XML_TABLE><R Key='a' value='1' note='\xc3('/></XML_TABLE>"},
         {"hugeFraction", "<XML_TABLE><R Key='a' value='1e60'/></XML_TABLE>"},
     };
     for (const auto& [name, text] : kCases) {
@@ -101,8 +104,16 @@ TEST_F(TablesTest, ColumnsConvertLeniently) {
         int whole;
         float fraction;
         bool truth;
-    } cases[] = {{"", 0, 0, false},       {"1.5", 1, 1.5f, true}, {" +12kg", 12, 12, true}, {"-1", -1, -1, true},
-                 {"0.5", 0, 0.5f, false}, {"2e2", 2, 200, true},  {"true", 0, 0, true},     {"TRUE", 0, 0, false}};
+    } cases[] = {{"", 0, 0, false},
+                 {"1.5", 1, 1.5f, true},
+                 {" +12kg", 12, 12, true},
+                 {"-1", -1, -1, true},
+                 {"0.5", 0, 0.5f, false},
+                 {"2e2", 2, 200, true},
+                 {"true", 0, 0, true},
+                 {"TRUE", 0, 0, false},
+                 {"1000000", 1'000'000, 1e6f, true},
+                 {"-1000000", -1'000'000, -1e6f, true}};
     for (const auto& [text, whole, fraction, truth] : cases) {
         const XmlTableAttributes row({{std::string("v"), text}});
         EXPECT_EQ(row.convertToInt("v"), whole) << text;
@@ -125,6 +136,22 @@ TEST_F(TablesTest, AFieldThatIsNoNumberIsLoggedOnceWithItsFileAndRow) {
     EXPECT_EQ(countLogged("configXml/t.xml, row cake, field Price: \"three\" is no number"), 1);
     EXPECT_EQ(countLogged("configXml/t.xml, row cake, field Scale"), 1);
     EXPECT_EQ(countLogged("row pie"), 0);
+}
+
+TEST_F(TablesTest, AColumnThatARowLacksOrTextThatIsNoUtf8IsLoggedWithTheTableRowAndColumn) {
+    writeTable(
+        "SoundTemplate",
+        "<R Key='whole' Name='a.ogg' PlayMode='Order' Duration='0' Delay='0' IsLoop='false' Mutex='' Volume='1'/>"
+        "<R Key='typo' Name='a.ogg' PlayMod='Order' Duration='0' Delay='0' IsLoop='false' Mutex='' Volume='1'/>");
+    writeTable("MessageTemplate", "<R Key='hi' Text='h\xffi'/><R Key='\xe4\xb8' Text='yo'/>");
+    speak(Language::English);
+
+    EXPECT_EQ(SoundTemplate::get("typo").playMode, "");
+    EXPECT_EQ(MessageTemplate::get("hi").text, "h\xffi");
+    EXPECT_EQ(countBroken("table", "configXml/SoundTemplate.xml, row typo (PlayMode: missing)"), 1);
+    EXPECT_EQ(countBroken("table", "configXml/MessageTemplate.xml, row hi (Text: not UTF-8)"), 1);
+    EXPECT_EQ(countBroken("table", "configXml/MessageTemplate.xml, row \xe4\xb8 (Key: not UTF-8)"), 1);
+    EXPECT_EQ(countLogged("row whole"), 0);
 }
 
 TEST_F(TablesTest, ATableReloadsWhenTheLanguageChangesAndOnlyThen) {

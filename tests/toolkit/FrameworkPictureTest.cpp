@@ -8,6 +8,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/SpriteFrame.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ParticleList.h"
 #include "tests/support/Pixels.h"
 
 namespace pellora {
@@ -205,7 +206,7 @@ TEST_F(FrameworkPictureTest, ATrackBarPutsItsMarkerInPlaceOfTheSelectedDot) {
 }
 
 TEST_F(FrameworkPictureTest, ParticlesStartAtTheCentreOfWhatTheParentShows) {
-    assets_.write("star.plist", "<plist><dict><key>picture</key><string>go.png</string></dict></plist>");
+    assets_.write("star.plist", particleList("go.png"));
     QoLayer* layer = add(QoLayer::create());
     layer->addChild(place(QoSprite::create("go.png")));
     Node* plain = make<Node>();

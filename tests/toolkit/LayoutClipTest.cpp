@@ -8,14 +8,16 @@ namespace {
 using testing::ElementsAre;
 
 // The cup's x is 100 plus ten times the frame, from frame 0 to 10; the shelf's x is ten times the frame, from 20 to 40.
-constexpr char kNodes[] = R"({"ctype": "SpriteObjectData", "Name": "cup", "ActionTag": 1, "Position": {"X": 7}},
+constexpr char kNodes[] = R"({"ctype": "SpriteObjectData", "Name": "cup", "ActionTag": 1, "Position": {"X": 7, "Y": 0}},
     {"ctype": "SpriteObjectData", "Name": "shelf", "ActionTag": 2, "LayoutOnly": true})";
-constexpr char kClips[] = R"(, "AnimationList": [{"Name": "cupIn", "EndIndex": 10},
+constexpr char kClips[] = R"(, "AnimationList": [{"Name": "cupIn", "StartIndex": 0, "EndIndex": 10},
         {"Name": "shelfIn", "StartIndex": 20, "EndIndex": 40}, {"Name": "late", "StartIndex": 30, "EndIndex": 40}],
-    "Animation": {"Duration": 60, "Timelines": [
-        {"ActionTag": 2, "Property": "Position", "Frames": [{"FrameIndex": 20, "X": 200}, {"FrameIndex": 40, "X": 400}]},
-        {"ActionTag": 1, "Property": "Position", "Frames": [{"X": 100}, {"FrameIndex": 10, "X": 200}]},
-        {"Property": "FrameEvent", "Frames": [{"FrameIndex": 5, "Value": "clink"}]}]})";
+    "Animation": {"Duration": 60, "Speed": 1, "Timelines": [
+        {"ActionTag": 2, "Property": "Position", "Frames": [{"FrameIndex": 20, "X": 200, "Y": 0},
+            {"FrameIndex": 40, "X": 400, "Y": 0}]},
+        {"ActionTag": 1, "Property": "Position", "Frames": [{"FrameIndex": 0, "X": 100, "Y": 0},
+            {"FrameIndex": 10, "X": 200, "Y": 0}]},
+        {"ActionTag": 0, "Property": "FrameEvent", "Frames": [{"FrameIndex": 5, "Value": "clink"}]}]})";
 
 class LayoutClipTest : public LayoutFixture {
 protected:
@@ -134,24 +136,31 @@ TEST_F(LayoutClipTest, AnUnknownClipIsReportedAndEndsAtOnce) {
     ASSERT_TRUE(layout_->playFramesThen("typo", [] { ADD_FAILURE(); }));
     step();
     EXPECT_EQ(layout_->getNumberOfRunningActions(), 0u);
-    EXPECT_FALSE(show(kNodes, R"(, "Animation": {"Duration": 0})")->playFramesThen("cupIn", {}));
+    EXPECT_FALSE(show(kNodes, R"(, "AnimationList": [], "Animation": {"Duration": 0, "Speed": 1, "Timelines": []})")
+                     ->playFramesThen("cupIn", {}));
     EXPECT_THAT(getMissing(), ElementsAre("clip screen.json:typo", "clip screen.json:cupIn"));
 }
 
 TEST_F(LayoutClipTest, EveryPropertyIsReadAndPlayedAtTheFilesSpeed) {
     QoLayerJson* layout = show(R"({"ctype": "SpriteObjectData", "Name": "twin", "ActionTag": 1},
                                   {"ctype": "SpriteObjectData", "Name": "cup", "ActionTag": 1})",
-                               R"(, "Animation": {"Duration": 20, "Speed": 2, "Timelines": [
-        {"ActionTag": 1, "Property": "Scale", "Frames": [{"X": 2, "EasingData": {"Type": 4}}, {"FrameIndex": 20, "X": 6}]},
-        {"ActionTag": 1, "Property": "RotationSkew", "Frames": [{}, {"FrameIndex": 20, "X": 720, "Y": 360}]},
-        {"ActionTag": 1, "Property": "AnchorPoint", "Frames": [{"X": 1, "Tween": false}, {"FrameIndex": 20}]},
-        {"ActionTag": 1, "Property": "Position", "Frames": [{"EasingData": {"Type": -1},
-            "Points": [{}, {"X": 0.5, "Y": 1}, {"X": 0.5, "Y": 1}, {"X": 1, "Y": 1}]}, {"FrameIndex": 20, "X": 80}]},
-        {"ActionTag": 1, "Property": "CColor", "Frames": [{}, {"FrameIndex": 20, "Color": {"R": 55}}]},
-        {"ActionTag": 1, "Property": "Alpha", "Frames": [{"Value": 100}, {"FrameIndex": 20, "Value": 0}]},
-        {"ActionTag": 1, "Property": "ZOrder", "Frames": [{"Value": 33}, {"FrameIndex": 20, "Value": 99}]},
-        {"ActionTag": 1, "Property": "VisibleForFrame", "Frames": [{}, {"FrameIndex": 10, "Value": false}]},
-        {"ActionTag": 1, "Property": "FileData", "Frames": [{"TextureFile": {"Type": "Normal", "Path": "blue.png"}},
+                               R"(, "AnimationList": [], "Animation": {"Duration": 20, "Speed": 2, "Timelines": [
+        {"ActionTag": 1, "Property": "Scale", "Frames": [{"FrameIndex": 0, "X": 2, "Y": 0, "EasingData": {"Type": 4}},
+            {"FrameIndex": 20, "X": 6, "Y": 0}]},
+        {"ActionTag": 1, "Property": "RotationSkew", "Frames": [{"FrameIndex": 0, "X": 0, "Y": 0},
+            {"FrameIndex": 20, "X": 720, "Y": 360}]},
+        {"ActionTag": 1, "Property": "AnchorPoint", "Frames": [{"FrameIndex": 0, "X": 1, "Y": 0, "Tween": false},
+            {"FrameIndex": 20, "X": 0, "Y": 0}]},
+        {"ActionTag": 1, "Property": "Position", "Frames": [{"FrameIndex": 0, "X": 0, "Y": 0, "EasingData": {"Type": -1},
+            "Points": [{}, {"X": 0.5, "Y": 1}, {"X": 0.5, "Y": 1}, {"X": 1, "Y": 1}]}, {"FrameIndex": 20, "X": 80, "Y": 0}]},
+        {"ActionTag": 1, "Property": "CColor", "Frames": [{"FrameIndex": 0, "Color": {"R": 255, "G": 255, "B": 255}},
+            {"FrameIndex": 20, "Color": {"R": 55, "G": 255, "B": 255}}]},
+        {"ActionTag": 1, "Property": "Alpha", "Frames": [{"FrameIndex": 0, "Value": 100}, {"FrameIndex": 20, "Value": 0}]},
+        {"ActionTag": 1, "Property": "ZOrder", "Frames": [{"FrameIndex": 0, "Value": 33}, {"FrameIndex": 20, "Value": 99}]},
+        {"ActionTag": 1, "Property": "VisibleForFrame", "Frames": [{"FrameIndex": 0, "Value": true},
+            {"FrameIndex": 10, "Value": false}]},
+        {"ActionTag": 1, "Property": "FileData", "Frames": [
+            {"FrameIndex": 0, "TextureFile": {"Type": "Normal", "Path": "blue.png"}},
             {"FrameIndex": 8, "TextureFile": {"Type": "Normal", "Path": "red.png"}}]},
         {"ActionTag": 1, "Property": "Glow", "Frames": [{}]}]})");
     layout->playAllAnimation();
@@ -185,8 +194,8 @@ TEST_F(LayoutClipTest, ANestedLayoutPlaysOnlyItsOwnTimeline) {
     for (const auto& [keys, cupAndShelf] : cases) {
         QoLayerJson* outer = show(
             R"({"ctype": "ProjectNodeObjectData", "Name": "prop", "ActionTag": 9, "FileData": {"Path": "prop.json"}})",
-            R"(, "Animation": {"Duration": 30, "Timelines": [
-                     {"ActionTag": 1, "Property": "Alpha", "Frames": [{"Value": 0}]},
+            R"(, "AnimationList": [], "Animation": {"Duration": 30, "Speed": 1, "Timelines": [
+                     {"ActionTag": 1, "Property": "Alpha", "Frames": [{"FrameIndex": 0, "Value": 0}]},
                      {"ActionTag": 9, "Property": "ActionValue", "Frames": [{"FrameIndex": 5, )" +
                 keys + "}]}]}");
         layout_ = outer->getSubLayerJson("prop");

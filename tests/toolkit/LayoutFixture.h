@@ -5,6 +5,7 @@
 
 #include "ZuFramework/toolkit/QoLayerJson.h"
 #include "ZuFramework/toolkit/QoSkeletonDataCache.h"
+#include "tests/support/BuiltLayout.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Pixels.h"
 
@@ -23,10 +24,17 @@ protected:
         QoSkeletonDataCache::getInstance()->removeUnusedSkeletonData();
     }
 
-    /// `children` are the root's node objects; `rest` are further items of the content, each after a comma.
+    /// `children` are the root's node objects; `rest` are further items of the content, each after a comma. Each node
+    /// is completed with the keys that the builder writes for every node of its kind (see `asBuilt`).
     std::string writeLayout(const std::string& file, const std::string& children, const std::string& rest = {}) const {
+        return writeLayoutAsGiven(file, asBuilt(children), rest);
+    }
+    /// The same without completing the nodes, for a layout that lacks a key.
+    std::string writeLayoutAsGiven(const std::string& file, const std::string& children,
+                                   const std::string& rest = {}) const {
         assets_.write(file, R"({"Content": {"Content": {"ObjectData": {"ctype": "LayerObjectData", "Name": "root",
-                               "Size": {"X": 800, "Y": 600}, "Children": [)" +
+                               "Size": {"X": 800, "Y": 600}, "Position": {"X": 0, "Y": 0},
+                               "AnchorPoint": {"ScaleX": 0, "ScaleY": 0}, "Children": [)" +
                                 children + "]}" + rest + "}}}");
         return file;
     }

@@ -5,6 +5,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/TileMap.h"
 #include "engine/text/Label.h"
+#include "tests/support/ParticleList.h"
 #include "tests/toolkit/LayoutFixture.h"
 
 namespace pellora {
@@ -20,8 +21,9 @@ TEST_F(LayoutReaderTest, AppliesTheGeneralOptionsAndTheirDefaults) {
     QoLayerJson* layout = show(R"(
         {"ctype": "SpriteObjectData", "Name": "plain", "FileData": {"Path": "red.png"}},
         {"ctype": "SingleNodeObjectData", "Name": "full", "Tag": 7, "Size": {"X": 20, "Y": 10}, "Alpha": 99,
-         "AnchorPoint": {"ScaleX": 0.5}, "position": {"X": 12.349, "Y": -0.019}, "Scale": {"ScaleY": 0.53},
-         "CColor": {"G": 10}, "VisibleForFrame": false, "UserData": "note"})");
+         "AnchorPoint": {"ScaleX": 0.5, "ScaleY": 0}, "position": {"X": 12.349, "Y": -0.019},
+         "Scale": {"ScaleX": 1, "ScaleY": 0.53}, "CColor": {"R": 255, "G": 10, "B": 255}, "VisibleForFrame": false,
+         "UserData": "note"})");
 
     QoSprite* plain = layout->getSubSprite("plain");
     EXPECT_EQ(plain->getBoundingBox(), (Rect{0, 0, 40, 20}));
@@ -80,9 +82,10 @@ TEST_F(LayoutReaderTest, SkipsWhatItDoesNotBuildAndRegistersInPreOrder) {
 
 TEST_F(LayoutReaderTest, BuildsTextsSkeletonsAndParticles) {
     writeSkeletonAndFont();
-    assets_.write("spark.plist", "<plist><dict><key>picture</key><string>blue.png</string></dict></plist>");
+    assets_.write("spark.plist", particleList("blue.png"));
     QoLayerJson* layout = show(R"(
-        {"ctype": "TextObjectData", "Name": "text", "LabelText": "Hi", "FontSize": 30, "CColor": {"R": 0},
+        {"ctype": "TextObjectData", "Name": "text", "LabelText": "Hi", "FontSize": 30,
+         "CColor": {"R": 0, "G": 255, "B": 255},
          "IsCustomSize": true, "Size": {"X": 200, "Y": 50}, "HorizontalAlignmentType": "HT_Center"},
         {"ctype": "TextBMFontObjectData", "Name": "score", "LabelText": "111",
          "LabelBMFontFile_CNB": {"Path": "digits.fnt"}},
@@ -116,11 +119,12 @@ TEST_F(LayoutReaderTest, DrawsBackdropsImageViewsAndTileMaps) {
                                          "layers": [{"rows": [[2, 0, 9], [1, 2, 1]]}]})");
     QoLayerJson* layout = show(R"(
         {"ctype": "PanelObjectData", "Name": "panel", "Size": {"X": 100, "Y": 100}, "ClipAble": true,
-         "ComboBoxIndex": 1, "SingleColor": {"R": 0, "B": 0}, "FileData": {"Path": "blue.png"}, "Children": [
-            {"ctype": "SpriteObjectData", "Name": "over", "Position": {"X": 80}, "FileData": {"Path": "red.png"}}]},
-        {"ctype": "ImageViewObjectData", "Name": "view", "Position": {"X": 200}, "Size": {"X": 90, "Y": 90},
+         "ComboBoxIndex": 1, "SingleColor": {"R": 0, "G": 255, "B": 0}, "BackColorAlpha": 255,
+         "FileData": {"Path": "blue.png"}, "Children": [
+            {"ctype": "SpriteObjectData", "Name": "over", "Position": {"X": 80, "Y": 0}, "FileData": {"Path": "red.png"}}]},
+        {"ctype": "ImageViewObjectData", "Name": "view", "Position": {"X": 200, "Y": 0}, "Size": {"X": 90, "Y": 90},
          "FileData": {"Path": "blue.png"}, "Scale9Enable": true},
-        {"ctype": "GameMapObjectData", "Name": "map", "Position": {"X": 400}, "FileData": {"Path": "maps/floor.json"}})");
+        {"ctype": "GameMapObjectData", "Name": "map", "Position": {"X": 400, "Y": 0}, "FileData": {"Path": "maps/floor.json"}})");
 
     const std::pair<Vec2, Rgba> expected[] = {
         {{10, 90}, kGreenPixel}, {{50, 50}, kBluePixel},  {{90, 10}, kRedPixel},    {{110, 10}, kBlackPixel},
@@ -156,16 +160,16 @@ TEST_F(LayoutReaderTest, ScrollKindsGetTheirItemsAndOnlyAVerticalListIsFitted) {
         float firstY;
     } cases[] = {
         {R"("ListViewObjectData", "DirectionType": "Vertical")", false, false, 80},
-        {R"("ListViewObjectData", "ScrollDirectionType": "Vertical")", true, false, 110},
+        {R"("ListViewObjectData", "ScrollDirectionType": "Vertical", "DirectionType": "Horizontal")", true, false, 110},
         {R"("ScrollViewObjectData", "ScrollDirectionType": "Vertical")", false, false, 110},
-        {R"("PageViewObjectData")", true, true, 110},
+        {R"("PageViewObjectData", "DirectionType": "Horizontal")", true, true, 110},
     };
     for (const auto& [keys, horizontal, paged, firstY] : cases) {
         SCOPED_TRACE(keys);
         QoLayerJson* layout = show(R"({"ctype": )" + keys + R"(, "Name": "shelf", "Size": {"X": 50, "Y": 100},
             "Children": [
-                {"ctype": "SpriteObjectData", "Name": "a", "Position": {"Y": 110}, "FileData": {"Path": "red.png"}},
-                {"ctype": "SpriteObjectData", "Name": "b", "Position": {"Y": 60}, "FileData": {"Path": "red.png"}}]})");
+                {"ctype": "SpriteObjectData", "Name": "a", "Position": {"X": 0, "Y": 110}, "FileData": {"Path": "red.png"}},
+                {"ctype": "SpriteObjectData", "Name": "b", "Position": {"X": 0, "Y": 60}, "FileData": {"Path": "red.png"}}]})");
         const QoScrollLayer* shelf = layout->getSubScrollLayer("shelf");
         EXPECT_EQ(shelf->isHScrollbox(), horizontal);
         EXPECT_EQ(shelf->isPaged(), paged);
@@ -177,7 +181,7 @@ TEST_F(LayoutReaderTest, ScrollKindsGetTheirItemsAndOnlyAVerticalListIsFitted) {
 
 TEST_F(LayoutReaderTest, ANameFollowsItsNodeWhileItLives) {
     QoLayerJson* layout = show(R"(
-        {"ctype": "SpriteObjectData", "Name": "cup", "Tag": 4, "Position": {"X": 5}},
+        {"ctype": "SpriteObjectData", "Name": "cup", "Tag": 4, "Position": {"X": 5, "Y": 0}},
         {"ctype": "SpriteObjectData", "Name": "spoon"}, {"ctype": "SpriteObjectData", "Name": "lid"})");
     Node* spoon = add(layout->getSubNode("spoon"));
     step();
@@ -203,8 +207,8 @@ std::string nesting(const std::string& file) {
 
 TEST_F(LayoutReaderTest, ABrokenFileGivesNullAndOneLineNamingIt) {
     constexpr char kSprite[] = R"({"ctype": "SpriteObjectData", "Name": "a", )";
-    constexpr char kClip[] = R"(, "Animation": {"Duration": 30, "Timelines": [{"ActionTag": 1, "Property": "Position",
-                                "Frames": [{"FrameIndex": 0}, )";
+    constexpr char kClip[] = R"(, "AnimationList": [], "Animation": {"Duration": 30, "Speed": 1, "Timelines": [
+                                {"ActionTag": 1, "Property": "Position", "Frames": [{"FrameIndex": 0, "X": 0, "Y": 0}, )";
     assets_.write("empty.json", "");
     assets_.write("cut.json", R"({"Content": {"Content": {"ObjectDa)");
     assets_.write("array.json", "[1, 2]");
@@ -224,19 +228,25 @@ TEST_F(LayoutReaderTest, ABrokenFileGivesNullAndOneLineNamingIt) {
     writeLayout("objectList.json", kSprite + std::string(R"("Children": {"ctype": "SpriteObjectData"}})"));
     writeLayout("numberChild.json", "7");
     writeLayout("farAway.json", kSprite + std::string(R"("Position": {"X": 2147483648}})"));
+    writeLayout("farBehind.json", kSprite + std::string(R"("Position": {"X": -100000.5, "Y": 0}})"));
+    writeLayout("darkColor.json", kSprite + std::string(R"("CColor": {"R": -1, "G": 0, "B": 0}})"));
+    writeLayout("numberFlag.json", kSprite + std::string(R"("FlipX": 1})"));
+    writeLayout("tinyFont.json", R"({"ctype": "TextObjectData", "Name": "a", "LabelText": "", "FontSize": 0})");
+    writeLayout("hugeFont.json", R"({"ctype": "TextObjectData", "Name": "a", "LabelText": "", "FontSize": 513})");
     writeLayout("hugeTag.json", kSprite + std::string(R"("Tag": 2147483648})"));
     writeLayout("brightColor.json", kSprite + std::string(R"("CColor": {"R": 256}})"));
     writeLayout("lateFrame.json", kSprite + std::string(R"("ActionTag": 1})"),
-                kClip + std::string(R"({"FrameIndex": 2147483648}]}]})"));
+                kClip + std::string(R"({"FrameIndex": 2147483648, "X": 0, "Y": 0}]}]})"));
     writeLayout("textFrame.json", kSprite + std::string(R"("ActionTag": 1})"),
-                kClip + std::string(R"({"FrameIndex": "30"}]}]})"));
+                kClip + std::string(R"({"FrameIndex": "30", "X": 0, "Y": 0}]}]})"));
     writeLayout("longClip.json", kSprite + std::string(R"("Tag": 1})"),
                 R"(, "AnimationList": [{"Name": "in", "StartIndex": 0, "EndIndex": 2147483648}],
                    "Animation": {"Duration": 2147483648})");
     for (const std::string name :
-         {"absent",  "empty",   "cut",         "array",     "typed",      "older",     "olderTyped", "folder",
-          "self",    "ping",    "nullName",    "nullKind",  "textNumber", "textPoint", "objectList", "numberChild",
-          "farAway", "hugeTag", "brightColor", "lateFrame", "textFrame",  "longClip"}) {
+         {"absent",     "empty",       "cut",       "array",      "typed",       "older",      "olderTyped",
+          "folder",     "self",        "ping",      "nullName",   "nullKind",    "textNumber", "textPoint",
+          "objectList", "numberChild", "farAway",   "hugeTag",    "brightColor", "lateFrame",  "textFrame",
+          "longClip",   "farBehind",   "darkColor", "numberFlag", "tinyFont",    "hugeFont"}) {
         log_.clear();
         EXPECT_FALSE(QoLayerJson::create(name + ".json")) << name;
         EXPECT_THAT(getMissing(), ElementsAre(testing::StartsWith("layout " + name + ".json"))) << name;
@@ -245,9 +255,74 @@ TEST_F(LayoutReaderTest, ABrokenFileGivesNullAndOneLineNamingIt) {
     }
 }
 
+TEST_F(LayoutReaderTest, NumbersAtTheEndsOfTheirRangesAreRead) {
+    QoLayerJson* layout = show(R"(
+        {"ctype": "SpriteObjectData", "Name": "edge", "Position": {"X": -100000, "Y": 100000},
+         "CColor": {"R": 0, "G": 255, "B": 0}},
+        {"ctype": "TextObjectData", "Name": "small", "LabelText": "", "FontSize": 1},
+        {"ctype": "TextObjectData", "Name": "large", "LabelText": "", "FontSize": 512})");
+
+    ASSERT_TRUE(layout);
+    EXPECT_EQ(layout->getSubNode("edge")->getPosition(), Vec2(-100'000, 100'000));
+    EXPECT_EQ(layout->getSubNode("edge")->getColor(), (Color{0, 255, 0}));
+    EXPECT_EQ(layout->getSubLabel("small")->getFontSize(), 1);
+    EXPECT_EQ(layout->getSubLabel("large")->getFontSize(), 512);
+    EXPECT_THAT(getMissing(), IsEmpty());
+}
+
+TEST_F(LayoutReaderTest, AKeyThatTheBuilderAlwaysWritesIsRequiredAndNamed) {
+    constexpr char kWhole[] =
+        R"({"ctype": "SpriteObjectData", "Name": "a", "ActionTag": 1, "Position": {"X": 0, "Y": 0},
+        "AnchorPoint": {"ScaleX": 0, "ScaleY": 0}, "FileData": {"Type": "Normal", "Path": "red.png"}},
+        {"ctype": "TextObjectData", "Name": "b", "LabelText": "", "FontSize": 9, "Position": {"X": 0, "Y": 0},
+        "AnchorPoint": {"ScaleX": 0, "ScaleY": 0}},
+        {"ctype": "PanelObjectData", "Name": "c", "Size": {"X": 0, "Y": 0}, "Position": {"X": 0, "Y": 0},
+        "AnchorPoint": {"ScaleX": 0, "ScaleY": 0}})";
+    constexpr char kTimeline[] = R"(, "AnimationList": [{"Name": "in", "StartIndex": 0, "EndIndex": 9}],
+        "Animation": {"Duration": 9, "Speed": 1, "Timelines": [{"ActionTag": 1, "Property": "Position",
+            "Frames": [{"FrameIndex": 0, "X": 0, "Y": 0}]}]})";
+    const auto with = [](std::string text, std::string_view from, std::string_view to) {
+        return text.replace(text.find(from), from.size(), to);
+    };
+    const struct {
+        std::string from, to, key;
+        bool inTimeline = false;
+    } cases[] = {
+        {R"("ctype")", R"("ctipe")", "ctype"},
+        {R"("Name": "a")", R"("Nome": "a")", "Name"},
+        {R"("Position")", R"("Positon")", "Position"},
+        {R"("AnchorPoint")", R"("AnchorPoin")", "AnchorPoint"},
+        {R"("ScaleY": 0})", R"("ScaleZ": 0})", "ScaleY"},
+        {R"("FileData")", R"("FileDat")", "FileData"},
+        {R"("Path")", R"("Pat")", "Path"},
+        {R"("FontSize")", R"("FontSiz")", "FontSize"},
+        {R"("LabelText")", R"("LabelTxt")", "LabelText"},
+        {R"("Size")", R"("Sise")", "Size"},
+        {R"("EndIndex")", R"("EndIdx")", "EndIndex", true},
+        {R"("Speed")", R"("Sped")", "Speed", true},
+        {R"("Property")", R"("Propety")", "Property", true},
+        {R"("FrameIndex")", R"("FrameIdx")", "FrameIndex", true},
+        {R"("Y": 0}]}]})", R"("Why": 0}]}]})", "Y", true},
+    };
+    EXPECT_TRUE(QoLayerJson::create(writeLayoutAsGiven("whole.json", kWhole, kTimeline)));
+    EXPECT_THAT(getMissing(), IsEmpty());
+    for (const auto& [from, to, key, inTimeline] : cases) {
+        log_.clear();
+        const std::string file = writeLayoutAsGiven("lacking.json", inTimeline ? kWhole : with(kWhole, from, to),
+                                                    inTimeline ? with(kTimeline, from, to) : kTimeline);
+        EXPECT_FALSE(QoLayerJson::create(file)) << key;
+        EXPECT_THAT(getMissing(), ElementsAre("layout lacking.json (" + key + ": missing)"));
+    }
+
+    // A NUL would cut the picture's name short: the layout and its key are named instead.
+    log_.clear();
+    EXPECT_FALSE(QoLayerJson::create(writeLayoutAsGiven("nul.json", with(kWhole, "red.png", "red\\u0000.png"))));
+    EXPECT_THAT(getMissing(), ElementsAre("layout nul.json (Path: holds a NUL)"));
+}
+
 TEST_F(LayoutReaderTest, ABrokenNestedLayoutIsKeptEmpty) {
     writeLayout("wrong.json", R"({"ctype": "SpriteObjectData", "Name": "inner"},
-                                 {"ctype": "SpriteObjectData", "Name": "late", "Position": {"Y": null}})");
+                                 {"ctype": "SpriteObjectData", "Name": "late", "Position": {"X": 0, "Y": null}})");
     QoLayerJson* layout = show(nesting("wrong.json"));
 
     EXPECT_FALSE(layout->getSubLayerJson("nested")->isComplete());
@@ -259,7 +334,8 @@ TEST_F(LayoutReaderTest, ABrokenNestedLayoutIsKeptEmpty) {
 TEST_F(LayoutReaderTest, ABrokenPartCostsOnlyItself) {
     writeLayout("prop.json", R"({"ctype": "SpriteObjectData", "Name": "inner"})");
     QoLayerJson* layout = show(nesting("absent.json") + ',' + nesting("prop.json") + ',' + nesting("prop.json") + R"(,
-        {"ctype": "ZuKobrelObjectData", "Name": "cub"}, {"ctype": "ParticleObjectData"}, {"ctype": "GameMapObjectData"},
+        {"ctype": "ZuKobrelObjectData", "Name": "cub", "JsonFile": {"Path": "absent.json"}, "Animation": ""},
+        {"ctype": "ParticleObjectData", "Name": ""}, {"ctype": "GameMapObjectData", "Name": ""},
         {"ctype": "SpriteObjectData", "Name": "last", "FileData": {"Path": "absent.png"}})");
 
     EXPECT_EQ(layout->getSubNodeCount(), 5) << "a particle effect without a file is one of nothing";

@@ -6,6 +6,7 @@
 #include "ZuFramework/toolkit/QoSkeletonAnimation.h"
 #include "engine/core/Text.h"
 #include "engine/render/TextureCache.h"
+#include "tests/support/BuiltLayout.h"
 #include "tests/support/SkeletonFixture.h"
 
 namespace pellora {
@@ -24,10 +25,14 @@ protected:
     static std::string skeleton(const std::string& file) { return node("ZuKobrelObjectData", "JsonFile", file); }
     static std::string nested(const std::string& file) { return node("ProjectNodeObjectData", "FileData", file); }
     static std::string node(const char* type, const char* key, const std::string& file) {
-        return format(R"({"ctype": "%s", "Name": "n", "%s": {"Path": "%s"}})", type, key, file.c_str());
+        return format(R"({"ctype": "%s", "Name": "n", "Animation": "", "%s": {"Path": "%s"}})", type, key,
+                      file.c_str());
     }
     std::string writeLayout(const std::string& file, const std::string& children) {
-        assets_.write(file, R"({"Content": {"Content": {"ObjectData": {"Children": [)" + children + "]}}}}");
+        assets_.write(file,
+                      asBuilt(R"({"Content": {"Content": {"ObjectData": {"ctype": "LayerObjectData", "Name": "root",
+                                        "Children": [)" +
+                              children + "]}}}}"));
         return file;
     }
 

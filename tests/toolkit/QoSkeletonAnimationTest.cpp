@@ -69,6 +69,7 @@ TEST_F(QoSkeletonTest, ABrokenFileGivesNullAndIsReportedOnceByName) {
         {"skinObject.json", with(kJson, "[\"green\", \"Empty\"]", "{\"green\": \"Empty\"}")},
         {"keysObject.json", with(kJson, "\"keys\": [{\"time\": 0, \"value\": -90}]", "\"keys\": {\"time\": 0}")},
         {"late.json", with(kJson, "\"time\": 1, \"name\": \"last\"", "\"time\": 2147483648, \"name\": \"last\"")},
+        {"early.json", with(kJson, "[{\"time\": 0, \"value\": -90}]", "[{\"time\": -0.01, \"value\": -90}]")},
         {"endless.json", with(kJson, "\"duration\": 1", "\"duration\": 90000")},
         {"manyBones.json", with(kJson, "{\"name\": \"root\"}", "{\"name\": \"root\"}" + manyBones)},
         {"manyKeys.json", with(kJson, "[{\"time\": 0, \"value\": -90}]", manyKeys)},
