@@ -1,12 +1,14 @@
 // A damaged form of a file that a test puts in its place: some bytes, a folder, or nothing at all.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Files.h"
 #include "tests/support/TempFolder.h"
 
 namespace pellora {
@@ -16,12 +18,20 @@ struct Damage {
     const char* name;
     std::optional<std::string> bytes;
     bool folder = false;
+    /// When not 0, the bytes are followed by zeros up to this size, which the disk does not store.
+    std::uintmax_t paddedTo = 0;
 
     void putAt(const TempFolder& assets, const std::string& file) const {
         if (bytes) assets.write(file, *bytes);
         if (folder) std::filesystem::create_directories(assets.path(file));
+        if (paddedTo > 0) std::filesystem::resize_file(assets.path(file), paddedTo);
     }
 };
+
+/// The whole file followed by zeros, one byte more than a file of its name may hold.
+inline Damage tooBig(const std::string& whole, const std::string& file) {
+    return {"too big by a byte", whole, false, Files::mostBytes(file) + 1};
+}
 
 /// What any kind of file may become, for a table of a reader's damaged forms to begin with.
 inline std::vector<Damage> commonDamages(const std::string& whole) {
