@@ -264,14 +264,10 @@ std::uintmax_t Files::mostBytes(std::string_view name) {
 }
 
 std::optional<std::string> Files::read(const std::string& name) const {
-    const std::string path = findFullPath(name);
-    std::ifstream stream(path, std::ios::binary | std::ios::ate);
+    std::ifstream stream(findFullPath(name), std::ios::binary | std::ios::ate);
     const std::streamoff size = stream.tellg();
     if (size < 0) return std::nullopt;
-    if (const std::uintmax_t most = mostBytes(name); static_cast<std::uintmax_t>(size) > most) {
-        logDebug("files", path + " is too big: " + std::to_string(size) + " bytes, of at most " + std::to_string(most));
-        return std::nullopt;
-    }
+    if (static_cast<std::uintmax_t>(size) > mostBytes(name)) return std::nullopt;
     std::string bytes(static_cast<size_t>(size), '\0');
     if (!stream.seekg(0).read(bytes.data(), size)) return std::nullopt;
     return bytes;

@@ -33,7 +33,7 @@ public:
     bool exists(const std::string& name) const { return !findFullPath(name).empty(); }
 
     /// The file's bytes, or nothing when it cannot be read or is larger than its kind may be, which is found before it
-    /// is read. Logs nothing but a debug line: the caller knows what was wanted.
+    /// is read. Logs nothing: the caller knows what was wanted.
     std::optional<std::string> read(const std::string& name) const;
 
     /// The most bytes that a file of this name may hold; its ending tells its kind.

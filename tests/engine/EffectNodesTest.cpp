@@ -103,6 +103,7 @@ TEST_F(ParticleTest, AFileThatCannotBeReadGivesAnEmptyEmitterThatNamesItAndEndsI
         {"a folder in its place", std::nullopt, true},
         {"empty", ""},
         {"cut in half", whole.substr(0, whole.size() / 2)},
+        {.name = "too big by a byte", .bytes = whole, .tooBig = true},
         {"without a picture", "<plist><dict><key>burst</key><integer>5</integer></dict></plist>"},
         {"a picture that is a number", "<plist><dict><key>picture</key><integer>5</integer></dict></plist>"},
         {"a count that is text", dotsWith("burst", "<string>many</string>")},

@@ -37,7 +37,7 @@ TEST_F(FileReadersTest, SearchPathsComeBeforeTheRootAndAbsoluteNamesAreNotSearch
     }
 }
 
-TEST_F(FileReadersTest, AFileLargerThanItsKindMayBeIsRefusedByNameBeforeItIsRead) {
+TEST_F(FileReadersTest, AFileLargerThanItsKindMayBeIsRefusedBeforeItIsRead) {
     constexpr std::uintmax_t kFarTooBig = std::uintmax_t{64} << 30;
     Files& files = Files::instance();
     const std::pair<const char*, std::uintmax_t> kinds[] = {
@@ -51,9 +51,7 @@ TEST_F(FileReadersTest, AFileLargerThanItsKindMayBeIsRefusedByNameBeforeItIsRead
         EXPECT_EQ(files.read(name).value_or("").size(), most) << name;
         for (const std::uintmax_t size : {most + 1, kFarTooBig}) {
             std::filesystem::resize_file(path, size);
-            log_.clear();
             EXPECT_EQ(files.read(name), std::nullopt) << name << " of " << size;
-            EXPECT_EQ(countLogged(path + " is too big: " + std::to_string(size) + " bytes"), 1) << name;
         }
         std::filesystem::remove(path);
     }

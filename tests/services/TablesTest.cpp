@@ -3,8 +3,10 @@
 #include <optional>
 
 #include "ZuFramework/services/XmlTable.h"
+#include "engine/core/Files.h"
 #include "engine/core/Settings.h"
 #include "tests/services/ServicesTest.h"
+#include "tests/support/Damage.h"
 
 namespace pellora {
 namespace {
@@ -51,6 +53,7 @@ TEST_F(TablesTest, ADamagedFileIsReportedByItsName) {
         {"textNumber", "<XML_TABLE><R Key='a' value='seven'/></XML_TABLE>"},
         {"hugeNumber", "<XML_TABLE><R Key='a' value='2147483648'/></XML_TABLE>"},
         {"hugeFraction", "<XML_TABLE><R Key='a' value='1e60'/></XML_TABLE>"},
+        {"tooBig", padded("<XML_TABLE><R Key='a' value='1'/></XML_TABLE>", Files::mostBytes("tooBig.xml") + 1)},
     };
     for (const auto& [name, text] : kCases) {
         SCOPED_TRACE(name);

@@ -18,27 +18,29 @@ struct Damage {
     const char* name;
     std::optional<std::string> bytes;
     bool folder = false;
-    /// When not 0, the bytes are followed by zeros up to this size, which the disk does not store.
-    std::uintmax_t paddedTo = 0;
+    /// The bytes are followed by zeros, which the disk does not store, to one byte more than a file of its name may
+    /// hold.
+    bool tooBig = false;
 
     void putAt(const TempFolder& assets, const std::string& file) const {
         if (bytes) assets.write(file, *bytes);
         if (folder) std::filesystem::create_directories(assets.path(file));
-        if (paddedTo > 0) std::filesystem::resize_file(assets.path(file), paddedTo);
+        if (tooBig) std::filesystem::resize_file(assets.path(file), Files::mostBytes(file) + 1);
     }
 };
-
-/// The whole file followed by zeros, one byte more than a file of its name may hold.
-inline Damage tooBig(const std::string& whole, const std::string& file) {
-    return {"too big by a byte", whole, false, Files::mostBytes(file) + 1};
-}
 
 /// What any kind of file may become, for a table of a reader's damaged forms to begin with.
 inline std::vector<Damage> commonDamages(const std::string& whole) {
     return {{"removed", std::nullopt},
             {"a folder in its place", std::nullopt, true},
             {"empty", ""},
-            {"cut in half", whole.substr(0, whole.size() / 2)}};
+            {"cut in half", whole.substr(0, whole.size() / 2)},
+            {.name = "too big by a byte", .bytes = whole, .tooBig = true}};
+}
+
+/// `text` followed by as many `fill` as make it `size` bytes.
+inline std::string padded(std::string text, std::uintmax_t size, char fill = ' ') {
+    return text.append(size - text.size(), fill);
 }
 
 /// `text` with the first `from` in it made `to`.

@@ -230,7 +230,6 @@ TEST_F(LayoutReaderTest, ALayoutAsLargeOrDeepAsItMayBeIsReadAndOneBeyondIsRefuse
     std::filesystem::resize_file(assets_.path(large), most + 1);
     for (const char* file : {"deeper.json", "large.json"}) EXPECT_FALSE(QoLayerJson::create(file)) << file;
     EXPECT_THAT(getMissing(), ElementsAre("layout deeper.json (nested more than 256 deep)", "layout large.json"));
-    EXPECT_EQ(countLogged(assets_.path(large) + " is too big: 1048577 bytes"), 1);
 }
 
 TEST_F(LayoutReaderTest, ABrokenFileGivesNullAndOneLineNamingIt) {
