@@ -52,16 +52,20 @@ std::string nestedKeys(std::size_t levels) {
     return std::string(levels, '[') + R"([{"time": 0, "value": -90}])" + std::string(levels, ']');
 }
 
-TEST_F(QoSkeletonTest, ASkeletonAsLargeAndDeepAsItMayBeIsRead) {
+TEST_F(QoSkeletonTest, ASkeletonAsLargeAndDeepAsItMayBeIsReadAndOneDeeperIsRefusedSayingWhy) {
     const std::size_t keysDepth = 7;  // the depth of the keys of a bone's rotation in the file
-    assets_.write(kJsonFile, padded(replaced(kJson, "\"keys\": [{\"time\": 0, \"value\": -90}]",
-                                             "\"keys\": [{\"time\": 0, \"value\": -90}], \"note\": " +
-                                                 nestedKeys(kMostJsonDepth - keysDepth)),
-                                    Files::mostBytes(kJsonFile)));
+    const auto nestingTo = [&](std::size_t depth) {
+        return replaced(kJson, "\"keys\": [{\"time\": 0, \"value\": -90}]",
+                        "\"keys\": [{\"time\": 0, \"value\": -90}], \"note\": " + nestedKeys(depth - keysDepth));
+    };
+    assets_.write(kJsonFile, padded(nestingTo(kMostJsonDepth), Files::mostBytes(kJsonFile)));
     assets_.write(kAtlasFile, padded(kAtlas, Files::mostBytes(kAtlasFile)));
+    assets_.write("fox/deeper.json", nestingTo(kMostJsonDepth + 1));
 
     EXPECT_TRUE(QoSkeletonAnimation::createWithFile(kJsonFile, kAtlasFile));
     EXPECT_EQ(countLogged("fox"), 0);
+    EXPECT_FALSE(QoSkeletonAnimation::createWithFile("fox/deeper.json", kAtlasFile));
+    EXPECT_EQ(countLogged("fox/deeper.json (file: nested more than 256 deep)"), 1);
 }
 
 TEST_F(QoSkeletonTest, ABrokenFileGivesNullAndIsReportedOnceByName) {
