@@ -44,10 +44,10 @@ void QoLayerJson::centreInWindow() {
     setPosition(View::instance().getWinSize().center());
 }
 
-bool QoLayerJson::initFromJson(const Json& /*document*/, const std::string& file) {
+bool QoLayerJson::initFromJson(const Json& document, const std::string& file) {
     jsonFileName_ = file;
     clearTree();
-    return true;
+    return bool(document);
 }
 
 void QoLayerJson::clearTree() {
@@ -141,8 +141,9 @@ std::string QoLayerJson::readJsonFileData(const std::string& file) {
 }
 
 Json QoLayerJson::readJsonFromFile(const std::string& file) {
-    Json document = parseJson(readJsonFileData(file));
-    if (!document) refuse(file);
+    std::string fault;
+    Json document = parseJson(readJsonFileData(file), &fault);
+    if (!document) refuse(file, fault);
     return document;
 }
 

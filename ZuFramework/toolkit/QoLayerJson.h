@@ -53,6 +53,7 @@ public:
 
     /// Reads either generation of the format. Null, and a line in the log, for a missing or broken file.
     static QoLayerJson* create(const std::string& file);
+    /// False for the absent document, of a file that was refused as it was read.
     virtual bool initFromJson(const Json& document, const std::string& file);
     bool initFromJsonFile(const std::string& file);
     const std::string& getJsonFileName() const { return jsonFileName_; }

@@ -109,7 +109,7 @@ QoLayerJson1x* QoLayerJson1x::create(const std::string& file) {
 }
 
 bool QoLayerJson1x::initFromJson(const Json& document, const std::string& file) {
-    QoLayerJson::initFromJson(document, file);
+    if (!QoLayerJson::initFromJson(document, file)) return false;
     const Json& root = document["widgetTree"];
     if (!root.isObject()) return refuse(file);
 

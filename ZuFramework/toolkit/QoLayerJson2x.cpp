@@ -68,7 +68,7 @@ QoLayerJson2x* QoLayerJson2x::create(const std::string& file) {
 }
 
 bool QoLayerJson2x::initFromJson(const Json& document, const std::string& file) {
-    QoLayerJson::initFromJson(document, file);
+    if (!QoLayerJson::initFromJson(document, file)) return false;
     timeline_ = nullptr;
     const Json& content = document["Content"]["Content"];
     const Json& root = content["ObjectData"];

@@ -4,11 +4,15 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
+
+#include "engine/core/Log.h"
 
 namespace pellora {
 
@@ -55,11 +59,21 @@ private:
             auto entry = waiting_.extract(waiting_.begin());
             ++inHand_;
             lock.unlock();
-            work(*entry.mapped());
+            runAlone(work, *entry.mapped());
             lock.lock();
             --inHand_;
             finished_.insert(std::move(entry));
             changed_.notify_all();
+        }
+    }
+
+    /// Whatever a job throws, a read that finds no memory say, ends that job alone, logged: it is handed back with what
+    /// it found so far, and the frame reads the rest itself as it needs it.
+    static void runAlone(void (*work)(Job&), Job& job) {
+        try {
+            work(job);
+        } catch (const std::exception& error) {
+            logError(std::string("A worker gave up a job: ") + error.what());
         }
     }
 

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +26,32 @@ namespace fs = std::filesystem;
 std::string asAbsoluteFolder(const std::string& folder) {
     std::error_code ignored;
     return (fs::absolute(folder, ignored) / "").lexically_normal().string();
+}
+
+/// How large a file of one kind may be, the kind known by its name's ending.
+struct SizeLimit {
+    std::string_view ending;
+    std::uintmax_t mostBytes;
+};
+
+constexpr std::uintmax_t kKibibyte = 1024;
+constexpr std::uintmax_t kMebibyte = 1024 * kKibibyte;
+
+/// A few times the largest file of each kind that the game installs, so that one far larger is refused before anything
+/// is allocated for it, and the readers see it as a broken file of its kind. Pictures leave room for the photos of the
+/// screen that the game writes and reads back.
+constexpr SizeLimit kSizeLimits[] = {
+    {".png", 8 * kMebibyte},     {".jpg", 8 * kMebibyte},    {".jpeg", 8 * kMebibyte},
+    {".ogg", 8 * kMebibyte},     {".json", 1 * kMebibyte},   {".xml", 256 * kKibibyte},
+    {".plist", 256 * kKibibyte}, {".atlas", 64 * kKibibyte}, {".fnt", 64 * kKibibyte},
+};
+/// Any other file: the largest that the game installs are its fonts, of 5 MB.
+constexpr std::uintmax_t kMostBytesOfOthers = 32 * kMebibyte;
+
+bool endsWithIgnoringCase(std::string_view name, std::string_view ending) {
+    const auto lowered = [](unsigned char c) { return std::tolower(c); };
+    return name.size() >= ending.size() &&
+           std::ranges::equal(name.substr(name.size() - ending.size()), ending, {}, lowered, lowered);
 }
 
 bool isFile(const fs::path& path) {
@@ -230,10 +257,17 @@ std::string Files::findFullPath(const std::string& name) const {
     return isFile(path) ? path.lexically_normal().string() : "";
 }
 
+std::uintmax_t Files::mostBytes(std::string_view name) {
+    const auto limit = std::ranges::find_if(
+        kSizeLimits, [name](const SizeLimit& kind) { return endsWithIgnoringCase(name, kind.ending); });
+    return limit == std::end(kSizeLimits) ? kMostBytesOfOthers : limit->mostBytes;
+}
+
 std::optional<std::string> Files::read(const std::string& name) const {
     std::ifstream stream(findFullPath(name), std::ios::binary | std::ios::ate);
     const std::streamoff size = stream.tellg();
     if (size < 0) return std::nullopt;
+    if (static_cast<std::uintmax_t>(size) > mostBytes(name)) return std::nullopt;
     std::string bytes(static_cast<size_t>(size), '\0');
     if (!stream.seekg(0).read(bytes.data(), size)) return std::nullopt;
     return bytes;

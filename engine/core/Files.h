@@ -2,6 +2,7 @@
 // Every operation may be called from any thread.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <shared_mutex>
 #include <string>
@@ -31,8 +32,12 @@ public:
     std::string findFullPath(const std::string& name) const;
     bool exists(const std::string& name) const { return !findFullPath(name).empty(); }
 
-    /// The file's bytes, or nothing when it cannot be read. Logs nothing: the caller knows what was wanted.
+    /// The file's bytes, or nothing when it cannot be read or is larger than its kind may be, which is found before it
+    /// is read. Logs nothing: the caller knows what was wanted.
     std::optional<std::string> read(const std::string& name) const;
+
+    /// The most bytes that a file of this name may hold; its ending tells its kind.
+    static std::uintmax_t mostBytes(std::string_view name);
 
     /// Puts the bytes into the file at `path`, in place of what it held, once the disk holds them all. When they cannot
     /// be written whole (on a full disk, say), the file stays as it was, and the reason is logged: false then. A link

@@ -22,7 +22,9 @@ void require(bool condition, std::string_view subject, std::string_view problem)
 Json document(const std::string& file) {
     const std::optional<std::string> bytes = Files::instance().read(file);
     require(bytes.has_value(), "file", "cannot be read");
-    Json root = parseJson(*bytes);
+    std::string fault;
+    Json root = parseJson(*bytes, &fault);
+    require(fault.empty(), "file", fault);
     require(root.isObject(), "file", "not a JSON object");
     return root;
 }

@@ -5,10 +5,12 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Files.h"
@@ -155,7 +157,8 @@ int runHost(Application& application, std::span<const std::string> arguments, co
         warmUpRenderer();
         showLaunchPicture();
         play(application, window);
-    } catch (const std::runtime_error& error) {
+    } catch (const std::exception& error) {
+        // A broken install, and whatever a read or a decode throws, ends the game here in one line, never by a signal.
         std::cerr << "pellora: " << error.what() << '\n';
         status = EXIT_FAILURE;
     }

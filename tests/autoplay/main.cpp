@@ -4,6 +4,7 @@
 #include <charconv>
 #include <csignal>
 #include <cstdint>
+#include <exception>
 #include <iostream>
 #include <span>
 
@@ -78,7 +79,8 @@ int play(const std::string& name, const RunOptions& options) {
     Player player(options);
     try {
         Scenario::all().at(name).play(player);
-    } catch (const std::runtime_error& failure) {
+    } catch (const std::exception& failure) {
+        // A failed check, a broken install, and whatever a read or a decode throws.
         player.keepDataFolder();
         std::cerr << name << " failed with seed " << options.seed << ' ' << failure.what() << '\n';
         return EXIT_FAILURE;

@@ -247,6 +247,21 @@ TEST_F(HostDeathTest, WhatIsMissingIsSaidInOneLine) {
                 "^pellora: cannot open a display[^\n]*\n$");
 }
 
+// What a read throws when the memory runs out, or a lookup past the end of a list, is no runtime error.
+TEST_F(HostDeathTest, AnythingThatTheGameThrowsEndsItInOneLine) {
+    const TempFolder data;
+    const Environment environment({{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}});
+    const std::pair<std::function<void()>, const char*> throws[] = {
+        {[] { throw std::bad_alloc(); }, "std::bad_alloc"},
+        {[] { throw std::out_of_range("no such item"); }, "no such item"},
+    };
+    for (const auto& [thrower, what] : throws) {
+        game_.onLaunch = thrower;
+        EXPECT_EXIT(exit(run(game_, {"--data-dir", data.path()})), ExitedWithCode(1), format("^pellora: %s\n$", what))
+            << what;
+    }
+}
+
 void HostDeathTest::playInAWindow() {
     forgetDisplays();
     const VirtualDisplay display;

@@ -21,6 +21,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/Mixer.h"
 #include "engine/audio/SoundDecoder.h"
+#include "engine/core/Files.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Ogg.h"
 #include "tests/support/TempFolder.h"
@@ -810,6 +811,9 @@ TEST_F(AudioTest, OddSoundFilesAreReportedByNameAndTheGamePlaysOn) {
     std::vector<std::string> files;
     for (const auto& [what, bytes] : makeOddSounds())
         files.push_back(assets_.write("odd" + std::to_string(files.size()) + ".ogg", bytes));
+    const std::string tooBig = assets_.write("tooBig.ogg", makeOgg(1, 1000));
+    std::filesystem::resize_file(tooBig, Files::mostBytes(tooBig) + 1);
+    files.push_back(tooBig);
     std::filesystem::create_directory(assets_.path("folder.ogg"));
     files.push_back("folder.ogg");
     files.push_back("removed.ogg");

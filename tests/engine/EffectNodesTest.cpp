@@ -104,6 +104,7 @@ TEST_F(ParticleTest, AFileThatCannotBeReadGivesAnEmptyEmitterThatNamesItAndEndsI
         {"a folder in its place", std::nullopt, true},
         {"empty", ""},
         {"cut in half", whole.substr(0, whole.size() / 2)},
+        {.name = "too big by a byte", .bytes = whole, .tooBig = true},
         {"without a picture", dotsWith("picture", "")},
         {"a picture that is a number", dotsWith("picture", "<integer>5</integer>")},
         {"a count that is text", dotsWith("burst", "<string>many</string>")},

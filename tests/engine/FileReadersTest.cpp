@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
@@ -34,6 +35,54 @@ TEST_F(FileReadersTest, SearchPathsComeBeforeTheRootAndAbsoluteNamesAreNotSearch
         EXPECT_FALSE(files.exists(name)) << name;
         EXPECT_EQ(files.read(name), std::nullopt) << name;
     }
+}
+
+TEST_F(FileReadersTest, AFileLargerThanItsKindMayBeIsRefusedBeforeItIsRead) {
+    constexpr std::uintmax_t kFarTooBig = std::uintmax_t{64} << 30;
+    Files& files = Files::instance();
+    const std::pair<const char*, std::uintmax_t> kinds[] = {
+        {"a.png", 8 << 20},   {"a.JPG", 8 << 20},     {"a.jpeg", 8 << 20},   {"a.ogg", 8 << 20},  {"a.json", 1 << 20},
+        {"a.xml", 256 << 10}, {"a.plist", 256 << 10}, {"a.atlas", 64 << 10}, {"a.fnt", 64 << 10}, {"a.ttf", 32 << 20},
+    };
+    for (const auto& [name, most] : kinds) {
+        EXPECT_EQ(Files::mostBytes(name), most) << name;
+        const std::string path = assets_.write(name, "");
+        std::filesystem::resize_file(path, most);
+        EXPECT_EQ(files.read(name).value_or("").size(), most) << name;
+        for (const std::uintmax_t size : {most + 1, kFarTooBig}) {
+            std::filesystem::resize_file(path, size);
+            EXPECT_EQ(files.read(name), std::nullopt) << name << " of " << size;
+        }
+        std::filesystem::remove(path);
+    }
+}
+
+TEST_F(FileReadersTest, JsonNestedDeeperThanAnyFileNeedsIsRefusedWithoutDeepeningTheStack) {
+    const auto nested = [](std::size_t depth) { return std::string(depth, '[') + "7" + std::string(depth, ']'); };
+    const auto nestedObjects = [](std::size_t depth) {
+        std::string text;
+        for (std::size_t i = 0; i < depth; ++i) text += R"({"k)" + std::to_string(i) + R"(": )";
+        return text + "true" + std::string(depth, '}');
+    };
+    std::string fault = "left";
+
+    const Json arrays = parseJson(nested(kMostJsonDepth), &fault);
+    EXPECT_EQ(fault, "");
+    const Json* item = &arrays;
+    for (std::size_t depth = 0; depth < kMostJsonDepth; ++depth) item = &item->at(0);
+    EXPECT_EQ(item->asInt(), 7);
+    const Json objects = parseJson(nestedObjects(kMostJsonDepth));
+    item = &objects;
+    for (std::size_t depth = 0; depth < kMostJsonDepth; ++depth) item = &(*item)["k" + std::to_string(depth)];
+    EXPECT_TRUE(item->asBool());
+
+    for (const std::string& text : {nested(kMostJsonDepth + 1), nestedObjects(kMostJsonDepth + 1), nested(1'000'000),
+                                    std::string(100'000, '[')}) {
+        EXPECT_FALSE(parseJson(text, &fault));
+        EXPECT_EQ(fault, "nested more than 256 deep");
+    }
+    EXPECT_FALSE(parseJson("[1, 2", &fault));
+    EXPECT_EQ(fault, "") << "a text that is no JSON";
 }
 
 TEST_F(FileReadersTest, JsonFindsTheFirstKeyOfAnyCaseAndGivesDefaultsForTheRest) {

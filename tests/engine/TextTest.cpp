@@ -2,10 +2,12 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/core/Files.h"
 #include "engine/text/Label.h"
 #include "engine/text/RichText.h"
 #include "engine/text/TextMenu.h"
 #include "engine/text/Utf8.h"
+#include "tests/support/Damage.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Pixels.h"
 
@@ -144,6 +146,7 @@ TEST_F(TextTest, ABrokenBitmapFontIsRefusedByName) {
         {"hugeAdvance.fnt", with("xadvance=14", "xadvance=2147483648")},
         {"lineless.fnt", with("lineHeight=20", "lineHeight=0")},
         {"pageless.fnt", with("sheet.png", "gone.png")},
+        {"tooBig.fnt", padded(std::string(kFont), Files::mostBytes("tooBig.fnt") + 1, '\n')},
     };
     for (const auto& [name, text] : kCases) {
         SCOPED_TRACE(name);

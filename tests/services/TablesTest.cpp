@@ -3,8 +3,10 @@
 #include <optional>
 
 #include "ZuFramework/services/XmlTable.h"
+#include "engine/core/Files.h"
 #include "engine/core/Settings.h"
 #include "tests/services/ServicesTest.h"
+#include "tests/support/Damage.h"
 
 namespace pellora {
 namespace {
@@ -54,6 +56,7 @@ TEST_F(TablesTest, ADamagedFileIsReportedByItsName) {
         {"farNegativeNumber", "<XML_TABLE><R Key='a' value='-1000001'/></XML_TABLE>"},
         {"notUtf8", "<XML_TABLE><R Key='a' value='1' note='\xc3('/></XML_TABLE>"},
         {"hugeFraction", "<XML_TABLE><R Key='a' value='1e60'/></XML_TABLE>"},
+        {"tooBig", padded("<XML_TABLE><R Key='a' value='1'/></XML_TABLE>", Files::mostBytes("tooBig.xml") + 1)},
     };
     for (const auto& [name, text] : kCases) {
         SCOPED_TRACE(name);

@@ -1,7 +1,11 @@
+#include <filesystem>
+
 #include "ZuFramework/toolkit/PreloadJsonResourceInfo.h"
 #include "ZuFramework/toolkit/QoButton.h"
 #include "ZuFramework/toolkit/QoScrollLayer.h"
 #include "ZuFramework/toolkit/QoSkeletonAnimation.h"
+#include "engine/core/Files.h"
+#include "engine/core/Json.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/TileMap.h"
 #include "engine/text/Label.h"
@@ -205,6 +209,33 @@ std::string nesting(const std::string& file) {
     return R"({"ctype": "ProjectNodeObjectData", "Name": "nested", "FileData": {"Path": ")" + file + "\"}}";
 }
 
+/// A sprite with a key that no reader asks for, which holds lists nested so that the sprite's layout nests `depth`
+/// deep; the layer of a written layout holds its children 6 deep.
+std::string spriteNesting(std::size_t depth) {
+    const std::size_t lists = depth - 6;
+    return R"({"ctype": "SpriteObjectData", "Name": "deep", "Note": )" + std::string(lists, '[') +
+           std::string(lists, ']') + "}";
+}
+
+TEST_F(LayoutReaderTest, ALayoutAsLargeOrDeepAsItMayBeIsReadAndOneBeyondIsRefusedSayingWhy) {
+    const std::uintmax_t most = Files::mostBytes("large.json");
+    const std::string deepest = writeLayout("deepest.json", spriteNesting(kMostJsonDepth));
+    const std::string large = writeLayout("large.json", spriteNesting(kMostJsonDepth));
+    const std::string text = Files::instance().read(large).value();
+    assets_.write(large, text + std::string(most - text.size(), ' '));
+    for (const std::string& file : {deepest, large}) {
+        QoLayerJson* layout = QoLayerJson::create(file);
+        ASSERT_TRUE(layout) << file;
+        EXPECT_TRUE(layout->hasSubNode("deep")) << file;
+    }
+    EXPECT_THAT(getMissing(), IsEmpty());
+
+    writeLayout("deeper.json", spriteNesting(kMostJsonDepth + 1));
+    std::filesystem::resize_file(assets_.path(large), most + 1);
+    for (const char* file : {"deeper.json", "large.json"}) EXPECT_FALSE(QoLayerJson::create(file)) << file;
+    EXPECT_THAT(getMissing(), ElementsAre("layout deeper.json (nested more than 256 deep)", "layout large.json"));
+}
+
 TEST_F(LayoutReaderTest, ABrokenFileGivesNullAndOneLineNamingIt) {
     constexpr char kSprite[] = R"({"ctype": "SpriteObjectData", "Name": "a", )";
     constexpr char kClip[] = R"(, "AnimationList": [], "Animation": {"Duration": 30, "Speed": 1, "Timelines": [
@@ -242,11 +273,14 @@ TEST_F(LayoutReaderTest, ABrokenFileGivesNullAndOneLineNamingIt) {
     writeLayout("longClip.json", kSprite + std::string(R"("Tag": 1})"),
                 R"(, "AnimationList": [{"Name": "in", "StartIndex": 0, "EndIndex": 2147483648}],
                    "Animation": {"Duration": 2147483648})");
+    writeLayout("tooDeep.json", spriteNesting(100'000));
+    writeLayout("tooBig.json", R"({"ctype": "SpriteObjectData", "Name": "a"})");
+    std::filesystem::resize_file(assets_.path("tooBig.json"), Files::mostBytes("tooBig.json") + 1);
     for (const std::string name :
-         {"absent",     "empty",       "cut",       "array",      "typed",       "older",      "olderTyped",
-          "folder",     "self",        "ping",      "nullName",   "nullKind",    "textNumber", "textPoint",
-          "objectList", "numberChild", "farAway",   "hugeTag",    "brightColor", "lateFrame",  "textFrame",
-          "longClip",   "farBehind",   "darkColor", "numberFlag", "tinyFont",    "hugeFont"}) {
+         {"absent",     "empty",    "cut",         "array",     "typed",      "older",     "olderTyped", "folder",
+          "self",       "ping",     "nullName",    "nullKind",  "textNumber", "textPoint", "objectList", "numberChild",
+          "farAway",    "hugeTag",  "brightColor", "lateFrame", "textFrame",  "longClip",  "farBehind",  "darkColor",
+          "numberFlag", "tinyFont", "hugeFont",    "tooDeep",   "tooBig"}) {
         log_.clear();
         EXPECT_FALSE(QoLayerJson::create(name + ".json")) << name;
         EXPECT_THAT(getMissing(), ElementsAre(testing::StartsWith("layout " + name + ".json"))) << name;

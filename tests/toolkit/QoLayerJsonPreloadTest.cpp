@@ -2,8 +2,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <new>
 
 #include "ZuFramework/toolkit/QoSkeletonAnimation.h"
+#include "ZuFramework/toolkit/WorkerPool.h"
 #include "engine/core/Text.h"
 #include "engine/render/TextureCache.h"
 #include "tests/support/BuiltLayout.h"
@@ -95,6 +97,18 @@ TEST_F(PreloadThreadsTest, BrokenRequestsStillComplete) {
     EXPECT_EQ(started_, 6u);
     EXPECT_EQ(preloader_.getTaskCount(), 0);
     EXPECT_FALSE(cache_.getSkeletonData(kJsonFile));
+}
+
+TEST_F(PreloadThreadsTest, AJobThatThrowsEndsAloneLoggedAndTheWorkersGoOn) {
+    WorkerPool<int> pool(1, [](int& job) {
+        if (job == 1) throw std::bad_alloc();
+        job *= 10;
+    });
+    for (const int job : {1, 2}) pool.add(std::make_unique<int>(job));
+    pool.waitUntilIdle();
+    EXPECT_EQ(*pool.takeFinished(), 1);
+    EXPECT_EQ(*pool.takeFinished(), 20);
+    EXPECT_EQ(countLogged("A worker gave up a job: std::bad_alloc"), 1);
 }
 
 TEST_F(PreloadThreadsTest, WaitingForTheWorkersKeepsTheOrderOfTheRequests) {

@@ -1,8 +1,11 @@
 #include "ZuFramework/toolkit/QoSkeletonAnimation.h"
 
+#include "engine/core/Files.h"
+#include "engine/core/Json.h"
 #include "engine/core/Text.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
+#include "tests/support/Damage.h"
 #include "tests/support/SkeletonFixture.h"
 
 namespace pellora {
@@ -44,6 +47,27 @@ TEST_F(QoSkeletonTest, TheCacheSharesASkeletonAndDropsItWithItsPagesOnceUnused) 
     EXPECT_THAT(pixelAt({300, 300}), IsNear(kRedPixel));
 }
 
+/// `levels` lists, one inside the other, around a list of the time's keys.
+std::string nestedKeys(std::size_t levels) {
+    return std::string(levels, '[') + R"([{"time": 0, "value": -90}])" + std::string(levels, ']');
+}
+
+TEST_F(QoSkeletonTest, ASkeletonAsLargeAndDeepAsItMayBeIsReadAndOneDeeperIsRefusedSayingWhy) {
+    const std::size_t keysDepth = 7;  // the depth of the keys of a bone's rotation in the file
+    const auto nestingTo = [&](std::size_t depth) {
+        return replaced(kJson, "\"keys\": [{\"time\": 0, \"value\": -90}]",
+                        "\"keys\": [{\"time\": 0, \"value\": -90}], \"note\": " + nestedKeys(depth - keysDepth));
+    };
+    assets_.write(kJsonFile, padded(nestingTo(kMostJsonDepth), Files::mostBytes(kJsonFile)));
+    assets_.write(kAtlasFile, padded(kAtlas, Files::mostBytes(kAtlasFile)));
+    assets_.write("fox/deeper.json", nestingTo(kMostJsonDepth + 1));
+
+    EXPECT_TRUE(QoSkeletonAnimation::createWithFile(kJsonFile, kAtlasFile));
+    EXPECT_EQ(countLogged("fox"), 0);
+    EXPECT_FALSE(QoSkeletonAnimation::createWithFile("fox/deeper.json", kAtlasFile));
+    EXPECT_EQ(countLogged("fox/deeper.json (file: nested more than 256 deep)"), 1);
+}
+
 TEST_F(QoSkeletonTest, ABrokenFileGivesNullAndIsReportedOnceByName) {
     const auto with = [](std::string text, std::string_view from, std::string_view to) {
         return text.replace(text.find(from), from.size(), to);
@@ -80,6 +104,8 @@ TEST_F(QoSkeletonTest, ABrokenFileGivesNullAndIsReportedOnceByName) {
         {"keyless.json", with(kJson, "[{\"time\": 0, \"value\": -90}]", "[]")},
         {"unsorted.json", with(kJson, "\"time\": 0.25", "\"time\": 0.9")},
         {"ease.json", with(kJson, "\"step\"", "\"wobble\"")},
+        {"tooBig.json", padded(kJson, Files::mostBytes("tooBig.json") + 1)},
+        {"tooDeep.json", with(kJson, "[{\"time\": 0, \"value\": -90}]", nestedKeys(100'000))},
         {"missing.atlas", std::nullopt},
         {"empty.atlas", ""},
         {"truncated.atlas", std::string(kAtlas, 26)},
@@ -93,6 +119,7 @@ TEST_F(QoSkeletonTest, ABrokenFileGivesNullAndIsReportedOnceByName) {
         {"hugeOriginal.atlas", with(kAtlas, "40, 60", "40, 60\n  orig: 2147483648, 60")},
         {"smallOriginal.atlas", with(kAtlas, "40, 60", "40, 60\n  orig: 20, 60")},
         {"hugeOffset.atlas", with(kAtlas, "40, 60", "40, 60\n  offset: 0, 2147483648")},
+        {"tooBig.atlas", padded(kAtlas, Files::mostBytes("tooBig.atlas") + 1)},
     };
     assets_.write("fox/folder.atlas/inside.atlas", kAtlas);
     for (const auto& [name, text] : kCases) {

@@ -152,6 +152,7 @@ TEST_F(DamagedPictureTest, EachDamageIsRefusedAtOnceByNameAndStillMakesASprite) 
         {"empty", ""},
         {"cut inside the chunk after the header", png_.substr(0, 45)},
         {"cut in half", cutInHalf(png_)},
+        {.name = "too big by a byte", .bytes = png_, .tooBig = true},
         {"65535 x 65535", withSides(png_, 65535, 65535)},
         {"100000 x 100000", withSides(png_, 100000, 100000)},
         {"8192 x 8192", withSides(png_, 8192, 8192)},
