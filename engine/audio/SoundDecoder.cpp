@@ -22,9 +22,6 @@ constexpr double kLongestSeconds = 300;
 /// The game's longest track decodes to about 11 MB; a file that claims more samples than this is damaged, and no decode
 /// grows beyond it.
 constexpr std::size_t kMostDecodedBytes = std::size_t{64} << 20;
-/// The largest sound file the game installs has about 1 MB: one far larger is refused before any of it is read, so
-/// that no search through it (libvorbisfile's for the last page, say) runs on.
-constexpr std::size_t kLargestFileBytes = std::size_t{16} << 20;
 /// Bytes of a file handed at a time to the check of its pages.
 constexpr std::size_t kPageCheckBytes = 65536;
 /// Bytes asked of the decoder at a time, between which a decode can be given up.
@@ -196,8 +193,10 @@ bool isWave(std::string_view bytes) {
     return bytes.starts_with("RIFF");
 }
 
+/// A sound far larger than any that the game installs is refused before any of it is read, so that no search through it
+/// (libvorbisfile's for the last page, say) runs on: by the bound that reading a sound file from the install has.
 bool isTooLarge(std::string_view bytes) {
-    return bytes.size() > kLargestFileBytes;
+    return bytes.size() > Files::mostBytes("sound.ogg");
 }
 
 /// Brings the file's samples to the card's format in place; `bytes` has room for what that makes.

@@ -667,7 +667,7 @@ TEST_F(AudioTest, WhatADecodeThrowsEndsOnlyThatSound) {
 
 /// The most samples a sound may claim, in bytes of 16-bit samples, and the largest sound file.
 constexpr std::int64_t kMostDecodedBytes = std::int64_t{64} << 20;
-constexpr std::size_t kLargestFileBytes = std::size_t{16} << 20;
+const std::size_t kLargestFileBytes = Files::mostBytes("sound.ogg");
 
 /// Where the first page that begins past `at` begins.
 std::size_t findPageAfter(const std::string& file, std::size_t at) {
