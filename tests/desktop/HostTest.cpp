@@ -20,6 +20,7 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/Environment.h"
 #include "tests/support/Pixels.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/VirtualDisplay.h"
 
 namespace pellora {
