@@ -35,8 +35,8 @@ constexpr char kStop = 0;
 constexpr char kSystemTemporaryFolder[] = "/tmp";
 // mkdtemp makes it readable by its owner alone.
 constexpr char kFolderPattern[] = "/pellora-XXXXXX";
-/// Each pass removes what it finds; a pass that met another remover at work leaves what that one still held.
-constexpr int kMostRemovalPasses = 8;
+/// A pass leaves a folder in place when a writer has put a file into it meanwhile.
+constexpr int kMostRemovalPasses = 4;
 
 /// What the program is doing, indexed by its phase, as a further signal finds it.
 constexpr const char* kDoing[] = {"starting", "in a frame", "closing"};
@@ -95,6 +95,23 @@ std::optional<char> readByteWithinATick() {
         ready = ::poll(&readable, 1, static_cast<int>(EndingSignals::kTick.count()));
     } while (ready < 0 && errno == EINTR);
     return ready == 0 ? std::nullopt : std::optional(readByte());
+}
+
+bool isGone(const std::error_code& error) {
+    return !error || error == std::errc::no_such_file_or_directory;
+}
+
+/// Unlike `std::filesystem::remove_all`, goes on past what another remover takes away meanwhile.
+bool removeTree(const std::filesystem::path& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(path, error))) {
+        for (std::filesystem::directory_iterator entry(path, error), end; !error && entry != end;
+             entry.increment(error)) {
+            removeTree(entry->path());
+        }
+    }
+    std::filesystem::remove(path, error);
+    return isGone(error);
 }
 
 bool isOwnedHere(const OwnedFolder& folder) {
@@ -220,10 +237,8 @@ void TemporaryFolder::keep() {
 }
 
 bool removeFolder(const std::string& folder) {
-    std::error_code error;
     for (int pass = 0; pass < kMostRemovalPasses; ++pass) {
-        std::filesystem::remove_all(folder, error);
-        if (!std::filesystem::exists(folder, error) && !error) return true;
+        if (removeTree(folder)) return true;
     }
     return false;
 }
