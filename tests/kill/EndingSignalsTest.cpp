@@ -151,33 +151,40 @@ TEST(EndingSignalsTest, ACloseThatDoesNotEndIsCutOffAndSaysSo) {
     EXPECT_THAT(ended.errors, HasSubstr("ending at once on SIGTERM: the game is still closing, 10.0 s after the signal"));
 }
 
-// A stop longer than the grace, between the signal and the frame that sees it, is no stuck frame.
+// A stop longer than the grace, once the watchdog counts and before the frame that sees the signal, is no stuck frame.
 TEST(EndingSignalsTest, AProcessStoppedAndContinuedAfterASignalIsNotStuck) {
-    int ready[2] = {};
-    int go[2] = {};
-    ASSERT_EQ(pipe(ready), 0);
-    ASSERT_EQ(pipe(go), 0);
+    int toParent[2] = {};
+    int toChild[2] = {};
+    ASSERT_EQ(pipe(toParent), 0);
+    ASSERT_EQ(pipe(toChild), 0);
     const Ended ended = runChild(
         [&] {
             const EndingSignals endingSignals;
             EndingSignals::takeRequest();
             char byte = 0;
-            if (write(ready[1], &byte, 1) != 1 || read(go[0], &byte, 1) != 1) return EXIT_FAILURE;
+            // Ready for the signal, then counting it, and then continued after the stop.
+            if (write(toParent[1], &byte, 1) != 1 || !waitForTicks(0) || write(toParent[1], &byte, 1) != 1 ||
+                read(toChild[0], &byte, 1) != 1) {
+                return EXIT_FAILURE;
+            }
+            // Still in the frame, while the watchdog counts on.
+            if (!waitForTicks(EndingSignals::countTicks())) return kOutlived;
             return EndingSignals::takeRequest() == SIGTERM ? EXIT_SUCCESS : EXIT_FAILURE;
         },
         [&](pid_t child) {
             char byte = 0;
-            ASSERT_EQ(read(ready[0], &byte, 1), 1);
+            ASSERT_EQ(read(toParent[0], &byte, 1), 1);
             kill(child, SIGTERM);
+            ASSERT_EQ(read(toParent[0], &byte, 1), 1);
             kill(child, SIGSTOP);
             int status = 0;
             ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
             ASSERT_TRUE(WIFSTOPPED(status));
             std::this_thread::sleep_for(EndingSignals::kTick * EndingSignals::kFrameGraceTicks + 1s);
             kill(child, SIGCONT);
-            ASSERT_EQ(write(go[1], &byte, 1), 1);
+            ASSERT_EQ(write(toChild[1], &byte, 1), 1);
         });
-    for (const int end : {ready[0], ready[1], go[0], go[1]}) close(end);
+    for (const int end : {toParent[0], toParent[1], toChild[0], toChild[1]}) close(end);
     EXPECT_EQ(ended.status, EXIT_SUCCESS) << ended.errors;
     EXPECT_THAT(ended.errors, IsEmpty());
 }
