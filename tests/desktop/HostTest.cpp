@@ -16,6 +16,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/ColorLayer.h"
 #include "platform/desktop/DesktopBridge.h"
+#include "platform/desktop/EndingSignals.h"
 #include "platform/desktop/WindowEvents.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Environment.h"
@@ -295,8 +296,10 @@ void HostDeathTest::playInAWindow() {
 // The watchdog ends a game that no frame ends, and removes the folder of its own that it would leave behind.
 TEST_F(HostDeathTest, ASignalEndsAGameStuckInAFrameAndLeavesNoTemporaryFolder) {
     constexpr char kStuckBeside[] = "stuck beside ";
-    // Only so that the test cannot wait forever: then the frame ends after all, and the game with status 0.
-    constexpr int kMostNaps = 120;
+    // Ten times the grace, counted in naps: then the frame ends after all, and the game with status 0, so that the test
+    // cannot wait forever and a watchdog whose waits have grown long is caught.
+    constexpr auto kNap = std::chrono::milliseconds(100);
+    constexpr int kMostNaps = 10 * (EndingSignals::kTick * EndingSignals::kFrameGraceTicks / kNap);
     // The child runs all of this again: its folder lies in the parent's, which removes it.
     const TempFolder system;
     const Environment environment({{"HOME", ""},
@@ -308,7 +311,7 @@ TEST_F(HostDeathTest, ASignalEndsAGameStuckInAFrameAndLeavesNoTemporaryFolder) {
         game_.scene->scheduleOnce("stick", 0, [&] {
             std::cerr << kStuckBeside << getPrivateTemporaryFolder() << std::endl;
             kill(getpid(), SIGTERM);
-            for (int nap = 0; nap < kMostNaps; ++nap) std::this_thread::sleep_for(std::chrono::seconds(1));
+            for (int nap = 0; nap < kMostNaps; ++nap) std::this_thread::sleep_for(kNap);
         });
     };
     const auto endedAtOnceLeavingNothing = [&](const std::string& errors) {

@@ -24,7 +24,7 @@ using Phase = EndingSignals::Phase;
 constexpr auto kNap = 10ms;
 /// Three times the longest end, counted in naps: a child that is still there then ends with `kOutlived`, so that the
 /// test cannot wait forever and a watchdog whose waits have grown long is caught.
-constexpr int kMostNaps = 3 * EndingSignals::kEndTicks * (EndingSignals::kTick / kNap);
+constexpr int kMostNaps = 3 * (EndingSignals::kTick * EndingSignals::kEndTicks / kNap);
 constexpr int kOutlived = 3;
 
 struct Ended {
