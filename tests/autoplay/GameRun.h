@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
-#include "tests/autoplay/FrameStats.h"
 #include "platform/desktop/EndingSignals.h"
+#include "tests/autoplay/FrameStats.h"
 
 namespace pellora {
 

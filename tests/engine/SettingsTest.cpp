@@ -281,10 +281,10 @@ TEST_F(SettingsTest, AFolderThatCannotBeWrittenShowsWhatTheLogOfAKilledWriterHol
     saveHearts(live, 7);
     sqlite3* connection = nullptr;
     ASSERT_EQ(sqlite3_open(live.c_str(), &connection), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(connection,
-                           "PRAGMA wal_autocheckpoint = 0; UPDATE settings SET value = '0' WHERE key = 'hearts'",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(connection, "PRAGMA wal_autocheckpoint = 0; UPDATE settings SET value = '0' WHERE key = 'hearts'",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
     for (const std::string suffix : {"", "-wal"}) std::filesystem::copy_file(live + suffix, file_ + suffix);
     sqlite3_close(connection);
     // The copy is made where the user who reads may write.

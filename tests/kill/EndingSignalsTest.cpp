@@ -81,14 +81,10 @@ TEST(EndingSignalsTest, AnEndIsCutOffOnlyOnceItsPhaseHasHadItsTime) {
     constexpr int kGrace = EndingSignals::kFrameGraceTicks;
     constexpr int kEnd = EndingSignals::kEndTicks;
     const Case cases[] = {
-        {Phase::Playing, kGrace - 1, nullptr},
-        {Phase::Playing, kGrace, "stuck in a frame"},
-        {Phase::Starting, kGrace, nullptr},
-        {Phase::Starting, kEnd - 1, nullptr},
-        {Phase::Starting, kEnd, "still starting"},
-        {Phase::Closing, kGrace, nullptr},
-        {Phase::Closing, kEnd - 1, nullptr},
-        {Phase::Closing, kEnd, "still closing"},
+        {Phase::Playing, kGrace - 1, nullptr},     {Phase::Playing, kGrace, "stuck in a frame"},
+        {Phase::Starting, kGrace, nullptr},        {Phase::Starting, kEnd - 1, nullptr},
+        {Phase::Starting, kEnd, "still starting"}, {Phase::Closing, kGrace, nullptr},
+        {Phase::Closing, kEnd - 1, nullptr},       {Phase::Closing, kEnd, "still closing"},
     };
     for (const auto& [phase, ticks, why] : cases) {
         const std::optional<std::string_view> found = EndingSignals::findOverdue(phase, ticks);
@@ -148,7 +144,8 @@ TEST(EndingSignalsTest, ACloseThatDoesNotEndIsCutOffAndSaysSo) {
         napUntilEnded();
     });
     EXPECT_EQ(ended.status, EXIT_FAILURE);
-    EXPECT_THAT(ended.errors, HasSubstr("ending at once on SIGTERM: the game is still closing, 10.0 s after the signal"));
+    EXPECT_THAT(ended.errors,
+                HasSubstr("ending at once on SIGTERM: the game is still closing, 10.0 s after the signal"));
 }
 
 // A stop longer than the grace, once the watchdog counts and before the frame that sees the signal, is no stuck frame.
@@ -208,7 +205,8 @@ TEST(EndingSignalsTest, AFolderGoesWholeThoughAnotherRemoverIsAtWorkInIt) {
         std::thread rival([&] {
             start.arrive_and_wait();
             std::error_code ignored;
-            for (std::size_t each = 0; each < inner.size() / 2; ++each) std::filesystem::remove_all(inner[each], ignored);
+            for (std::size_t each = 0; each < inner.size() / 2; ++each)
+                std::filesystem::remove_all(inner[each], ignored);
         });
         start.arrive_and_wait();
         folder.reset();
