@@ -111,24 +111,25 @@ TEST(EndingSignalsTest, AStartOrACloseLongerThanAFramesGraceGoesOnUnlessASecondS
         {false, true, EXIT_FAILURE, "ending at once on SIGINT: a further signal came while the game was starting"},
         {true, true, EXIT_FAILURE, "ending at once on SIGINT: a further signal came while the game was closing"},
     };
-    for (const auto& [hasStarted, isSignalledAgain, status, says] : cases) {
-        SCOPED_TRACE(::testing::Message() << "started " << hasStarted << ", signalled again " << isSignalledAgain);
-        const Ended ended = runChild([&] {
+    for (const Case& each : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "started " << each.hasStarted << ", signalled again " << each.isSignalledAgain);
+        const Ended ended = runChild([&each] {
             const EndingSignals endingSignals;
-            if (hasStarted) EndingSignals::takeRequest();
+            if (each.hasStarted) EndingSignals::takeRequest();
             raise(SIGTERM);
-            if (hasStarted && EndingSignals::takeRequest() != SIGTERM) return EXIT_FAILURE;
+            if (each.hasStarted && EndingSignals::takeRequest() != SIGTERM) return EXIT_FAILURE;
             if (!waitForTicks(EndingSignals::kFrameGraceTicks)) return kOutlived;
-            if (isSignalledAgain) {
+            if (each.isSignalledAgain) {
                 raise(SIGINT);
                 napUntilEnded();
             }
             // The start's first frame sees the signal, and the close ends well.
             return EndingSignals::takeRequest() == SIGTERM ? EXIT_SUCCESS : EXIT_FAILURE;
         });
-        EXPECT_EQ(ended.status, status) << ended.errors;
-        if (says) {
-            EXPECT_THAT(ended.errors, HasSubstr(says));
+        EXPECT_EQ(ended.status, each.status) << ended.errors;
+        if (each.says) {
+            EXPECT_THAT(ended.errors, HasSubstr(each.says));
         } else {
             EXPECT_THAT(ended.errors, IsEmpty());
         }
