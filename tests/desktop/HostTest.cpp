@@ -326,6 +326,32 @@ TEST_F(HostDeathTest, ASignalEndsAGameStuckInAFrameAndLeavesNoTemporaryFolder) {
                 ::testing::Matcher<const std::string&>(::testing::Truly(endedAtOnceLeavingNothing)));
 }
 
+/// Takes longer to go than a frame's grace, as on a busy machine, with a signal to end on its way out.
+class SlowToGo : public Node {
+public:
+    void onExit() override {
+        Node::onExit();
+        raise(SIGTERM);
+        constexpr auto kNap = std::chrono::milliseconds(10);
+        constexpr int kMostNaps = 3 * (EndingSignals::kTick * EndingSignals::kEndTicks / kNap);
+        for (int nap = 0; nap < kMostNaps && EndingSignals::countTicks() <= EndingSignals::kFrameGraceTicks; ++nap) {
+            std::this_thread::sleep_for(kNap);
+        }
+    }
+};
+
+// The game quits of its own accord; the signal then finds it closing, which may take its time.
+TEST_F(HostDeathTest, ASignalAsTheGameClosesLetsTheCloseEnd) {
+    const TempFolder data;
+    const Environment environment({{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}});
+    game_.onLaunch = [&] {
+        game_.scene->addChild(make<SlowToGo>());
+        game_.scene->scheduleOnce("quit", 0, [] { Director::instance().end(); });
+    };
+    EXPECT_EXIT(exit(run(game_, {"--size", "400x200", "--data-dir", data.path()})), ExitedWithCode(0),
+                ::testing::Not(::testing::HasSubstr("ending at once")));
+}
+
 // A process has one GL context in its life, so the window gets a process of its own.
 TEST_F(HostDeathTest, WindowIsDrawnClickedResizedAndClosedWithProgressSaved) {
     EXPECT_EXIT((playInAWindow(), exitWithVerdict()), ExitedWithCode(EXIT_SUCCESS), "");

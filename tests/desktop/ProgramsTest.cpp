@@ -186,8 +186,8 @@ TEST(PelloraTest, WithoutAHomeItWritesInAFolderOfItsOwnThatGoesWithIt) {
         EXPECT_EQ(folder.status().permissions(), std::filesystem::perms::owner_all);
 
         game.signal(signal);
-        // The signal comes as the game starts; should the start take longer than the grace, as in a slow build, the
-        // watchdog ends the game and removes the folder itself.
+        // The signal comes as the game starts; should the start and the close take longer than the end may, as in a
+        // slow build, the watchdog ends the game and removes the folder itself.
         const int status = game.wait(60s);
         EXPECT_TRUE(status == 0 || (status == 1 && game.errors().find("ending at once") != std::string::npos))
             << "ended with " << status << ": " << game.errors();

@@ -187,6 +187,19 @@ TEST(EndingSignalsTest, AProcessStoppedAndContinuedAfterASignalIsNotStuck) {
     EXPECT_THAT(ended.errors, IsEmpty());
 }
 
+// A folder that outlives the signals' handlers, as a static one does, goes before them; a child that was forked leaves
+// its parent's folder alone.
+TEST(EndingSignalsTest, TheFoldersOfTheProcessGoWhileItsSignalsAreStillAnswered) {
+    const TemporaryFolder parents;
+    const Ended ended = runChild([] {
+        const TemporaryFolder childs;
+        { const EndingSignals endingSignals; }
+        return std::filesystem::exists(childs.path()) ? EXIT_FAILURE : EXIT_SUCCESS;
+    });
+    EXPECT_EQ(ended.status, EXIT_SUCCESS) << "the child's folder outlived its signals' handlers";
+    EXPECT_TRUE(std::filesystem::exists(parents.path()));
+}
+
 // As when a remover in another process is killed halfway, or gives up at what this one removes.
 TEST(EndingSignalsTest, AFolderGoesWholeThoughAnotherRemoverIsAtWorkInIt) {
     constexpr int kRounds = 10;
