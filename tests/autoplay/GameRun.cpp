@@ -185,9 +185,9 @@ std::string GameRun::savePicture(const std::string& folder, const std::string& l
         name, [](char letter) { return letter == '/' || letter == ' '; }, '-');
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    std::string path = std::filesystem::absolute(folder + "/" + name, error);
+    std::string path = std::filesystem::absolute(folder + "/" + name);
     if (!error && drawScreen()->saveToFile(path)) return path;
-    std::cerr << "cannot write " << (path.empty() ? folder + "/" + name : path) << '\n';
+    std::cerr << "cannot write " << path << '\n';
     return "";
 }
 
