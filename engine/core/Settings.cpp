@@ -9,6 +9,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <filesystem>
 #include <utility>
 
@@ -40,9 +41,14 @@ constexpr int kFlushesBetweenTries = 60;
 /// there is room, even when nothing changes any more.
 constexpr double kSecondsBetweenRetries = 3;
 
-/// Where writing is refused: a plain read, and then one that needs no lock and no shared memory beside the file,
-/// and so also works in a folder that cannot be written.
-constexpr const char* kReadOnlyWays[] = {"?mode=ro", "?immutable=1"};
+/// Where writing is refused, a plain read. It needs the shared memory beside the file, which is missing in a folder
+/// that cannot be written if the last writer was killed: then a copy is read.
+constexpr const char* kReadOnly = "?mode=ro";
+/// A database in write-ahead mode and its log, whose commits the file itself may not hold yet.
+constexpr const char* kDatabaseFiles[] = {"", "-wal", "-shm"};
+constexpr const char* kCopyName = "/settings.db";
+/// mkdtemp makes it readable by its owner alone.
+constexpr const char* kCopyFolderPattern = "pellora-XXXXXX";
 
 template <typename Number>
 Number parseOr(const std::string& text, Number fallback) {
@@ -80,6 +86,36 @@ std::string setAside(const std::string& file) {
     std::filesystem::rename(file, target, error);
     return error ? "" : target;
 }
+
+/// The file with its log, copied into a folder of its own that goes with it, where SQLite may read the log as it
+/// would beside the file.
+class Copy {
+public:
+    explicit Copy(const std::string& file) {
+        std::error_code error;
+        std::string folder = (std::filesystem::temp_directory_path(error) / kCopyFolderPattern).string();
+        if (error || !::mkdtemp(folder.data())) return;
+        folder_ = folder;
+        for (const char* suffix : kDatabaseFiles) {
+            if (!std::filesystem::exists(file + suffix, error)) continue;
+            if (!std::filesystem::copy_file(file + suffix, folder_ + kCopyName + suffix, error)) return;
+        }
+        file_ = folder_ + kCopyName;
+    }
+    Copy(const Copy&) = delete;
+    Copy& operator=(const Copy&) = delete;
+    ~Copy() {
+        std::error_code ignored;
+        if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+    }
+
+    /// "" when it could not be made.
+    const std::string& getFile() const { return file_; }
+
+private:
+    std::string folder_;
+    std::string file_;
+};
 
 }  // namespace
 
@@ -126,12 +162,10 @@ public:
 
     /// Reads the rows where they can be read at all, and forgets the connection.
     void readOnly(Values& values) {
-        for (const char* way : kReadOnlyWays) {
-            const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
-            if (connect("file:" + escapeForUri(file_) + way, flags, kBusyTimeoutMs) == SQLITE_OK &&
-                read(values) == SQLITE_OK) {
-                break;
-            }
+        const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+        if (connect("file:" + escapeForUri(file_) + kReadOnly, flags, kBusyTimeoutMs) != SQLITE_OK ||
+            read(values) != SQLITE_OK) {
+            readCopy(values);
         }
         connection_.reset();
     }
@@ -166,6 +200,14 @@ private:
         connection_.reset(connection);
         if (opened == SQLITE_OK) sqlite3_busy_timeout(connection, patienceMs);
         return opened;
+    }
+
+    void readCopy(Values& values) {
+        const Copy copy(file_);
+        if (copy.getFile().empty()) return;
+        if (connect(copy.getFile(), SQLITE_OPEN_READWRITE, kBusyTimeoutMs) == SQLITE_OK) read(values);
+        // Before the copy goes.
+        connection_.reset();
     }
 
     int execute(const char* sql) { return sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr); }

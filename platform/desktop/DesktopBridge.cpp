@@ -1,10 +1,6 @@
 #include "platform/desktop/DesktopBridge.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -20,9 +16,6 @@ namespace {
 
 constexpr char kTitle[] = "Pellora";
 constexpr int kNoResult = -1;
-constexpr char kSystemTemporaryFolder[] = "/tmp";
-// mkdtemp makes it readable by its owner alone.
-constexpr char kPrivateFolderPattern[] = "/pellora-XXXXXX";
 
 struct PhotoNote {
     Language language;
@@ -61,33 +54,8 @@ std::vector<std::string> splitFields(const std::string& argument) {
     return fields;
 }
 
-// Removes the folder as the program ends; a child that was forked from it leaves the folder to its parent.
-struct PrivateFolder {
-    PrivateFolder() {
-        const std::string system = getAbsoluteFolder("TMPDIR");
-        std::string pattern = (system.empty() ? kSystemTemporaryFolder : system) + kPrivateFolderPattern;
-        if (::mkdtemp(pattern.data())) {
-            path = pattern;
-            EndingSignals::removeOnSuddenEnd(path);
-        } else {
-            logError("no temporary folder " + pattern + ": " + std::strerror(errno));
-        }
-    }
-    PrivateFolder(const PrivateFolder&) = delete;
-    PrivateFolder& operator=(const PrivateFolder&) = delete;
-    ~PrivateFolder() {
-        if (path.empty() || ::getpid() != owner) return;
-        EndingSignals::forget(path);
-        std::error_code ignored;  // the system clears its temporary folder in the end
-        std::filesystem::remove_all(path, ignored);
-    }
-
-    std::string path;
-    pid_t owner = ::getpid();
-};
-
-std::optional<PrivateFolder>& privateFolder() {
-    static std::optional<PrivateFolder> folder;
+std::optional<TemporaryFolder>& privateFolder() {
+    static std::optional<TemporaryFolder> folder;
     return folder;
 }
 
@@ -136,14 +104,14 @@ std::string getAbsoluteFolder(const char* variable) {
 }
 
 const std::string& getPrivateTemporaryFolder() {
-    std::optional<PrivateFolder>& folder = privateFolder();
+    std::optional<TemporaryFolder>& folder = privateFolder();
     if (!folder) folder.emplace();
-    return folder->path;
+    return folder->path();
 }
 
 bool isInPrivateTemporaryFolder(const std::string& path) {
-    const std::optional<PrivateFolder>& folder = privateFolder();
-    return folder && !folder->path.empty() && path.starts_with(folder->path + "/");
+    const std::optional<TemporaryFolder>& folder = privateFolder();
+    return folder && !folder->path().empty() && path.starts_with(folder->path() + "/");
 }
 
 DesktopBridge::DesktopBridge(Options options) : options_(std::move(options)) {

@@ -162,6 +162,7 @@ int runHost(Application& application, std::span<const std::string> arguments, co
         std::cerr << "pellora: " << error.what() << '\n';
         status = EXIT_FAILURE;
     }
+    EndingSignals::beginClosing();
     shutDown();
     return status;
 }

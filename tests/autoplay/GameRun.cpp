@@ -54,7 +54,8 @@ GameRun::GameRun(RunOptions options) : options_(std::move(options)) {
     keepFreedMemory();
     if (options_.dataDir.empty()) {
         options_.dataDir = scratch_.emplace().path();
-        EndingSignals::removeOnSuddenEnd(options_.dataDir);
+        // Or the run would play on the user's own progress.
+        if (options_.dataDir.empty()) throw PlayFailure("no temporary data folder");
     }
     Clock::freeze(earlyOneMorning());
     Random::setSeed(options_.seed);
@@ -76,9 +77,9 @@ GameRun::GameRun(RunOptions options) : options_(std::move(options)) {
 }
 
 GameRun::~GameRun() {
+    EndingSignals::beginClosing();
     close();
     setLogSink({});
-    if (scratch_) EndingSignals::forget(options_.dataDir);
 }
 
 void GameRun::open() {
@@ -111,9 +112,7 @@ void GameRun::close() {
 }
 
 void GameRun::keepDataFolder() {
-    if (!scratch_) return;
-    scratch_->keep();
-    EndingSignals::forget(options_.dataDir);
+    if (scratch_) scratch_->keep();
 }
 
 void GameRun::launch() {
@@ -184,10 +183,12 @@ std::string GameRun::savePicture(const std::string& folder, const std::string& l
     std::string name = format("%03d-%s.png", ++pictures_, label.c_str());
     std::ranges::replace_if(
         name, [](char letter) { return letter == '/' || letter == ' '; }, '-');
-    std::filesystem::create_directories(folder);
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
     std::string path = std::filesystem::absolute(folder + "/" + name);
-    if (!drawScreen()->saveToFile(path)) std::cerr << "cannot write " << path << '\n';
-    return path;
+    if (!error && drawScreen()->saveToFile(path)) return path;
+    std::cerr << "cannot write " << path << '\n';
+    return "";
 }
 
 std::string GameRun::describeFailure(const std::string& why) {
@@ -195,7 +196,9 @@ std::string GameRun::describeFailure(const std::string& why) {
                                    ? (std::filesystem::path(options_.dataDir) / kFailuresFolder).string()
                                    : options_.shotsDir;
     const std::string picture = savePicture(folder, format("failure-%d", getpid()));
-    return format("after %.1f s: %s\n    the screen: %s", getGameSeconds(), why.c_str(), picture.c_str());
+    // The reason stands whether or not its picture could be saved.
+    return format("after %.1f s: %s\n    the screen: %s", getGameSeconds(), why.c_str(),
+                  picture.empty() ? ("not saved in " + folder).c_str() : picture.c_str());
 }
 
 }

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "platform/desktop/EndingSignals.h"
 #include "tests/autoplay/FrameStats.h"
-#include "tests/support/TempFolder.h"
 
 namespace pellora {
 
@@ -101,11 +101,12 @@ public:
 private:
     void open();
     void close();
+    /// The picture's path, or "" when it cannot be saved, which it says.
     std::string savePicture(const std::string& folder, const std::string& label);
 
     RunOptions options_;
     /// The data folder, when none was given.
-    std::optional<TempFolder> scratch_;
+    std::optional<TemporaryFolder> scratch_;
     std::unique_ptr<DesktopBridge> bridge_;
     std::unique_ptr<Application> application_;
     std::vector<std::string> missing_;

@@ -16,10 +16,12 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/ColorLayer.h"
 #include "platform/desktop/DesktopBridge.h"
+#include "platform/desktop/EndingSignals.h"
 #include "platform/desktop/WindowEvents.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Environment.h"
 #include "tests/support/Pixels.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/VirtualDisplay.h"
 
 namespace pellora {
@@ -309,8 +311,10 @@ void HostDeathTest::playInAWindow() {
 // The watchdog ends a game that no frame ends, and removes the folder of its own that it would leave behind.
 TEST_F(HostDeathTest, ASignalEndsAGameStuckInAFrameAndLeavesNoTemporaryFolder) {
     constexpr char kStuckBeside[] = "stuck beside ";
-    // Only so that the test cannot wait forever: then the frame ends after all, and the game with status 0.
-    constexpr int kMostNaps = 120;
+    // Ten times the grace, counted in naps: then the frame ends after all, and the game with status 0, so that the test
+    // cannot wait forever and a watchdog whose waits have grown long is caught.
+    constexpr auto kNap = std::chrono::milliseconds(100);
+    constexpr int kMostNaps = 10 * (EndingSignals::kTick * EndingSignals::kFrameGraceTicks / kNap);
     // The child runs all of this again: its folder lies in the parent's, which removes it.
     const TempFolder system;
     const Environment environment({{"HOME", ""},
@@ -322,7 +326,7 @@ TEST_F(HostDeathTest, ASignalEndsAGameStuckInAFrameAndLeavesNoTemporaryFolder) {
         game_.scene->scheduleOnce("stick", 0, [&] {
             std::cerr << kStuckBeside << getPrivateTemporaryFolder() << std::endl;
             kill(getpid(), SIGTERM);
-            for (int nap = 0; nap < kMostNaps; ++nap) std::this_thread::sleep_for(std::chrono::seconds(1));
+            for (int nap = 0; nap < kMostNaps; ++nap) std::this_thread::sleep_for(kNap);
         });
     };
     const auto endedAtOnceLeavingNothing = [&](const std::string& errors) {
@@ -335,6 +339,32 @@ TEST_F(HostDeathTest, ASignalEndsAGameStuckInAFrameAndLeavesNoTemporaryFolder) {
     };
     EXPECT_EXIT(exit(run(game_, {"--size", "400x200"})), ExitedWithCode(1),
                 ::testing::Matcher<const std::string&>(::testing::Truly(endedAtOnceLeavingNothing)));
+}
+
+/// Takes longer to go than a frame's grace, as on a busy machine, with a signal to end on its way out.
+class SlowToGo : public Node {
+public:
+    void onExit() override {
+        Node::onExit();
+        raise(SIGTERM);
+        constexpr auto kNap = std::chrono::milliseconds(10);
+        constexpr int kMostNaps = 3 * (EndingSignals::kTick * EndingSignals::kEndTicks / kNap);
+        for (int nap = 0; nap < kMostNaps && EndingSignals::countTicks() <= EndingSignals::kFrameGraceTicks; ++nap) {
+            std::this_thread::sleep_for(kNap);
+        }
+    }
+};
+
+// The game quits of its own accord; the signal then finds it closing, which may take its time.
+TEST_F(HostDeathTest, ASignalAsTheGameClosesLetsTheCloseEnd) {
+    const TempFolder data;
+    const Environment environment({{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}});
+    game_.onLaunch = [&] {
+        game_.scene->addChild(make<SlowToGo>());
+        game_.scene->scheduleOnce("quit", 0, [] { Director::instance().end(); });
+    };
+    EXPECT_EXIT(exit(run(game_, {"--size", "400x200", "--data-dir", data.path()})), ExitedWithCode(0),
+                ::testing::Not(::testing::HasSubstr("ending at once")));
 }
 
 // A process has one GL context in its life, so the window gets a process of its own.

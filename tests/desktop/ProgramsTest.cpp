@@ -186,8 +186,8 @@ TEST(PelloraTest, WithoutAHomeItWritesInAFolderOfItsOwnThatGoesWithIt) {
         EXPECT_EQ(folder.status().permissions(), std::filesystem::perms::owner_all);
 
         game.signal(signal);
-        // The signal comes as the game starts; should the start take longer than the grace, as in a slow build, the
-        // watchdog ends the game and removes the folder itself.
+        // The signal comes as the game starts; should the start and the close take longer than the end may, as in a
+        // slow build, the watchdog ends the game and removes the folder itself.
         const int status = game.wait(60s);
         EXPECT_TRUE(status == 0 || (status == 1 && game.errors().find("ending at once") != std::string::npos))
             << "ended with " << status << ": " << game.errors();
@@ -286,23 +286,61 @@ std::string findSavedProgress(const std::string& folder) {
     return "";
 }
 
+// A second signal ends the run at once, whatever it is doing then; it is sent as the run closes its saved progress,
+// just before its data folder goes. A run whose frame does not come round in time is ended by the watchdog.
 TEST(AutoplayTest, ASignalToEndLeavesNoTemporaryDataFolder) {
-    for (const int signal : kSignalsToEnd) {
-        SCOPED_TRACE(strsignal(signal));
-        const TempFolder temporaries;
-        Process autoplay(PELLORA_AUTOPLAY, {"monkey", "--minutes", "60"}, {"TMPDIR=" + temporaries.path()});
-        ASSERT_TRUE(autoplay.isRunning());
-        const auto deadline = std::chrono::steady_clock::now() + 120s;
-        while (findSavedProgress(temporaries.path()).empty() && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(100ms);
-        }
-        // Once its frames run: a start that takes longer than the watchdog's grace would be cut short.
-        ASSERT_TRUE(waitForSetting(findSavedProgress(temporaries.path()), kRanKey, "0", 120s)) << autoplay.errors();
+    for (const bool isSignalledAgain : {false, true}) {
+        for (const int signal : kSignalsToEnd) {
+            SCOPED_TRACE(::testing::Message() << strsignal(signal) << (isSignalledAgain ? " twice" : ""));
+            const TempFolder temporaries;
+            Process autoplay(PELLORA_AUTOPLAY, {"monkey", "--minutes", "60"}, {"TMPDIR=" + temporaries.path()});
+            ASSERT_TRUE(autoplay.isRunning());
+            const auto deadline = std::chrono::steady_clock::now() + 120s;
+            while (findSavedProgress(temporaries.path()).empty() && std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(100ms);
+            }
+            const std::string saved = findSavedProgress(temporaries.path());
+            ASSERT_TRUE(waitForSetting(saved, kRanKey, "0", 120s)) << autoplay.errors();
 
-        autoplay.signal(signal);
-        EXPECT_EQ(autoplay.wait(60s), 128 + signal) << autoplay.errors();
-        EXPECT_TRUE(std::filesystem::is_empty(temporaries.path())) << "left in " << temporaries.path();
+            autoplay.signal(signal);
+            if (isSignalledAgain) {
+                // The log goes as the saved progress closes.
+                while (std::filesystem::exists(saved + "-wal") && std::chrono::steady_clock::now() < deadline) {
+                    // Looks again at once: the folder goes soon after.
+                }
+                autoplay.signal(SIGINT);
+            }
+            const int status = autoplay.wait(60s);
+            const bool isEndedAtOnce =
+                status == EXIT_FAILURE && autoplay.errors().find("ending at once on ") != std::string::npos;
+            EXPECT_TRUE(status == 128 + signal || isEndedAtOnce) << status << ": " << autoplay.errors();
+            EXPECT_TRUE(std::filesystem::is_empty(temporaries.path())) << "left in " << temporaries.path();
+        }
     }
+}
+
+// Game time is counted far beyond any count of minutes that the command line takes.
+TEST(AutoplayTest, TheMonkeyPlaysOnForTheLargestCountOfMinutes) {
+    const TempFolder data;
+    Process monkey(PELLORA_AUTOPLAY, {"monkey", "--minutes", "2147483647", "--data-dir", data.path()});
+    ASSERT_TRUE(monkey.isRunning());
+    ASSERT_TRUE(waitForSetting(data.path("settings.db"), kRanKey, "0", 120s)) << monkey.errors();
+    monkey.signal(SIGTERM);
+    EXPECT_NE(monkey.wait(60s), 0);
+    EXPECT_THAT(monkey.output(), Not(ContainsRegex("passed")));
+}
+
+TEST(AutoplayTest, AFailureSaysWhyThoughThePictureOfItsScreenCannotBeSaved) {
+    const TempFolder data;
+    data.write("settings.db", "not a database");
+    // A folder that cannot be made, as in a data folder that cannot be written.
+    data.write("failures", "");
+    Process autoplay(PELLORA_AUTOPLAY, {"home", "--data-dir", data.path()});
+    ASSERT_TRUE(autoplay.isRunning());
+    EXPECT_EQ(autoplay.wait(120s), 1);
+    EXPECT_THAT(autoplay.errors(), ContainsRegex("home failed with seed 1 after [0-9.]+ s: "));
+    EXPECT_THAT(autoplay.errors(), ContainsRegex("starts fresh"));
+    EXPECT_THAT(autoplay.errors(), ContainsRegex("the screen: not saved in " + data.path("failures")));
 }
 
 }

@@ -12,6 +12,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Text.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Environment.h"
 #include "tests/support/FileSizeLimit.h"
 
 namespace pellora {
@@ -271,6 +272,31 @@ TEST_F(SettingsTest, ProgressInAFolderThatCannotBeWrittenIsStillReadAndPlayedOn)
     readOnly.reset();
     EXPECT_EQ(countLogged("cannot be saved"), 1);
     EXPECT_EQ(readSaved("hearts"), 42);
+}
+
+// A writer that was killed leaves its last commits in the log, and no shared memory beside it.
+TEST_F(SettingsTest, AFolderThatCannotBeWrittenShowsWhatTheLogOfAKilledWriterHolds) {
+    const TempFolder writer;
+    const std::string live = writer.path("settings.db");
+    saveHearts(live, 7);
+    sqlite3* connection = nullptr;
+    ASSERT_EQ(sqlite3_open(live.c_str(), &connection), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(connection, "PRAGMA wal_autocheckpoint = 0; UPDATE settings SET value = '0' WHERE key = 'hearts'",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    for (const std::string suffix : {"", "-wal"}) std::filesystem::copy_file(live + suffix, file_ + suffix);
+    sqlite3_close(connection);
+    // The copy is made where the user who reads may write.
+    const TempFolder temporaries;
+    std::filesystem::permissions(temporaries.path(), std::filesystem::perms::all);
+    const Environment environment({{"TMPDIR", temporaries.path().c_str()}});
+    {
+        const ReadOnlyFolder readOnly(saved_.path());
+        EXPECT_FALSE(settings_.open(file_));
+    }
+    EXPECT_EQ(settings_.getInt("hearts", -1), 0);
+    EXPECT_TRUE(std::filesystem::is_empty(temporaries.path())) << "the copy is left in " << temporaries.path();
 }
 
 TEST_F(SettingsTest, AFileLockedAtTheStartIsReadOnceItIsFree) {

@@ -27,6 +27,7 @@
 #include "tests/autoplay/Serving.h"
 #include "tests/autoplay/Visiting.h"
 #include "tests/support/Environment.h"
+#include "tests/support/TempFolder.h"
 
 namespace pellora {
 namespace {

@@ -17,8 +17,10 @@
 namespace pellora {
 namespace {
 
-/// Only so that the test cannot wait forever: then the frame ends after all, and the run with status 0.
-constexpr int kMostNaps = 120;
+/// Ten times the grace, counted in naps: then the frame ends after all, and the run with status 0, so that the test
+/// cannot wait forever and a watchdog whose waits have grown long is caught.
+constexpr auto kNap = std::chrono::milliseconds(100);
+constexpr int kMostNaps = 10 * (EndingSignals::kTick * EndingSignals::kFrameGraceTicks / kNap);
 
 /// Sends its data folder down the pipe from inside a frame, and stays in that frame. Any other end is status 0.
 [[noreturn]] void getStuck(int pipe) {
@@ -30,7 +32,7 @@ constexpr int kMostNaps = 120;
             const std::string& folder = player.getOptions().dataDir;
             if (write(pipe, folder.data(), folder.size()) < 0) return;
             close(pipe);
-            for (int nap = 0; nap < kMostNaps; ++nap) std::this_thread::sleep_for(std::chrono::seconds(1));
+            for (int nap = 0; nap < kMostNaps; ++nap) std::this_thread::sleep_for(kNap);
         });
         player.runFrame();
     } catch (const std::exception& error) {

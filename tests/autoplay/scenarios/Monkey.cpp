@@ -20,6 +20,8 @@ namespace pellora {
 namespace {
 
 constexpr double kShortestModule = 1;
+/// A double, so that no count of minutes overflows.
+constexpr double kSecondsPerMinute = 60;
 constexpr double kLongestStay = 180;
 /// Then a screen is left in peace, to show that it can be finished.
 constexpr int kMostBurstsOnAScreen = 6;
@@ -49,7 +51,7 @@ public:
         if (dice_.chance(0.7f)) prepareProgress();
         player_.launch();
         player_.setAfterFrame([this] { watch(); });
-        while (now() < player_.getOptions().minutes * 60) {
+        while (now() < player_.getOptions().minutes * kSecondsPerMinute) {
             try {
                 takeTurn();
             } catch (const Interruption&) {
