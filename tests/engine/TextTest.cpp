@@ -144,6 +144,8 @@ TEST_F(TextTest, ABrokenBitmapFontIsRefusedByName) {
         {"hugeAdvance.fnt", with("xadvance=14", "xadvance=2147483648")},
         {"lineless.fnt", with("lineHeight=20", "lineHeight=0")},
         {"pageless.fnt", with("sheet.png", "gone.png")},
+        {"absolutePage.fnt", with("sheet.png", assets_.path("fonts/sheet.png"))},
+        {"outsidePage.fnt", with("sheet.png", writePictureOutside("fonts", "outside.png"))},
     };
     for (const auto& [name, text] : kCases) {
         SCOPED_TRACE(name);
