@@ -131,11 +131,12 @@ TEST_F(LostPictureTest, APictureGivenAgainThroughItsTextureMakesTheSpriteWholeAn
     QoSprite* given = add(QoSprite::create(kMissing));
     QoSprite* refused = add(QoSprite::create(kMissing));
     QoSprite* coming = add(QoSprite::create());
-    coming->loadSpriteTexture(kBroken, true);
+    coming->loadSpriteTexture(writePicture("late.png", 4, 4), true);
     given->initWithTexture(go);
     refused->initWithTexture(nullptr);
     coming->initWithTexture(go);
     finishBackgroundLoads();
+    EXPECT_EQ(coming->getTexture(), go);
 
     const auto touchOnItsPicture = [](QoSprite* sprite) {
         return brokenFileOf([sprite] {
