@@ -5,6 +5,7 @@ pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET vorbisfile ogg)  # ogg, for wa
 pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)  # for the tests' sound files
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(DEFLATE REQUIRED IMPORTED_TARGET libdeflate)
+pkg_check_modules(JPEG REQUIRED IMPORTED_TARGET libjpeg)
 pkg_check_modules(TINYXML2 REQUIRED IMPORTED_TARGET tinyxml2)
 pkg_check_modules(RAPIDJSON REQUIRED RapidJSON)
 find_package(glm REQUIRED)

@@ -8,6 +8,7 @@
 #include "ZuFramework/toolkit/QoScrollLayer.h"
 #include "ZuFramework/toolkit/QoSkeletonAnimation.h"
 #include "engine/core/Files.h"
+#include "engine/core/StrictJson.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/text/Label.h"
 
@@ -131,11 +132,13 @@ std::vector<QoLayerJson1x::SpriteSheet> QoLayerJson1x::listSpriteSheets(const Js
     const Json& images = layout::list(document["texturesPng"]);
     if (lists.size() != images.size()) return {};
 
+    const auto beside = [&file](const Json& name) {
+        auto path = Files::siblingOf(file, layout::text(name));
+        strict::require(path.has_value(), "textures", "outside the layout's folder");
+        return std::move(*path);
+    };
     std::vector<SpriteSheet> sheets;
-    for (std::size_t i = 0; i < lists.size(); ++i) {
-        sheets.push_back(
-            {Files::siblingOf(file, layout::text(lists.at(i))), Files::siblingOf(file, layout::text(images.at(i)))});
-    }
+    for (std::size_t i = 0; i < lists.size(); ++i) sheets.push_back({beside(lists.at(i)), beside(images.at(i))});
     return sheets;
 }
 

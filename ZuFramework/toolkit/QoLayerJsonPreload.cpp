@@ -6,7 +6,6 @@
 #include "ZuFramework/toolkit/QoLayerJson.h"
 #include "ZuFramework/toolkit/QoSkeletonDataCache.h"
 #include "ZuFramework/toolkit/WorkerPool.h"
-#include "ZuFramework/utils/QoUtils.h"
 #include "engine/core/Events.h"
 #include "engine/core/Files.h"
 #include "engine/core/Scheduler.h"
@@ -126,8 +125,8 @@ bool QoLayerJsonPreload::parseAtlasFile(const std::string& atlasFile, PreloadJso
     for (std::string line; std::getline(lines, line) && !lines.eof(); afterEmptyLine = line.empty()) {
         if (line.ends_with('\r')) line.pop_back();
         if (!afterEmptyLine || line.empty()) continue;
-        std::string page = QoUtils::getFilePath(atlasFile) + line;
-        if (Files::instance().exists(page)) result.pictures.insert(std::move(page));
+        std::optional<std::string> page = Files::siblingOf(atlasFile, line);
+        if (page && Files::instance().exists(*page)) result.pictures.insert(std::move(*page));
     }
     return true;
 }

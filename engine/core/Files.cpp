@@ -273,8 +273,11 @@ std::optional<std::string> Files::read(const std::string& name) const {
     return bytes;
 }
 
-std::string Files::siblingOf(const std::string& file, std::string_view name) {
-    return (fs::path(file).parent_path() / name).string();
+std::optional<std::string> Files::siblingOf(const std::string& file, std::string_view name) {
+    const fs::path relative(name);
+    const bool climbsOut = std::ranges::any_of(relative, [](const fs::path& part) { return part == ".."; });
+    if (relative.has_root_path() || climbsOut) return std::nullopt;
+    return (fs::path(file).parent_path() / relative).string();
 }
 
 }  // namespace pellora

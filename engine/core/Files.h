@@ -44,8 +44,9 @@ public:
     /// at `path` stays, and the file that it leads to is replaced.
     static bool writeWhole(const std::string& path, std::string_view bytes);
 
-    /// The name of `name` when it lies in the same folder as `file`.
-    static std::string siblingOf(const std::string& file, std::string_view name);
+    /// The name of `name` when it lies in the same folder as `file`, or below it. Nothing for a name that is absolute
+    /// or climbs out through "..": what one installed file names never lies outside the install.
+    static std::optional<std::string> siblingOf(const std::string& file, std::string_view name);
 
 private:
     mutable std::shared_mutex mutex_;

@@ -60,7 +60,11 @@ std::optional<Model> Model::read(const std::string& file) {
     try {
         const Json root = strict::document(file);
         Model model;
-        if (root["texture"]) model.texture = Files::siblingOf(file, strict::text(root, "texture"));
+        if (root["texture"]) {
+            auto texture = Files::siblingOf(file, strict::text(root, "texture"));
+            strict::require(texture.has_value(), "texture", "outside the model's folder");
+            model.texture = std::move(*texture);
+        }
         for (const Json& mesh : strict::list(root, "meshes")) model.meshes.push_back(readMesh(mesh));
         for (const Json& item : strict::list(root, "animations")) model.animations.push_back(readAnimation(item));
         return model;

@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <csetjmp>
+#include <cstdio>  // before the JPEG library's header, which needs FILE
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <mutex>
+
+#include <jpeglib.h>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -43,37 +47,58 @@ void initCodecs() {
 using namespace std::string_view_literals;
 
 constexpr auto kJpegStart = "\xff\xd8\xff"sv;
-constexpr auto kJpegEnd = "\xff\xd9"sv;
-/// A segment opens with a marker of two bytes and a length of two that counts itself; a frame's gives its
-/// precision, height and width.
-constexpr size_t kSegmentLead = 4;
-constexpr size_t kFrameHeightAt = 5;
-constexpr size_t kFrameWidthAt = 7;
-constexpr size_t kFrameSidesEnd = 9;
 
-unsigned readShort(std::string_view bytes, size_t at) {
-    return static_cast<uint8_t>(bytes[at]) << 8 | static_cast<uint8_t>(bytes[at + 1]);
+/// What the JPEG library reports while it reads. An error jumps back to the reading at once; a warning (data cut short,
+/// or a marker where data belong) is only counted, and the library would fill the rest of the picture with grey.
+struct JpegReport {
+    jpeg_error_mgr library;  // first, so that the library's pointer to it points to the whole
+    std::jmp_buf failed;
+};
+
+[[noreturn]] void jumpBackToReading(j_common_ptr decoder) {
+    std::longjmp(reinterpret_cast<JpegReport*>(decoder->err)->failed, 1);
 }
 
-/// The start-of-frame markers, bar those of the same range that mean other things.
-bool isFrameMarker(uint8_t marker) {
-    constexpr uint8_t kHuffmanTables = 0xc4, kExtension = 0xc8, kArithmeticTables = 0xcc;
-    return (marker & 0xf0) == 0xc0 && marker != kHuffmanTables && marker != kExtension && marker != kArithmeticTables;
+void sayNothing(j_common_ptr /*decoder*/) {}
+
+bool fitsSide(unsigned side) {
+    return side > 0 && side <= Image::kLongestSide;
 }
 
-/// Whether a JPEG file is whole as far as can be told without decoding it: its segments there up to its frame, whose
-/// sides are within the limit, and its end marker last. The codec would fill a cut photo with grey, and allocate
-/// whatever a damaged frame asks for.
-bool isWholeJpeg(std::string_view bytes) {
-    if (!bytes.starts_with(kJpegStart) || !bytes.ends_with(kJpegEnd)) return false;
-    for (size_t at = kJpegStart.size() - 1; at + kSegmentLead <= bytes.size(); at += 2 + readShort(bytes, at + 2)) {
-        if (static_cast<uint8_t>(bytes[at]) != 0xff) return false;
-        if (!isFrameMarker(static_cast<uint8_t>(bytes[at + 1]))) continue;
-        if (at + kFrameSidesEnd > bytes.size()) return false;
-        const auto fits = [](unsigned side) { return side > 0 && side <= Image::kLongestSide; };
-        return fits(readShort(bytes, at + kFrameHeightAt)) && fits(readShort(bytes, at + kFrameWidthAt));
+/// Decodes the JPEG file into `picture`: false when the library refuses it or warns, or when the frame that it reads
+/// is larger than the limit, which is known before anything is allocated for its pixels. An error jumps out of here,
+/// so nothing here may need destroying.
+bool readJpeg(jpeg_decompress_struct& decoder, JpegReport& report, std::string_view bytes, DecodedPicture& picture) {
+    if (setjmp(report.failed) != 0) return false;
+    jpeg_create_decompress(&decoder);
+    jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    jpeg_read_header(&decoder, TRUE);
+    if (!fitsSide(decoder.image_width) || !fitsSide(decoder.image_height)) return false;
+    decoder.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&decoder);
+    picture.width = static_cast<int>(decoder.output_width);
+    picture.height = static_cast<int>(decoder.output_height);
+    picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height);
+    while (decoder.output_scanline < decoder.output_height) {
+        JSAMPROW row = reinterpret_cast<JSAMPROW>(&picture.pixels[size_t{decoder.output_scanline} * picture.width]);
+        jpeg_read_scanlines(&decoder, &row, 1);
     }
-    return false;
+    jpeg_finish_decompress(&decoder);
+    return report.library.num_warnings == 0;
+}
+
+/// A photo is drawn only when the library read it whole, with the sides that it read from the frame itself.
+std::optional<DecodedPicture> decodeJpeg(std::string_view bytes) {
+    JpegReport report{};
+    jpeg_decompress_struct decoder{};
+    decoder.err = jpeg_std_error(&report.library);
+    report.library.error_exit = jumpBackToReading;
+    report.library.output_message = sayNothing;
+    const std::unique_ptr<jpeg_decompress_struct, decltype(&jpeg_destroy_decompress)> created(&decoder,
+                                                                                              jpeg_destroy_decompress);
+    DecodedPicture picture;
+    if (!readJpeg(decoder, report, bytes, picture)) return std::nullopt;
+    return picture;
 }
 
 /// Through the general image library, as the format `type` that it names.
@@ -90,12 +115,12 @@ std::optional<DecodedPicture> decodeWithCodec(const std::string& bytes, const ch
     return picture;
 }
 
-/// Our own pictures go the quick way; a PNG of another kind and a photo go through the library, once they are seen
-/// to be whole.
+/// Our own pictures go the quick way; a PNG of another kind goes through the general library once it is seen to be
+/// whole, and a photo through the JPEG library, which tells whether it is.
 std::optional<DecodedPicture> decodeBytes(const std::string& bytes) {
     if (const auto png = QuickPng::parse(bytes)) return png->decode();
     if (QuickPng::isWhole(bytes)) return decodeWithCodec(bytes, "PNG");
-    if (isWholeJpeg(bytes)) return decodeWithCodec(bytes, "JPG");
+    if (bytes.starts_with(kJpegStart)) return decodeJpeg(bytes);
     return std::nullopt;
 }
 

@@ -2,7 +2,6 @@
 
 #include <GLES2/gl2.h>
 
-#include "engine/core/Log.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/Renderer.h"
 
@@ -25,32 +24,10 @@ Texture::Texture(Image* image, std::string path)
       keepsImage_(path_.empty()),
       opaque_(image_->isOpaque()) {}
 
-Texture::Texture(QuickPng file, std::string path)
-    : width_(file.getWidth()),
-      height_(file.getHeight()),
-      path_(std::move(path)),
-      undecoded_(std::move(file)),
-      keepsImage_(false) {}
-
 Texture::Texture(int width, int height) : width_(width), height_(height) {}
 
 Texture::~Texture() {
     if (name_ != 0) glDeleteTextures(1, &name_);
-}
-
-void Texture::decodeFile() {
-    if (!undecoded_) return;
-    auto picture = std::exchange(undecoded_, std::nullopt)->decode();
-    if (!picture) return logMissing("picture", path_);
-    picture->premultiply();
-    const Image image(std::move(*picture));  // gone at once, so that the frame's next picture can use its memory
-    opaque_ = image.isOpaque();
-    upload(image);
-}
-
-bool Texture::isOpaque() {
-    decodeFile();
-    return opaque_;
 }
 
 const Image* Texture::getImage() {
@@ -78,7 +55,6 @@ bool Texture::writePixels(int x, int y, const Image& image) {
 }
 
 void Texture::forgetImage() {
-    undecoded_.reset();
     image_ = nullptr;
     keepsImage_ = true;
     opaque_ = false;
@@ -91,7 +67,6 @@ void Texture::setAntiAliasTexParameters() {
 }
 
 unsigned Texture::getName() {
-    decodeFile();
     if (name_ == 0) {
         upload(image_ ? *image_ : *make<Image>(width_, height_));
         if (!keepsImage_) image_ = nullptr;

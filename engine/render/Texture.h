@@ -7,7 +7,6 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
 #include "engine/render/Image.h"
-#include "engine/render/QuickPng.h"
 
 namespace pellora {
 
@@ -15,8 +14,6 @@ class Texture : public Object {
 public:
     /// With the `path` of the image's file, the image is let go once the GL has it.
     explicit Texture(Image* image, std::string path = {});
-    /// Decodes the file only when its pixels are first needed: many pictures of a scene show late, or never.
-    Texture(QuickPng file, std::string path);
     /// A transparent texture to draw into.
     Texture(int width, int height);
     ~Texture() override;
@@ -24,7 +21,7 @@ public:
     int getWidth() const { return width_; }
     int getHeight() const { return height_; }
     Size getContentSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
-    bool isOpaque();
+    bool isOpaque() const { return opaque_; }
 
     /// The picture for pixel tests: decoded at most once more, then kept. Null for a texture that is drawn into.
     const Image* getImage();
@@ -42,14 +39,12 @@ public:
     unsigned getName();
 
 private:
-    void decodeFile();
     void upload(const Image& image);
     void forgetImage();
 
     int width_;
     int height_;
     std::string path_;
-    std::optional<QuickPng> undecoded_;
     RefPtr<Image> image_;
     bool keepsImage_ = true;
     bool opaque_ = false;

@@ -30,9 +30,7 @@ Texture* TextureCache::addImage(const std::string& file) {
     const std::string path = findPicture(file);
     if (path.empty()) return nullptr;
     if (Texture* cached = find(path)) return cached;
-    auto png = QuickPng::parse(Files::instance().read(path).value_or(""));
-    if (!png || !Image::isPremultiplyAlphaOn()) return store(path, Image::load(path));
-    return textures_[path] = make<Texture>(std::move(*png), path);
+    return store(file, path, Image::decode(path));
 }
 
 Texture* TextureCache::addImage(Image* image, const std::string& key) {
@@ -52,7 +50,7 @@ void TextureCache::addImageAsync(const std::string& file, Loaded loaded, Failed 
     }
     if (!loader_) loader_ = std::make_unique<TextureLoader>();
     if (loader_->isIdle()) Scheduler::instance().schedule(this, kAnswerKey, 0, [this](float) { answerNextRequest(); });
-    loader_->add({std::move(path), std::move(loaded), std::move(failed)});
+    loader_->add({file, std::move(path), std::move(loaded), std::move(failed)});
 }
 
 void TextureCache::answerNextRequest() {
@@ -61,9 +59,10 @@ void TextureCache::answerNextRequest() {
     if (loader_->isIdle()) Scheduler::instance().unschedule(this, kAnswerKey);
 
     Texture* texture = find(request->path);
-    if (!texture)
-        texture = store(request->path,
-                        request->picture ? make<Image>(std::move(*request->picture)) : Image::load(request->path));
+    if (!texture) {
+        texture = store(request->file, request->path,
+                        request->picture ? std::move(request->picture) : Image::decode(request->path));
+    }
     if (texture && request->loaded) request->loaded(texture);
     if (!texture && request->failed) request->failed();
 }
@@ -97,9 +96,12 @@ Texture* TextureCache::find(const std::string& key) const {
     return entry == textures_.end() ? nullptr : entry->second.get();
 }
 
-Texture* TextureCache::store(const std::string& path, Image* image) {
-    if (!image) return nullptr;
-    return textures_[path] = make<Texture>(image, path);
+Texture* TextureCache::store(const std::string& file, const std::string& path, std::optional<DecodedPicture> picture) {
+    if (!picture) {
+        logMissing("picture", file);
+        return nullptr;
+    }
+    return textures_[path] = make<Texture>(make<Image>(std::move(*picture)), path);
 }
 
 }  // namespace pellora

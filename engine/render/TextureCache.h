@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -21,7 +22,8 @@ public:
     static TextureCache& instance();
     ~TextureCache();
 
-    /// The file's texture, loaded now unless it is cached. Null when it is missing or malformed (logged once).
+    /// The file's texture, decoded now unless it is cached: a picture that cannot be drawn is refused here, as on the
+    /// loading thread. Null when it is missing or malformed (logged once, by `file`).
     Texture* addImage(const std::string& file);
     /// Caches a texture of the image under `key`, in place of any earlier one.
     Texture* addImage(Image* image, const std::string& key);
@@ -45,7 +47,8 @@ public:
 private:
     TextureCache();
     Texture* find(const std::string& key) const;
-    Texture* store(const std::string& path, Image* image);
+    /// Null for no picture, which is logged by the name that it was asked for.
+    Texture* store(const std::string& file, const std::string& path, std::optional<DecodedPicture> picture);
     void answerNextRequest();
 
     std::unordered_map<std::string, RefPtr<Texture>> textures_;

@@ -17,6 +17,8 @@ namespace pellora {
 class TextureLoader {
 public:
     struct Request {
+        /// As it was asked for, and as found.
+        std::string file;
         std::string path;
         std::function<void(Texture*)> loaded;
         std::function<void()> failed;

@@ -136,12 +136,15 @@ Color ParticleRecipe::pickColor() const {
 std::optional<ParticleRecipe> ParticleRecipe::read(const std::string& file) {
     const Value root = readPropertyList(file);
     if (!root) return std::nullopt;  // already logged by name
-    if (const std::string wrong = findFault(root); !wrong.empty()) {
+    std::string wrong = findFault(root);
+    const auto picture = Files::siblingOf(file, root["picture"].asString());
+    if (wrong.empty() && !picture) wrong = fault("picture", "outside this file's folder");
+    if (!wrong.empty()) {
         logMissing("plist", file + " (" + wrong + ")");
         return std::nullopt;
     }
     ParticleRecipe recipe;
-    recipe.picture = TextureCache::instance().addImage(Files::siblingOf(file, root["picture"].asString()));
+    recipe.picture = TextureCache::instance().addImage(*picture);
     if (!recipe.picture) {
         logMissing("plist", file);
         return std::nullopt;

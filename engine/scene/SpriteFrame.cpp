@@ -30,10 +30,12 @@ SpriteFrame* readFrame(const Value& entry, Texture* sheet) {
     return frame;
 }
 
-std::string sheetOf(const Value& list, const std::string& listFile) {
+std::optional<std::string> sheetOf(const Value& list, const std::string& listFile) {
     const std::string named = list["metadata"]["textureFileName"].asString();
-    return named.empty() ? std::filesystem::path(listFile).replace_extension(".png").string()
-                         : Files::siblingOf(listFile, named);
+    if (named.empty()) return std::filesystem::path(listFile).replace_extension(".png").string();
+    auto sheet = Files::siblingOf(listFile, named);
+    if (!sheet) logMissing("plist", listFile);
+    return sheet;
 }
 
 }  // namespace
@@ -46,7 +48,8 @@ SpriteFrameCache& SpriteFrameCache::instance() {
 void SpriteFrameCache::addSpriteFramesWithFile(const std::string& listFile, const std::string& imageFile) {
     const Value list = readPropertyList(listFile);
     if (!list) return;
-    auto* sheet = TextureCache::instance().addImage(imageFile.empty() ? sheetOf(list, listFile) : imageFile);
+    const auto sheetFile = imageFile.empty() ? sheetOf(list, listFile) : imageFile;
+    auto* sheet = sheetFile ? TextureCache::instance().addImage(*sheetFile) : nullptr;
     if (!sheet) return;
     for (const Value& entry : list["frames"]) frames_.try_emplace(entry.getKey(), readFrame(entry, sheet));
 }

@@ -56,11 +56,12 @@ TileMap* TileMap::create(const std::string& file) {
     if (!document) return nullptr;
 
     const Size tile{document["tileWidth"].asFloat(), document["tileHeight"].asFloat()};
-    if (tile.width < 1 || tile.height < 1 || !document["tileset"].isString()) {
+    const auto tileset = Files::siblingOf(file, document["tileset"].asString());
+    if (tile.width < 1 || tile.height < 1 || !document["tileset"].isString() || !tileset) {
         logMissing("map", file);
         return nullptr;
     }
-    Texture* picture = TextureCache::instance().addImage(Files::siblingOf(file, document["tileset"].asString()));
+    Texture* picture = TextureCache::instance().addImage(*tileset);
     if (!picture) return nullptr;
 
     auto* map = make<TileMap>();

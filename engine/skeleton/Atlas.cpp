@@ -64,7 +64,7 @@ std::map<std::string, WeakPtr<Texture>>& namedTextures() {
 
 }
 
-std::shared_ptr<Atlas> Atlas::parse(std::string_view text, const std::string& folder) {
+std::shared_ptr<Atlas> Atlas::parse(std::string_view text, const std::string& file) {
     auto atlas = std::make_shared<Atlas>();
     const AtlasPage* page = nullptr;
     AtlasRegion* region = nullptr;
@@ -74,7 +74,9 @@ std::shared_ptr<Atlas> Atlas::parse(std::string_view text, const std::string& fo
             page = nullptr;
             region = nullptr;
         } else if (!page) {
-            page = &atlas->pages_.emplace_back(AtlasPage{folder + std::string(line), nullptr});
+            std::optional<std::string> pageFile = Files::siblingOf(file, line);
+            if (!pageFile) return nullptr;
+            page = &atlas->pages_.emplace_back(AtlasPage{std::move(*pageFile), nullptr});
         } else if (line.find(':') == std::string_view::npos) {
             region = &atlas->regions_[std::string(line)];
             if (std::exchange(region->page, page)) return nullptr;
@@ -92,7 +94,7 @@ std::shared_ptr<Atlas> Atlas::parse(std::string_view text, const std::string& fo
 
 std::shared_ptr<Atlas> Atlas::read(const std::string& file) {
     const std::optional<std::string> text = Files::instance().read(file);
-    return text ? parse(*text, Files::siblingOf(file, "")) : nullptr;
+    return text ? parse(*text, file) : nullptr;
 }
 
 bool Atlas::loadPages() {

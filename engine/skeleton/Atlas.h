@@ -31,8 +31,9 @@ struct AtlasRegion {
 
 class Atlas {
 public:
-    /// Null when the text is malformed or has no region. Page names are relative to `folder`, which ends with "/".
-    static std::shared_ptr<Atlas> parse(std::string_view text, const std::string& folder);
+    /// Null when the text is malformed, has no region or names a page outside the folder of `file`, the atlas's own
+    /// (the asset root for "").
+    static std::shared_ptr<Atlas> parse(std::string_view text, const std::string& file);
     /// Null also when the file is missing.
     static std::shared_ptr<Atlas> read(const std::string& file);
 

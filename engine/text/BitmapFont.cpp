@@ -59,7 +59,9 @@ public:
             if (line.starts_with("chars ")) count = readNumber(line, "count", 1, kMostGlyphs);
             if (line.starts_with("char ")) readGlyph(line);
             if (line.starts_with("page ")) {
-                texture_ = TextureCache::instance().addImage(Files::siblingOf(file, readQuoted(line, "file")));
+                const auto page = Files::siblingOf(file, readQuoted(line, "file"));
+                strict::require(page.has_value(), "page", "outside the font's folder");
+                texture_ = TextureCache::instance().addImage(*page);
             }
         }
         strict::require(lineHeight_ > 0, "lineHeight", "missing");

@@ -107,6 +107,8 @@ TEST_F(ParticleTest, AFileThatCannotBeReadGivesAnEmptyEmitterThatNamesItAndEndsI
         {.name = "too big by a byte", .bytes = whole, .tooBig = true},
         {"without a picture", dotsWith("picture", "")},
         {"a picture that is a number", dotsWith("picture", "<integer>5</integer>")},
+        {"a picture named by its absolute path", particleList(assets_.path("particles/dot.png"))},
+        {"a picture outside the install", particleList(writePictureOutside("particles", "outside.png"))},
         {"a count that is text", dotsWith("burst", "<string>many</string>")},
         {"a range of text", dotsWith("life", "<array><string>a</string><string>b</string></array>")},
         {"a range of three", dotsWith("speed", "<array><real>1</real><real>2</real><real>3</real></array>")},

@@ -189,5 +189,17 @@ TEST_F(WriteWholeTest, AWriteThatBeginsDuringAnotherLeavesItsFileAlone) {
     EXPECT_THAT(namesIn(saved_.path()), ElementsAre("photo.png"));
 }
 
+TEST(SiblingTest, ANameInsideAFileLiesBesideItOrBelowAndNeverOutside) {
+    const std::pair<std::string_view, std::optional<std::string>> kNames[] = {
+        {"dot.png", "particles/dot.png"},     {"stars/dot.png", "particles/stars/dot.png"},
+        {"..dot.png", "particles/..dot.png"}, {"/etc/logo.png", std::nullopt},
+        {"../dot.png", std::nullopt},         {"stars/../../../dot.png", std::nullopt},
+        {"stars/..", std::nullopt},
+    };
+    for (const auto& [name, sibling] : kNames)
+        EXPECT_EQ(Files::siblingOf("particles/fire.plist", name), sibling) << name;
+    EXPECT_EQ(Files::siblingOf("fire.plist", "dot.png"), "dot.png");
+}
+
 }
 }

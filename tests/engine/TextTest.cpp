@@ -147,6 +147,8 @@ TEST_F(TextTest, ABrokenBitmapFontIsRefusedByName) {
         {"lineless.fnt", with("lineHeight=20", "lineHeight=0")},
         {"pageless.fnt", with("sheet.png", "gone.png")},
         {"tooBig.fnt", padded(std::string(kFont), Files::mostBytes("tooBig.fnt") + 1, '\n')},
+        {"absolutePage.fnt", with("sheet.png", assets_.path("fonts/sheet.png"))},
+        {"outsidePage.fnt", with("sheet.png", writePictureOutside("fonts", "outside.png"))},
     };
     for (const auto& [name, text] : kCases) {
         SCOPED_TRACE(name);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Clock.h"
@@ -89,6 +90,11 @@ std::string EngineTest::writePicture(const std::string& name, int width, int hei
 std::string EngineTest::writePicture(const std::string& name, const Image& image) const {
     EXPECT_TRUE(image.saveToFile(assets_.path(name))) << name;
     return name;
+}
+
+std::string EngineTest::writePictureOutside(const std::string& from, const std::string& name) const {
+    EXPECT_TRUE(Image(64, 64, {255, 255, 255, 255}).saveToFile(saved_.path(name))) << name;
+    return std::filesystem::relative(saved_.path(name), assets_.path(from)).string();
 }
 
 Image* EngineTest::drawScene() {

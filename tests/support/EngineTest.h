@@ -47,6 +47,9 @@ protected:
     /// Puts a PNG among the assets and returns `name`. `fill` has straight alpha.
     std::string writePicture(const std::string& name, int width, int height, Rgba fill = {255, 255, 255, 255}) const;
     std::string writePicture(const std::string& name, const Image& image) const;
+    /// A white picture of 64 x 64 outside the assets, in the folder of saved files. Gives the name that climbs to it
+    /// from the folder `from` of the assets; `saved_.path(name)` is where it lies.
+    std::string writePictureOutside(const std::string& from, const std::string& name) const;
     /// The scene as it stands, over black, top row first. Good until the next frame.
     static Image* drawScene();
     /// Draws the scene and gives the pixel at a point of world space. See tests/support/Pixels.h.

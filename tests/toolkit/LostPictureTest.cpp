@@ -1,11 +1,14 @@
 // A sprite that the child must find by its picture and touch ends the game when that picture is lost, whichever comes
 // first, the loss or the touch; a picture on its way, a sprite that takes no touch and a touch area of another kind
 // play on.
+#include <libdeflate.h>
+
 #include <fstream>
 #include <functional>
 
 #include "ZuFramework/toolkit/BrokenInstall.h"
 #include "ZuFramework/toolkit/QoButton.h"
+#include "engine/core/Files.h"
 #include "engine/render/TextureCache.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Pixels.h"
@@ -15,6 +18,7 @@ namespace {
 
 constexpr char kMissing[] = "absent.png";
 constexpr char kBroken[] = "broken.png";  // present, but no picture
+constexpr char kSpoilt[] = "spoilt.png";  // all its chunks whole, but its data no picture
 
 class LostPictureTest : public EngineTest {
 protected:
@@ -22,6 +26,17 @@ protected:
         writePicture(QoSprite::kPlaceholderFile, 2, 2, kClearPixel);
         writePicture("go.png", 20, 10, kRedPixel);
         std::ofstream(assets_.path(kBroken), std::ios::binary) << "\x89PNG\r\n\x1a\n not a picture after all";
+        writeSpoilt();
+    }
+    /// The red picture of go.png, its data changed and its checksum made right again.
+    void writeSpoilt() const {
+        std::string png = *Files::instance().read("go.png");
+        const size_t data = png.find("IDAT") + 4;
+        png[data + 2] = static_cast<char>(~png[data + 2]);
+        const size_t length = png.find("IEND") - 8 - data;
+        const uint32_t checksum = libdeflate_crc32(0, png.data() + data - 4, length + 4);
+        for (int i = 0; i < 4; ++i) png[data + length + i] = static_cast<char>(checksum >> (24 - 8 * i));
+        assets_.write(kSpoilt, png);
     }
     static void finishBackgroundLoads() {
         TextureCache::instance().waitUntilDecoded();
@@ -38,7 +53,7 @@ std::string brokenFileOf(const std::function<void()>& act) {
     try {
         act();
     } catch (const BrokenInstall& broken) {
-        for (const char* file : {kMissing, kBroken}) {
+        for (const char* file : {kMissing, kBroken, kSpoilt}) {
             if (std::string(broken.what()).find(file) != std::string::npos) return file;
         }
         return broken.what();
@@ -66,6 +81,8 @@ const Loss kLosses[] = {
      [](QoSprite& sprite) { sprite.loadSpriteTexture(kBroken, true); }, true},
     {"ALazySpritesLoadOfAMissingFile", kMissing, [] { return QoSprite::spriteWithoutLoad(kMissing); },
      [](QoSprite& sprite) { sprite.loadSpriteTexture(false); }},
+    {"ALoadOfAFileWhoseDataIsSpoilt", kSpoilt, [] { return QoSprite::create(); },
+     [](QoSprite& sprite) { sprite.loadSpriteTexture(kSpoilt); }},
     {"AButtonsSwapToABrokenFile", kBroken, [] { return QoButton::create("go.png"); },
      [](QoSprite& sprite) { sprite.loadSpriteTexture(kBroken); }},
     {"AMissingFrame", kMissing, [] { return QoSprite::create(); },
@@ -107,6 +124,31 @@ TEST_F(LostPictureTest, APictureOnItsWayIsNotLost) {
     lazy->loadSpriteTexture(true);
     finishBackgroundLoads();
     EXPECT_NE(lazy->getTexture(), nullptr);
+}
+
+TEST_F(LostPictureTest, APictureGivenAgainThroughItsTextureMakesTheSpriteWholeAndOutdatesALoad) {
+    Texture* go = TextureCache::instance().addImage("go.png");
+    QoSprite* given = add(QoSprite::create(kMissing));
+    QoSprite* refused = add(QoSprite::create(kMissing));
+    QoSprite* coming = add(QoSprite::create());
+    coming->loadSpriteTexture(writePicture("late.png", 4, 4), true);
+    given->initWithTexture(go);
+    refused->initWithTexture(nullptr);
+    coming->initWithTexture(go);
+    finishBackgroundLoads();
+    EXPECT_EQ(coming->getTexture(), go);
+
+    const auto touchOnItsPicture = [](QoSprite* sprite) {
+        return brokenFileOf([sprite] {
+            makeTouchable(*sprite);
+            sprite->setTouchOnPictureOnly(true);
+        });
+    };
+    for (QoSprite* sprite : {given, coming}) {
+        EXPECT_EQ(sprite->getLostPicture(), "");
+        EXPECT_EQ(touchOnItsPicture(sprite), "");
+    }
+    EXPECT_EQ(touchOnItsPicture(refused), kMissing);
 }
 
 TEST_F(LostPictureTest, ATouchAreaOfAnotherKindOrAPictureKeptPlaysOn) {

@@ -171,9 +171,11 @@ TEST_F(PreloadThreadsTest, TheProcessEndsCleanlyWithRequestsUnderWay) {
     EXPECT_EXIT(preloadAndExit(), testing::ExitedWithCode(0), "");
 }
 
-TEST_F(PreloadThreadsTest, AtlasPagesAreTheExistingFilesNamedAfterAnEmptyLine) {
+TEST_F(PreloadThreadsTest, AtlasPagesAreTheExistingFilesBesideTheAtlasNamedAfterAnEmptyLine) {
     for (const char* page : {"first", "page", "region", "unended"}) assets_.write(format("a/%s", page), "x");
-    assets_.write("a/b.atlas", "first\r\n\r\npage\r\nregion\n\ngone\n\nunended");
+    const std::string outside = writePictureOutside("a", "outside.png");
+    assets_.write("a/b.atlas", "first\r\n\r\npage\r\nregion\n\ngone\n\n" + assets_.path("a/region") + "\n\n" + outside +
+                                   "\n\nunended");
     PreloadJsonResourceInfo found;
     QoLayerJsonPreload::parseAtlasFile("a/b.atlas", found);
     EXPECT_THAT(found.pictures, ElementsAre("a/page"));

@@ -112,6 +112,8 @@ TEST_F(QoSkeletonTest, ABrokenFileGivesNullAndIsReportedOnceByName) {
         {"typed.atlas", with(kAtlas, "40, 60", "wide, 60")},
         {"outside.atlas", with(kAtlas, "xy: 10", "xy: 11")},
         {"pageless.atlas", with(kAtlas, "hats.png", "gone.png")},
+        {"absolutePage.atlas", with(kAtlas, "hats.png", assets_.path("fox/hats.png"))},
+        {"outsidePage.atlas", with(kAtlas, "hats.png", writePictureOutside("fox", "outside.png"))},
         {"folder.atlas", std::nullopt},
         {"flat.atlas", with(kAtlas, "40, 60", "40, 0")},
         {"farAway.atlas", with(kAtlas, "xy: 10, 0", "xy: 2147483648, 0")},

@@ -11,6 +11,8 @@
 #include "engine/core/Text.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
+#include "engine/skeleton/Atlas.h"
+#include "engine/text/Label.h"
 #include "tests/support/Damage.h"
 #include "tests/support/EngineTest.h"
 
@@ -55,6 +57,21 @@ std::string withSides(std::string png, uint32_t width, uint32_t height) {
     const std::string_view checked = std::string_view(png).substr(12, kHeaderCrcAt - 12);
     putBigEndian(png, kHeaderCrcAt, libdeflate_crc32(0, checked.data(), checked.size()));
     return png;
+}
+
+void putBigEndianShort(std::string& bytes, size_t at, size_t number) {
+    bytes[at] = static_cast<char>(number >> 8);
+    bytes[at + 1] = static_cast<char>(number);
+}
+
+uint32_t readBigEndian(std::string_view bytes, size_t at) {
+    uint32_t number = 0;
+    for (int i = 0; i < 4; ++i) number = number << 8 | static_cast<uint8_t>(bytes[at + i]);
+    return number;
+}
+
+size_t readBigEndianShort(std::string_view bytes, size_t at) {
+    return static_cast<uint8_t>(bytes[at]) << 8 | static_cast<uint8_t>(bytes[at + 1]);
 }
 
 std::string randomBytes(size_t size) {
@@ -131,16 +148,59 @@ protected:
         return large;
     }
 
+    /// A photo of 8192 x 8192 with a fill byte before its first marker, as the format allows. A walk over the segments
+    /// that takes the fill byte for a marker reads the marker's code as a length, and lands in a comment that holds a
+    /// frame of 64 x 64.
+    std::string photoWithAFillByte() const {
+        constexpr size_t kFill = 2;
+        constexpr auto kSmallFrame = "\xff\xc0\x00\x11\x08\x00\x40\x00\x40"sv;
+        std::string photo = photoOfSide("\x20\x00"sv);
+        photo.insert(kFill, 1, '\xff');
+        const size_t landing = kFill + 2 + readBigEndianShort(photo, kFill + 2);
+        const size_t comment = kFill + 3 + readBigEndianShort(photo, kFill + 3);  // after the first segment
+        std::string segment = "\xff\xfe.." + std::string(landing + kSmallFrame.size() - comment - 4, '\0');
+        putBigEndianShort(segment, 2, segment.size() - 2);
+        segment.replace(landing - comment, kSmallFrame.size(), kSmallFrame);
+        return photo.insert(comment, segment);
+    }
+
+    /// A picture of its own that is as large as that, in a file of the kind that `file` names.
+    std::string pictureOfSize(const std::string& file, int width, int height) const {
+        EXPECT_TRUE(Image(width, height, {1, 2, 3, 255}).saveToFile(saved_.path(file)));
+        return *Files::instance().read(saved_.path(file));
+    }
+
+    /// Our own form, with chunks that are all whole around data that do not inflate to the picture.
+    std::string withSpoiltData() const {
+        const size_t data = png_.find("IDAT") - 4;
+        const std::string_view packed = std::string_view(png_).substr(data + 8, readBigEndian(png_, data) / 2);
+        return png_.substr(0, data) + chunk("IDAT", packed) + chunk("IEND", "");
+    }
+
     std::string png_;
     std::string photo_;
 };
 
-TEST_F(DamagedPictureTest, TheInstalledFormIsReadWhole) {
-    for (const auto& [file, bytes] : {std::pair{"whole.png", png_}, {"whole.jpg", photo_}}) {
+TEST_F(DamagedPictureTest, TheInstalledFormAndTheLargestSidesAreReadWhole) {
+    const struct {
+        const char* file;
+        std::string bytes;
+        Size size;
+    } kWhole[] = {
+        {"whole.png", png_, {64, 64}},
+        {"whole.jpg", photo_, {64, 64}},
+        {"wide.png", pictureOfSize("wide.png", 4096, 1), {4096, 1}},
+        {"tall.png", pictureOfSize("tall.png", 1, 4096), {1, 4096}},
+        {"wide.jpg", pictureOfSize("wide.jpg", 4096, 1), {4096, 1}},
+        {"tall.jpg", pictureOfSize("tall.jpg", 1, 4096), {1, 4096}},
+    };
+    for (const auto& [file, bytes, size] : kWhole) {
+        SCOPED_TRACE(file);
         assets_.write(file, bytes);
         const auto picture = Image::decode(file);
-        ASSERT_TRUE(picture) << file;
-        EXPECT_EQ(picture->width, 64);
+        ASSERT_TRUE(picture);
+        EXPECT_EQ((Size{static_cast<float>(picture->width), static_cast<float>(picture->height)}), size);
+        EXPECT_EQ(Sprite::create(file)->getContentSize(), size);
     }
 }
 
@@ -153,15 +213,23 @@ TEST_F(DamagedPictureTest, EachDamageIsRefusedAtOnceByNameAndStillMakesASprite) 
         {"cut inside the chunk after the header", png_.substr(0, 45)},
         {"cut in half", cutInHalf(png_)},
         {.name = "too big by a byte", .bytes = png_, .tooBig = true},
+        {"cut before its end chunk", png_.substr(0, png_.find("IEND") - 4)},
+        {"whole chunks around data that do not inflate", withSpoiltData()},
         {"65535 x 65535", withSides(png_, 65535, 65535)},
         {"100000 x 100000", withSides(png_, 100000, 100000)},
         {"8192 x 8192", withSides(png_, 8192, 8192)},
+        {"4097 x 1", pictureOfSize("wide.png", 4097, 1)},
+        {"1 x 4097", pictureOfSize("tall.png", 1, 4097)},
         {"a wrong checksum", changedAt(data + 8, 1)},
         {"a data chunk longer than the file", changedAt(data - 2, 1)},
         {"a data chunk shorter than its data", changedAt(data - 1, -1)},
         {"random bytes", randomBytes(png_.size())},
         {"random bytes after the header", png_.substr(0, kHeaderEnd) + randomBytes(png_.size() - kHeaderEnd)},
         {"a photo cut in half", cutInHalf(photo_)},
+        {"a photo cut and given its end marker again", cutInHalf(photo_) + "\xff\xd9"},
+        {"a photo of 4097 x 1", pictureOfSize("wide.jpg", 4097, 1)},
+        {"a photo of 1 x 4097", pictureOfSize("tall.jpg", 1, 4097)},
+        {"a photo of 8192 x 8192 behind a fill byte", photoWithAFillByte()},
         {"a photo of 60000 x 60000", photoOfSide("\xea\x60"sv)},
         {"a photo of 8192 x 8192", photoOfSide("\x20\x00"sv)},
     };
@@ -181,6 +249,25 @@ TEST_F(DamagedPictureTest, EachDamageIsRefusedAtOnceByNameAndStillMakesASprite) 
         EXPECT_EQ(countLogged(file), 1);
         EXPECT_LT(peakKilobytes() - before, kMostKilobytesUsed);
     }
+}
+
+TEST_F(DamagedPictureTest, ADamagedPageIsNamedAsItselfOnEveryPath) {
+    for (const char* page : {"pages/font.png", "pages/atlas.png", "pages/later.png"})
+        assets_.write(page, cutInHalf(png_));
+    assets_.write("pages/sheet.fnt",
+                  "common lineHeight=20\npage file=\"font.png\"\nchars count=1\n"
+                  "char id=43 x=0 y=0 width=8 height=8 xoffset=0 yoffset=0 xadvance=8\n");
+    assets_.write("pages/sheet.atlas", "\natlas.png\nregion\n  size: 8, 8\n");
+
+    EXPECT_EQ(Label::createWithBitmapFont("pages/sheet.fnt", "+"), nullptr);
+    EXPECT_FALSE(Atlas::read("pages/sheet.atlas")->loadPages());
+    bool failed = false;
+    TextureCache::instance().addImageAsync("pages/later.png", {}, [&failed] { failed = true; });
+    TextureCache::instance().waitUntilDecoded();
+    step();
+    EXPECT_TRUE(failed);
+    for (const char* page : {"pages/font.png", "pages/atlas.png", "pages/later.png"})
+        EXPECT_EQ(countBroken("picture", page), 1) << page;
 }
 
 }
