@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/vec3.hpp>
 #include <limits>
 
@@ -115,11 +116,10 @@ Vec2 DessertBase::findGrip() const {
     return left ? Vec2{left->center().x, left->top()} : Vec2{0, 0};
 }
 
-void DessertBase::fitBiteZone(Vec2 finger, float beside) {
+void DessertBase::fitBiteZone(Vec2 grip, Vec2 finger, float beside) {
     auto* zone = layout_->getSubLayer("eatHitLayer");
-    const std::optional<Rect> left = findWhatIsLeft();
-    if (!zone || !left) return;
-    const Rect reach = left->united({finger.x, finger.y, 0, 0});
+    if (!zone) return;
+    const Rect reach = Rect::between(glm::min(grip, finger), glm::max(grip, finger));
     const Rect inLayout = Rect::between(reach.origin() - beside, Vec2{reach.right(), reach.top()} + beside);
     const Rect area =
         zone->getParent()->getWorldToNodeTransform().apply(layout_->getNodeToWorldTransform().apply(inLayout));

@@ -45,12 +45,19 @@ void Texture::decodeFile() {
     picture->premultiply();
     const Image image(std::move(*picture));  // gone at once, so that the frame's next picture can use its memory
     opaque_ = image.isOpaque();
+    painted_ = image.findPaintedRect(kSeenAlpha);
     upload(image);
 }
 
 bool Texture::isOpaque() {
     decodeFile();
     return opaque_;
+}
+
+std::optional<Rect> Texture::getPaintedRect() {
+    decodeFile();
+    if (!painted_ && image_) painted_ = image_->findPaintedRect(kSeenAlpha);
+    return painted_;
 }
 
 const Image* Texture::getImage() {
@@ -82,6 +89,7 @@ void Texture::forgetImage() {
     image_ = nullptr;
     keepsImage_ = true;
     opaque_ = false;
+    painted_.reset();
 }
 
 void Texture::setAntiAliasTexParameters() {
@@ -94,7 +102,10 @@ unsigned Texture::getName() {
     decodeFile();
     if (name_ == 0) {
         upload(image_ ? *image_ : *make<Image>(width_, height_));
-        if (!keepsImage_) image_ = nullptr;
+        if (!keepsImage_) {
+            getPaintedRect();  // before the pixels go
+            image_ = nullptr;
+        }
     }
     return name_;
 }
