@@ -153,8 +153,6 @@ TEST_P(EatHoldTest, TheMouthOverTheDessertBitesAtOnceAndHoldingStillEatsItUp) {
     constexpr float kChewSeconds = 1.5f;
     // It comes from beside the face in one move, and must bite where that move, and the glide after it, leave it.
     constexpr float kQuickHand = 100 * Player::kFingerSpeed;
-    // It may glide the last points to the mouth.
-    constexpr float kGlideSeconds = 0.2f;
     // Its middle lies this far below its top, well outside the mouth's reach of the top.
     constexpr float kShortestAwayFromTheTop = 60;
     constexpr float kCelebrationSeconds = 6;
@@ -176,8 +174,9 @@ TEST_P(EatHoldTest, TheMouthOverTheDessertBitesAtOnceAndHoldingStillEatsItUp) {
             player_.waitUntil("the dessert back on the table",
                               [] { return glm::length(dessert().getPosition()) == 0; });
             player_.grab(&dessert());
+            BiteWatch watch;
             player_.slideTo(hint, kQuickHand);
-            player_.wait(kGlideSeconds);
+            waitForTheGlide(player_, watch);
         } else if (hold == Hold::Still) {
             if (feeding.dessert == GameNumber::Juice) {
                 player_.wait(0.5f);
@@ -188,8 +187,9 @@ TEST_P(EatHoldTest, TheMouthOverTheDessertBitesAtOnceAndHoldingStillEatsItUp) {
             }
         } else {
             takeAside();
+            BiteWatch watch;
             player_.slideTo(fingerFor(hold, hint), kQuickHand);
-            player_.wait(kGlideSeconds);
+            waitForTheGlide(player_, watch);
         }
         if (feeding.dessert == GameNumber::Juice) {
             EXPECT_EQ(isSipping(), bites) << nameOf(hold);
@@ -198,7 +198,6 @@ TEST_P(EatHoldTest, TheMouthOverTheDessertBitesAtOnceAndHoldingStillEatsItUp) {
                 << nameOf(hold) << " of what is left after " << bitten << " bites";
         }
         if (hold == Hold::Finger || hold == Hold::Again || hold == Hold::Near) {
-            expectBittenAtTheMouth(player_);
             expectFaceInView(player_, "with the finger at the mouth " + nameOf(hold));
         }
     }

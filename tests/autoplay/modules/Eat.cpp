@@ -192,6 +192,8 @@ HintPath pickUpDessert(Player& player) {
     return hint;
 }
 
+BiteWatch::BiteWatch() : firstBites_(lookAtBitesTaken()), bites_(firstBites_), sipping_(isSipping()) {}
+
 void BiteWatch::look(Player& player) {
     const int bites = lookAtBitesTaken();
     const bool sipping = isSipping();

@@ -40,12 +40,15 @@ int lookAtBitesLeft();
 /// Sees that each bite, and the start of each sip, is at the mouth, as it is taken.
 class BiteWatch {
 public:
+    /// From the bites taken so far.
+    BiteWatch();
     /// After each frame.
     void look(Player& player);
-    bool sawAny() const { return bites_ > 0 || sippedOnce_; }
+    bool sawAny() const { return bites_ > firstBites_ || sippedOnce_; }
 
 private:
-    int bites_ = 0;
+    int firstBites_;
+    int bites_;
     bool sipping_ = false;
     bool sippedOnce_ = false;
 };
