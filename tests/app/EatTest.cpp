@@ -420,9 +420,9 @@ TEST_F(EatTest, AFingerThatRestsByTheHintsEndFeedsHer) {
         Vec2 side;
         float apart;
         bool feeds;
-    } kCases[] = {{{1, 0}, kJustInside, true},  {{1, 0}, kJustOutside, false}, {{-1, 0}, kJustInside, true},
-                  {{-1, 0}, kJustOutside, false}, {{0, -1}, kJustInside, true}, {{0, -1}, kJustOutside, false},
-                  {{0, 1}, kJustInside, true},   {{0, 1}, kJustOutside, false}};
+    } kCases[] = {{{1, 0}, kJustInside, true},    {{1, 0}, kJustOutside, false}, {{-1, 0}, kJustInside, true},
+                  {{-1, 0}, kJustOutside, false}, {{0, -1}, kJustInside, true},  {{0, -1}, kJustOutside, false},
+                  {{0, 1}, kJustInside, true},    {{0, 1}, kJustOutside, false}};
     for (const GameNumber kind : {GameNumber::Donut, GameNumber::Juice}) {
         for (const auto& each : kCases) {
             serve(kind);
@@ -436,8 +436,9 @@ TEST_F(EatTest, AFingerThatRestsByTheHintsEndFeedsHer) {
                 bites.look(player_);
             }
             const bool fed = lookAtBitesTaken() > bitten || customer().getPlayingAnimationName() == "aniDrink2";
-            EXPECT_EQ(fed, each.feeds) << dessertWord(kind) << " " << each.apart << " points from the hint's end along ("
-                                       << each.side.x << ", " << each.side.y << ")";
+            EXPECT_EQ(fed, each.feeds) << dessertWord(kind) << " " << each.apart
+                                       << " points from the hint's end along (" << each.side.x << ", " << each.side.y
+                                       << ")";
             player_.lift();
         }
     }

@@ -125,7 +125,8 @@ HintPath followHintToItsEnd(Player& player) {
 int lookAtBitesTaken() {
     const QoLayerJson& layout = *Player::lookFor<DessertBase>()->getLayout();
     int taken = 0;
-    for (const QoSprite* bite; (bite = layout.findSubNode<QoSprite>(format("eatmask%d", taken + 1))) && bite->isVisible();)
+    for (const QoSprite* bite;
+         (bite = layout.findSubNode<QoSprite>(format("eatmask%d", taken + 1))) && bite->isVisible();)
         ++taken;
     return taken;
 }
