@@ -128,14 +128,16 @@ void DessertBase::fitBiteZone(Vec2 grip, Vec2 finger, float beside) {
     zone->setPosition(area.origin() + anchor * Vec2{area.width, area.height});
 }
 
-// The bites are drawn in the space of the clipping node that they cut.
+// The bites are drawn in the space of the clipping node that they cut. A bite takes everything above the line where it
+// is placed; its teeth reach further down, but between two of them what is left stands up to that line, well above the
+// lower edge of its picture.
 float DessertBase::findBiteLine() const {
     float line = std::numeric_limits<float>::infinity();
     if (!eatClipNode_) return line;
     const Affine biteToLayout = layout_->getWorldToNodeTransform() * eatClipNode_->getNodeToWorldTransform();
     for (int number = 1; number <= eatCount_; ++number) {
         if (const auto* bite = findPart<QoSprite>(format("eatmask%d", number)))
-            line = std::min(line, biteToLayout.apply(bite->getContentRectInWorld()).y);
+            line = std::min(line, biteToLayout.apply(bite->convertToWorldSpace(bite->getAnchorPointInPoints())).y);
     }
     return line;
 }

@@ -39,6 +39,8 @@ constexpr float kGlideSeconds = 0.15f;
 constexpr float kArrived = 0.5f;
 constexpr float kPickUpSeconds = 0.1f;
 constexpr float kPutBackSeconds = 0.2f;
+/// How far the empty dish goes down from her mouth before it goes back to the table, in its place's points.
+constexpr Vec2 kEmptyDishDrop{0, -200};
 constexpr char kDrinkCheck[] = "checkCanDrink";
 constexpr float kDrinkCheckSeconds = 0.1f;
 
@@ -155,15 +157,15 @@ void P909::bite() {
     Common::sound.play("Common:22");
     customer_->say("eat");
     customer_->playAnimation(kChew);
-    if (dessertLayer_->canEat()) {
-        // Each bite takes the top a bite lower: what is left is brought up to the mouth again for the next one.
-        hangByWhatIsLeft();
-        glideTo(getCarryingPosition(getFeedingPoint(customer_->convertToWorldSpace(touchInCustomer_))), nullptr);
-        return;
-    }
+    if (dessertLayer_->canEat()) return;
     // What is left of an empty dish, an ice pop's stick, would hide her face while she celebrates.
     dessertLayer_->cancelThisTouch();
     putBack();
+}
+
+void P909::offerAgain() {
+    hangByWhatIsLeft();
+    glideTo(getCarryingPosition(getFeedingPoint(customer_->convertToWorldSpace(touchInCustomer_))), &P909::offerBite);
 }
 
 // The bite zone reaches from where the dessert hangs, the top of what is left, up to the finger, and no further than
@@ -211,7 +213,13 @@ void P909::putBack() {
     };
     // After a very short tap it is still on its way to the finger.
     dessertLayer_->stopAllActions();
-    dessertLayer_->runAction(act::sequence({act::moveTo(kPutBackSeconds, {0, 0}), act::call(land)}));
+    if (dessertLayer_->canEat()) {
+        dessertLayer_->runAction(act::sequence({act::moveTo(kPutBackSeconds, {0, 0}), act::call(land)}));
+        return;
+    }
+    // The empty dish leaves from her mouth: it goes down first, or it would pass over her face on its way to the table.
+    dessertLayer_->runAction(act::sequence({act::moveBy(kPutBackSeconds / 2, kEmptyDishDrop),
+                                            act::moveTo(kPutBackSeconds / 2, {0, 0}), act::call(land)}));
 }
 
 Vec2 P909::getCarryingPosition(Vec2 finger) const {
@@ -248,12 +256,10 @@ void P909::onCustomerAnimationComplete() {
             customer_->playAnimation(kWaitOpenMouthed, true);
     } else if (completed == kChew || completed == kCloseMouth || completed == kSwallow) {
         if (isEating_ && dessertLayer_->canEat()) {
-            // A finger that holds still sends no moves, and the child who holds the dessert there is still feeding.
-            if (completed == kChew && checkIsInMouth()) {
-                bite();
-            } else {
-                customer_->playAnimation(kOpenMouth);
-            }
+            customer_->playAnimation(kOpenMouth);
+            // Each bite takes the top a bite lower: once she has chewed, what is left comes up to her mouth again, and
+            // a finger that holds still, which sends no moves, goes on feeding her.
+            if (completed == kChew) offerAgain();
             return;
         }
         customer_->playAnimation(kIdle, true);

@@ -31,20 +31,16 @@ const ClippingNode* findClip(const Node& node) {
     return nullptr;
 }
 
-/// The lowest edge of the bites taken so far, the latest `aside` of them aside, in world space, or +infinity before
-/// the first. The bites are drawn in the space of the clipping node that they cut.
+/// The lowest line of the bites taken so far, the latest `aside` of them aside, in world space, or +infinity before
+/// the first. A bite takes everything above the line where it is placed, which its teeth overreach. The bites are drawn
+/// in the space of the clipping node that they cut.
 float lowestBite(QoLayerJson& layout, int aside = 0) {
-    const auto visibleBite = [&](int number) {
-        auto* bite = layout.findSubNode<QoSprite>(format("eatmask%d", number));
-        return bite && bite->isVisible() ? bite : nullptr;
-    };
-    int taken = 0;
-    while (visibleBite(taken + 1)) ++taken;
-    float lowest = std::numeric_limits<float>::infinity();
     const ClippingNode* clip = findClip(layout);
-    for (int number = 1; clip && number <= taken - aside; ++number)
-        lowest =
-            std::min(lowest, clip->getNodeToWorldTransform().apply(visibleBite(number)->getContentRectInWorld()).y);
+    float lowest = std::numeric_limits<float>::infinity();
+    for (int number = 1; clip && number <= lookAtBitesTaken() - aside; ++number) {
+        const auto& bite = *layout.findSubNode<QoSprite>(format("eatmask%d", number));
+        lowest = std::min(lowest, clip->convertToWorldSpace(bite.convertToWorldSpace(bite.getAnchorPointInPoints())).y);
+    }
     return lowest;
 }
 
@@ -216,7 +212,7 @@ void followHint(Player& player, const HintPath& hint, Vec2 aside, BiteWatch& bit
 }
 
 void waitForTheGlide(Player& player, BiteWatch& bites) {
-    constexpr float kGlideSeconds = 0.2f;
+    constexpr float kGlideSeconds = 0.25f;
     for (float waited = 0; waited < kGlideSeconds; waited += GameRun::kFrameSeconds) {
         player.runFrame();
         bites.look(player);
