@@ -184,7 +184,7 @@ void expectFaceInView(Player& player, const std::string& when) {
 
 HintPath pickUpDessert(Player& player) {
     player.waitUntil("Nuba to have served and gone", [] { return !Player::lookFor<Nuba>(); });
-    const HintPath hint = followHintToItsEnd(player);
+    HintPath hint = followHintToItsEnd(player);
     player.grabAt(Player::lookFor<DessertBase>(), [&] { return hint.start; });
     return hint;
 }
