@@ -218,8 +218,8 @@ void P909::putBack() {
         return;
     }
     // The empty dish leaves from her mouth: it goes down first, or it would pass over her face on its way to the table.
-    dessertLayer_->runAction(act::sequence({act::moveBy(kPutBackSeconds / 2, kEmptyDishDrop),
-                                            act::moveTo(kPutBackSeconds / 2, {0, 0}), act::call(land)}));
+    dessertLayer_->runAction(act::sequence(
+        {act::moveBy(kPutBackSeconds / 2, kEmptyDishDrop), act::moveTo(kPutBackSeconds / 2, {0, 0}), act::call(land)}));
 }
 
 Vec2 P909::getCarryingPosition(Vec2 finger) const {
