@@ -66,8 +66,8 @@ private:
     void glideTo(Vec2 place, void (P909::*offer)());
     void offerBite();
     void bite();
-    /// After a bite, brings what is left up to where the finger holds it, and offers it.
-    void offerAgain();
+    /// After a bite, brings what is left up to where the finger holds it.
+    void bringUpWhatIsLeft();
     /// Hangs the dessert by where what is left of it is bitten now, and lays the bite zone there.
     void hangByWhatIsLeft();
     void offerSip();

@@ -157,15 +157,19 @@ void P909::bite() {
     Common::sound.play("Common:22");
     customer_->say("eat");
     customer_->playAnimation(kChew);
-    if (dessertLayer_->canEat()) return;
+    if (dessertLayer_->canEat()) {
+        bringUpWhatIsLeft();
+        return;
+    }
     // What is left of an empty dish, an ice pop's stick, would hide her face while she celebrates.
     dessertLayer_->cancelThisTouch();
     putBack();
 }
 
-void P909::offerAgain() {
+// Each bite takes the top a bite lower: what is left comes up to her mouth again while she chews.
+void P909::bringUpWhatIsLeft() {
     hangByWhatIsLeft();
-    glideTo(getCarryingPosition(getFeedingPoint(customer_->convertToWorldSpace(touchInCustomer_))), &P909::offerBite);
+    glideTo(getCarryingPosition(getFeedingPoint(customer_->convertToWorldSpace(touchInCustomer_))), nullptr);
 }
 
 // The bite zone reaches from where the dessert hangs, the top of what is left, up to the finger, and no further than
@@ -257,9 +261,8 @@ void P909::onCustomerAnimationComplete() {
     } else if (completed == kChew || completed == kCloseMouth || completed == kSwallow) {
         if (isEating_ && dessertLayer_->canEat()) {
             customer_->playAnimation(kOpenMouth);
-            // Each bite takes the top a bite lower: once she has chewed, what is left comes up to her mouth again, and
-            // a finger that holds still, which sends no moves, goes on feeding her.
-            if (completed == kChew) offerAgain();
+            // A finger that holds still sends no moves, and the child who holds the dessert there is still feeding.
+            if (completed == kChew) offerBite();
             return;
         }
         customer_->playAnimation(kIdle, true);
