@@ -99,27 +99,10 @@ bool NubaUtils::isClickSpriteHaveColor(Node* node, const QoTouchEvent& event) {
 }
 
 Rect NubaUtils::getPaintedRect(const QoSprite& sprite) {
-    // A faint glow or shadow at the edge of a picture is not seen as a part of it.
-    constexpr std::uint8_t kSeenAlpha = 26;
     const Rect whole = Rect::of({}, sprite.getContentSize());
-    const Image* image = sprite.getTexture() ? sprite.getTexture()->getImage() : nullptr;
-    if (!image ||
-        Size{static_cast<float>(image->getWidth()), static_cast<float>(image->getHeight())} != sprite.getContentSize())
-        return whole;
-    int left = image->getWidth(), right = -1, top = image->getHeight(), bottom = -1;
-    for (int row = 0; row < image->getHeight(); ++row) {
-        for (int column = 0; column < image->getWidth(); ++column) {
-            if (image->getPixel(column, row).a < kSeenAlpha) continue;
-            left = std::min(left, column);
-            right = std::max(right, column);
-            top = std::min(top, row);
-            bottom = std::max(bottom, row);
-        }
-    }
-    if (right < 0) return {};
-    const auto height = static_cast<float>(image->getHeight());
-    return Rect::between({static_cast<float>(left), height - static_cast<float>(bottom + 1)},
-                         {static_cast<float>(right + 1), height - static_cast<float>(top)});
+    Texture* texture = sprite.getTexture();
+    if (!texture || texture->getContentSize() != sprite.getContentSize()) return whole;
+    return texture->getPaintedRect().value_or(whole);
 }
 
 Vec2 NubaUtils::getPositionWorld(const Node* node) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/vec3.hpp>
 #include <limits>
 
@@ -115,11 +116,10 @@ Vec2 DessertBase::findGrip() const {
     return left ? Vec2{left->center().x, left->top()} : Vec2{0, 0};
 }
 
-void DessertBase::fitBiteZone(Vec2 finger, float beside) {
+void DessertBase::fitBiteZone(Vec2 grip, Vec2 finger, float beside) {
     auto* zone = layout_->getSubLayer("eatHitLayer");
-    const std::optional<Rect> left = findWhatIsLeft();
-    if (!zone || !left) return;
-    const Rect reach = left->united({finger.x, finger.y, 0, 0});
+    if (!zone) return;
+    const Rect reach = Rect::between(glm::min(grip, finger), glm::max(grip, finger));
     const Rect inLayout = Rect::between(reach.origin() - beside, Vec2{reach.right(), reach.top()} + beside);
     const Rect area =
         zone->getParent()->getWorldToNodeTransform().apply(layout_->getNodeToWorldTransform().apply(inLayout));
@@ -128,14 +128,16 @@ void DessertBase::fitBiteZone(Vec2 finger, float beside) {
     zone->setPosition(area.origin() + anchor * Vec2{area.width, area.height});
 }
 
-// The bites are drawn in the space of the clipping node that they cut.
+// The bites are drawn in the space of the clipping node that they cut. A bite takes everything above the line where it
+// is placed; its teeth reach further down, but between two of them what is left stands up to that line, well above the
+// lower edge of its picture.
 float DessertBase::findBiteLine() const {
     float line = std::numeric_limits<float>::infinity();
     if (!eatClipNode_) return line;
     const Affine biteToLayout = layout_->getWorldToNodeTransform() * eatClipNode_->getNodeToWorldTransform();
     for (int number = 1; number <= eatCount_; ++number) {
         if (const auto* bite = findPart<QoSprite>(format("eatmask%d", number)))
-            line = std::min(line, biteToLayout.apply(bite->getContentRectInWorld()).y);
+            line = std::min(line, biteToLayout.apply(bite->convertToWorldSpace(bite->getAnchorPointInPoints())).y);
     }
     return line;
 }

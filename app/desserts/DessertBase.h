@@ -35,10 +35,9 @@ public:
     /// Where the dessert is bitten, and so held to be eaten: the middle of the top of what is left as it is drawn, or
     /// the end of its straw. In the layout's space; the foot for an empty dish.
     Vec2 findGrip() const;
-    /// Lays the bite zone, "eatHitLayer", over what is left of the dessert as it is drawn, up to the end of a straw,
-    /// and over the `finger` that holds it, and `beside` further on every side, for a finger that is never quite where
-    /// it means to be. Both are in the layout's space.
-    void fitBiteZone(Vec2 finger, float beside);
+    /// Lays the bite zone, "eatHitLayer", from the `grip` up to the `finger` that holds it there, and `beside` further
+    /// on every side, for a mouth that bobs. All are in the layout's space.
+    void fitBiteZone(Vec2 grip, Vec2 finger, float beside);
 
     // ---- Juice. With `save` the record gets it too; the results are seconds.
     virtual bool canDropJuice() { return true; }

@@ -48,7 +48,7 @@ private:
     void dismissNuba();
     void walkNubaTo(Vec2 place, Callback arrived);
 
-    // ---- Feeding. The dessert hangs below the finger by the place where it is bitten; while the mouth is over it, the
+    // ---- Feeding. The dessert hangs below the finger by the place where it is bitten; while the mouth is there, the
     // customer bites or sips.
     bool onDessertTouchAble(Node* node, QoTouchEvent& event);
     bool onDessertWillMoveTo(Node* node, QoTouchEvent& event);
@@ -59,9 +59,17 @@ private:
     bool pickUp(Vec2 finger);
     /// Ends the touch when nothing is left to give, and else places the dessert and `offer`s it.
     void carry(QoTouchEvent& event, void (P909::*offer)());
+    bool isByTheHintsEnd(Vec2 finger) const;
+    /// Where the finger feeds her from: the hint's end for a finger that rests by it, and else the finger itself.
+    Vec2 getFeedingPoint(Vec2 finger) const;
+    /// Moves the dessert there in a moment, or at once when it is nearly there, and then `offer`s it, if given.
+    void glideTo(Vec2 place, void (P909::*offer)());
     void offerBite();
     void bite();
-    void fitBiteZone();
+    /// After a bite, brings what is left up to where the finger holds it.
+    void bringUpWhatIsLeft();
+    /// Hangs the dessert by where what is left of it is bitten now, and lays the bite zone there.
+    void hangByWhatIsLeft();
     void offerSip();
     /// Takes the empty glass from the finger.
     void checkCanDrink(float dt);
@@ -104,6 +112,8 @@ private:
     bool isEating_ = false;
     bool celebrating_ = false;
     Vec2 touchInCustomer_{0, 0};
+    /// The hint's end, where the mouth is as she sits still, in the customer's space.
+    Vec2 mouthAtRest_{0, 0};
     /// Where the dessert in hand is held, from its foot, in the space of its place on the table.
     Vec2 grip_{0, 0};
     int heartsShown_ = 0;

@@ -27,10 +27,20 @@ constexpr char kMouthBox[] = "eatBox";
 
 /// Where the dessert in hand hangs from its grip, the place that is bitten, so that the finger hides none of it.
 constexpr Vec2 kBelowFinger{0, -40};
-/// How far beside the dessert the mouth still bites, in the scene's points.
+/// How far beside the place where the top of what is left meets the mouth the mouth still bites, in the scene's
+/// points: it bobs as she breathes and chews.
 constexpr float kBiteBeside = 20;
+/// A finger that rests this close to the hint's end, in world points, feeds her as if it were there: a child's finger
+/// is not a pointer. Further away, it feeds her nothing, so that nothing is bitten as the dessert passes her face.
+constexpr float kFeedingReach = 30;
+/// How long what is left takes to glide to the mouth, the last points to it or up to it after a bite.
+constexpr float kGlideSeconds = 0.15f;
+/// Closer than this, in its parent's points, what is left is where it is going.
+constexpr float kArrived = 0.5f;
 constexpr float kPickUpSeconds = 0.1f;
 constexpr float kPutBackSeconds = 0.2f;
+/// How far the empty dish goes down from her mouth before it goes back to the table, in its place's points.
+constexpr Vec2 kEmptyDishDrop{0, -200};
 constexpr char kDrinkCheck[] = "checkCanDrink";
 constexpr float kDrinkCheckSeconds = 0.1f;
 
@@ -90,10 +100,9 @@ bool P909::pickUp(Vec2 finger) {
 
     customer_->playAnimation(kOpenMouth);
     touchInCustomer_ = customer_->convertToNodeSpace(finger);
+    mouthAtRest_ = getMouthAtRest();
     dessertLayer_->hideShadow();
-    const Vec2 gripInWorld = dessertLayer_->getLayout()->convertToWorldSpace(dessertLayer_->findGrip());
-    grip_ = dessertPosNode_->convertToNodeSpace(gripInWorld) - dessertLayer_->getPosition();
-    fitBiteZone();
+    hangByWhatIsLeft();
     dessertLayer_->runAction(act::moveTo(kPickUpSeconds, getCarryingPosition(finger)));
     stopHandTip();
     Common::sound.play("Common:01");
@@ -108,9 +117,35 @@ void P909::carry(QoTouchEvent& event, void (P909::*offer)()) {
         dessertLayer_->endThisTouch(event.touch);
         return;
     }
+    const Vec2 feeding = getFeedingPoint(event.touch.location);
+    if (feeding == event.touch.location) {
+        dessertLayer_->stopAllActions();
+        dessertLayer_->setPosition(getCarryingPosition(feeding));
+        (this->*offer)();
+    } else {
+        glideTo(getCarryingPosition(feeding), offer);
+    }
+}
+
+bool P909::isByTheHintsEnd(Vec2 finger) const {
+    return glm::distance(finger, customer_->convertToWorldSpace(mouthAtRest_)) <= kFeedingReach;
+}
+
+Vec2 P909::getFeedingPoint(Vec2 finger) const {
+    return isByTheHintsEnd(finger) ? customer_->convertToWorldSpace(mouthAtRest_) : finger;
+}
+
+void P909::glideTo(Vec2 place, void (P909::*offer)()) {
     dessertLayer_->stopAllActions();
-    dessertLayer_->setPosition(getCarryingPosition(event.touch.location));
-    (this->*offer)();
+    const auto arrived = [this, offer] {
+        if (offer) (this->*offer)();
+    };
+    if (glm::distance(place, dessertLayer_->getPosition()) < kArrived) {
+        dessertLayer_->setPosition(place);
+        arrived();
+        return;
+    }
+    dessertLayer_->runAction(act::sequence({act::moveTo(kGlideSeconds, place), act::call(arrived)}));
 }
 
 void P909::offerBite() {
@@ -122,18 +157,30 @@ void P909::bite() {
     Common::sound.play("Common:22");
     customer_->say("eat");
     customer_->playAnimation(kChew);
+    if (dessertLayer_->canEat()) {
+        bringUpWhatIsLeft();
+        return;
+    }
     // What is left of an empty dish, an ice pop's stick, would hide her face while she celebrates.
-    if (dessertLayer_->canEat()) return;
     dessertLayer_->cancelThisTouch();
     putBack();
 }
 
-// It is fitted to the dessert in hand, and not after each bite, so that what is left stays in the zone for a finger
-// that holds still: each bite takes its top a bite lower, below a mouth that has not moved.
-void P909::fitBiteZone() {
-    const float scale = dessertLayer_->getLayout()->getScaleInNode(sceneLayout_).x;
+// Each bite takes the top a bite lower: what is left comes up to her mouth again while she chews.
+void P909::bringUpWhatIsLeft() {
+    hangByWhatIsLeft();
+    glideTo(getCarryingPosition(getFeedingPoint(customer_->convertToWorldSpace(touchInCustomer_))), nullptr);
+}
+
+// The bite zone reaches from where the dessert hangs, the top of what is left, up to the finger, and no further than
+// `kBiteBeside` beside them: the mouth bites only where what is left meets it, and not as its side passes the face.
+void P909::hangByWhatIsLeft() {
+    QoLayerJson* layout = dessertLayer_->getLayout();
+    const Vec2 grip = dessertLayer_->findGrip();
+    grip_ = dessertPosNode_->convertToNodeSpace(layout->convertToWorldSpace(grip)) - dessertLayer_->getPosition();
+    const float scale = layout->getScaleInNode(sceneLayout_).x;
     const Vec2 finger = dessertPosNode_->convertToWorldSpace(dessertLayer_->getPosition() + grip_ - kBelowFinger);
-    dessertLayer_->fitBiteZone(dessertLayer_->getLayout()->convertToNodeSpace(finger), kBiteBeside / scale);
+    dessertLayer_->fitBiteZone(grip, layout->convertToNodeSpace(finger), kBiteBeside / scale);
 }
 
 void P909::offerSip() {
@@ -170,7 +217,13 @@ void P909::putBack() {
     };
     // After a very short tap it is still on its way to the finger.
     dessertLayer_->stopAllActions();
-    dessertLayer_->runAction(act::sequence({act::moveTo(kPutBackSeconds, {0, 0}), act::call(land)}));
+    if (dessertLayer_->canEat()) {
+        dessertLayer_->runAction(act::sequence({act::moveTo(kPutBackSeconds, {0, 0}), act::call(land)}));
+        return;
+    }
+    // The empty dish leaves from her mouth: it goes down first, or it would pass over her face on its way to the table.
+    dessertLayer_->runAction(act::sequence(
+        {act::moveBy(kPutBackSeconds / 2, kEmptyDishDrop), act::moveTo(kPutBackSeconds / 2, {0, 0}), act::call(land)}));
 }
 
 Vec2 P909::getCarryingPosition(Vec2 finger) const {
@@ -190,24 +243,26 @@ Vec2 P909::getMouthAtRest() const {
     return sitting.findSlot(kMouthBox)->bone->getWorldPosition();
 }
 
+// What is left meets the mouth only where the hint leads the finger.
 bool P909::checkIsInMouth() const {
-    return dessertLayer_->getLayout()->getSubLayer("eatHitLayer")->getContentRectInWorld().contains(getMouthInWorld());
+    return isByTheHintsEnd(customer_->convertToWorldSpace(touchInCustomer_)) &&
+           dessertLayer_->getLayout()->getSubLayer("eatHitLayer")->getContentRectInWorld().contains(getMouthInWorld());
 }
 
 void P909::onCustomerAnimationComplete() {
     const std::string completed = customer_->getPlayingAnimationName();
     if (completed == "aniHappy") {
         customer_->playAnimation(kIdle, true);
-    } else if (completed == kOpenMouth) {
-        customer_->playAnimation(kWaitOpenMouthed, true);
+    } else if (completed == kOpenMouth || completed == kWaitOpenMouthed) {
+        // The mouth moves as it opens, and may come to what is left after the finger has come to rest.
+        if (isEating_) isDrink_ ? offerSip() : offerBite();
+        if (completed == kOpenMouth && customer_->getPlayingAnimationName() == kOpenMouth)
+            customer_->playAnimation(kWaitOpenMouthed, true);
     } else if (completed == kChew || completed == kCloseMouth || completed == kSwallow) {
         if (isEating_ && dessertLayer_->canEat()) {
+            customer_->playAnimation(kOpenMouth);
             // A finger that holds still sends no moves, and the child who holds the dessert there is still feeding.
-            if (completed == kChew && checkIsInMouth()) {
-                bite();
-            } else {
-                customer_->playAnimation(kOpenMouth);
-            }
+            if (completed == kChew) offerBite();
             return;
         }
         customer_->playAnimation(kIdle, true);

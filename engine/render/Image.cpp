@@ -265,6 +265,31 @@ bool Image::isOpaque() const {
     return std::ranges::all_of(pixels_, [](Rgba pixel) { return pixel.a == 255; });
 }
 
+Rect Image::findPaintedRect(std::uint8_t seenAlpha) const {
+    const auto row = [&](int y) { return std::span(pixels_).subspan(static_cast<size_t>(y) * width_, width_); };
+    const auto isSeen = [seenAlpha](Rgba pixel) { return pixel.a >= seenAlpha; };
+    const auto rowIsSeen = [&](int y) { return std::ranges::any_of(row(y), isSeen); };
+    int top = 0;
+    while (top < height_ && !rowIsSeen(top)) ++top;
+    if (top == height_) return {};
+    int bottom = height_ - 1;
+    while (!rowIsSeen(bottom)) --bottom;
+    // Each row needs looking at only outside the columns already known to be seen.
+    int left = width_;
+    int right = -1;
+    for (int y = top; y <= bottom; ++y) {
+        const std::span<const Rgba> pixels = row(y);
+        for (int x = 0; x < left; ++x) {
+            if (isSeen(pixels[x])) left = x;
+        }
+        for (int x = width_ - 1; x > right; --x) {
+            if (isSeen(pixels[x])) right = x;
+        }
+    }
+    return Rect::between({static_cast<float>(left), static_cast<float>(height_ - bottom - 1)},
+                         {static_cast<float>(right + 1), static_cast<float>(height_ - top)});
+}
+
 void Image::flipRows() {
     const auto row = [&](int y) { return pixels_.begin() + static_cast<ptrdiff_t>(y) * width_; };
     for (int y = 0; y < height_ / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(height_ - 1 - y));

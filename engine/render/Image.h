@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
 
 namespace pellora {
@@ -66,6 +67,10 @@ public:
     void setPremultipliedAlpha(bool premultiplied) { premultiplied_ = premultiplied; }
 
     bool isOpaque() const;
+    /// The smallest rectangle that holds every pixel whose alpha reaches `seenAlpha`, from the bottom left as a
+    /// sprite's content is; empty when there is none. It looks at the rows above and below it, and at the margins
+    /// beside it, each pixel once at most.
+    Rect findPaintedRect(std::uint8_t seenAlpha) const;
     void flipRows();
 
 private:

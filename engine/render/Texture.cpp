@@ -30,6 +30,11 @@ Texture::~Texture() {
     if (name_ != 0) glDeleteTextures(1, &name_);
 }
 
+std::optional<Rect> Texture::getPaintedRect() {
+    if (!painted_ && image_) painted_ = image_->findPaintedRect(kSeenAlpha);
+    return painted_;
+}
+
 const Image* Texture::getImage() {
     if (!image_ && !keepsImage_) image_ = Image::load(path_);
     keepsImage_ = true;
@@ -58,6 +63,7 @@ void Texture::forgetImage() {
     image_ = nullptr;
     keepsImage_ = true;
     opaque_ = false;
+    painted_.reset();
 }
 
 void Texture::setAntiAliasTexParameters() {
@@ -69,7 +75,10 @@ void Texture::setAntiAliasTexParameters() {
 unsigned Texture::getName() {
     if (name_ == 0) {
         upload(image_ ? *image_ : *make<Image>(width_, height_));
-        if (!keepsImage_) image_ = nullptr;
+        if (!keepsImage_) {
+            getPaintedRect();  // before the pixels go
+            image_ = nullptr;
+        }
     }
     return name_;
 }

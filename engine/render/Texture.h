@@ -12,6 +12,9 @@ namespace pellora {
 
 class Texture : public Object {
 public:
+    /// A faint glow or shadow at the edge of a picture, fainter than this, is not seen as a part of it.
+    static constexpr std::uint8_t kSeenAlpha = 26;
+
     /// With the `path` of the image's file, the image is let go once the GL has it.
     explicit Texture(Image* image, std::string path = {});
     /// A transparent texture to draw into.
@@ -25,6 +28,10 @@ public:
 
     /// The picture for pixel tests: decoded at most once more, then kept. Null for a texture that is drawn into.
     const Image* getImage();
+
+    /// What `Image::findPaintedRect` finds on the picture, found once as its pixels are decoded or first drawn, so
+    /// that asking costs nothing. Nothing for a texture that is drawn into.
+    std::optional<Rect> getPaintedRect();
 
     /// Gives the texture a new GL object filled from an image of its own size.
     void qo_replaceTextureFromImage(const Image& image);
@@ -48,6 +55,7 @@ private:
     RefPtr<Image> image_;
     bool keepsImage_ = true;
     bool opaque_ = false;
+    std::optional<Rect> painted_;
     unsigned name_ = 0;
 };
 

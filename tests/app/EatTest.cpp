@@ -85,11 +85,11 @@ INSTANTIATE_TEST_SUITE_P(Desserts, EatEachTest,
                          [](const auto& each) { return dessertWord(each.param); });
 
 /// Where the mouth meets the dessert in hand, as it is drawn now; or, for `Again`, the finger at the hint's end once
-/// the dessert has been put down and picked up again.
-enum class Hold { Finger, Still, Again, Above, Middle, Beside };
+/// the dessert has been put down and picked up again; or, `Near`, the finger resting by the hint's end.
+enum class Hold { Finger, Still, Again, Above, Middle, Near, Beside };
 
 std::string nameOf(Hold hold) {
-    constexpr const char* kNames[] = {"finger", "held still", "again", "above", "middle", "beside"};
+    constexpr const char* kNames[] = {"finger", "held still", "again", "above", "middle", "near", "beside"};
     return kNames[static_cast<int>(hold)];
 }
 
@@ -106,14 +106,18 @@ protected:
     EatHoldTest() : EatTest(GetParam().screen) {}
 
     /// Where the finger brings that place of what is left to the mouth. Beside and above, the dessert's near edge
-    /// stands well clear of the mouth.
-    Vec2 fingerFor(Hold hold) {
+    /// stands well clear of the mouth. Near, the finger rests just inside the reach of the hint's end, on a side of
+    /// the cup's choosing.
+    Vec2 fingerFor(Hold hold, Vec2 hint) {
         constexpr float kClear = 70;
+        constexpr float kJustInside = kFeedingReach - 1;
+        constexpr Vec2 kSides[] = {{1, 0}, {-1, 0}, {0, -1}, {0, 1}};
         const Rect left = lookAtDessert();
         const Vec2 mouth = lookAtMouth();
         const Vec2 towardsMouth = player_.getFinger() + mouth;
         switch (hold) {
             case Hold::Middle: return towardsMouth - left.center();
+            case Hold::Near: return hint + kJustInside * kSides[GetParam().cup % std::size(kSides)];
             case Hold::Beside: return towardsMouth - Vec2{left.x - kClear, left.center().y};
             case Hold::Above: return towardsMouth - Vec2{left.center().x, left.y - kClear};
             case Hold::Finger:
@@ -135,7 +139,7 @@ protected:
     /// Away from the mouth, until the customer waits open-mouthed, eating nothing there.
     void takeAside() {
         const int bites = countBites();
-        const Vec2 beside = fingerFor(Hold::Beside);
+        const Vec2 beside = fingerFor(Hold::Beside, {});
         player_.slideTo({beside.x, player_.getFinger().y});  // sideways first, so that no mouth meets the dessert
         player_.slideTo(beside);
         player_.waitUntil("the customer to wait open-mouthed beside the dessert",
@@ -147,26 +151,32 @@ protected:
 TEST_P(EatHoldTest, TheMouthOverTheDessertBitesAtOnceAndHoldingStillEatsItUp) {
     // The longest that a bite takes to chew.
     constexpr float kChewSeconds = 1.5f;
-    // It comes from beside the face in one move, and must bite where that move leaves it.
+    // It comes from beside the face in one move, and must bite where that move, and the glide after it, leave it.
     constexpr float kQuickHand = 100 * Player::kFingerSpeed;
+    // Its middle lies this far below its top, well outside the mouth's reach of the top.
+    constexpr float kShortestAwayFromTheTop = 60;
     constexpr float kCelebrationSeconds = 6;
     constexpr float kSecondsBetweenLooks = 0.25f;
     const Feeding& feeding = GetParam();
     serve(feeding.dessert, feeding.cup % 5 + 1, feeding.guest, feeding.cup);
-    const Vec2 hint = pickUpDessert(player_);
+    const Vec2 hint = pickUpDessert(player_).end;
     EXPECT_LT(glm::distance(hint, lookAtMouth()), kHintOnTheMouth) << "the hint's end";
     player_.wait(0.2f);
 
-    for (const Hold hold : {Hold::Finger, Hold::Still, Hold::Again, Hold::Above, Hold::Middle}) {
+    for (const Hold hold : {Hold::Finger, Hold::Still, Hold::Again, Hold::Above, Hold::Middle, Hold::Near}) {
         if (!dessert().canEat()) break;
-        const bool bites = hold != Hold::Above;
+        // The middle at the mouth is not where what is left is bitten, its top, unless what is left is short.
+        if (hold == Hold::Middle && lookAtDessert().height < kShortestAwayFromTheTop) continue;
+        const bool bites = hold != Hold::Above && hold != Hold::Middle;
         const int bitten = countBites();
         if (hold == Hold::Again) {
             player_.lift();
             player_.waitUntil("the dessert back on the table",
                               [] { return glm::length(dessert().getPosition()) == 0; });
             player_.grab(&dessert());
+            BiteWatch watch;
             player_.slideTo(hint, kQuickHand);
+            waitForTheGlide(player_, watch);
         } else if (hold == Hold::Still) {
             if (feeding.dessert == GameNumber::Juice) {
                 player_.wait(0.5f);
@@ -177,7 +187,9 @@ TEST_P(EatHoldTest, TheMouthOverTheDessertBitesAtOnceAndHoldingStillEatsItUp) {
             }
         } else {
             takeAside();
-            player_.slideTo(fingerFor(hold), kQuickHand);
+            BiteWatch watch;
+            player_.slideTo(fingerFor(hold, hint), kQuickHand);
+            waitForTheGlide(player_, watch);
         }
         if (feeding.dessert == GameNumber::Juice) {
             EXPECT_EQ(isSipping(), bites) << nameOf(hold);
@@ -185,8 +197,7 @@ TEST_P(EatHoldTest, TheMouthOverTheDessertBitesAtOnceAndHoldingStillEatsItUp) {
             EXPECT_EQ(countBites(), bitten + (bites ? 1 : 0))
                 << nameOf(hold) << " of what is left after " << bitten << " bites";
         }
-        if (hold == Hold::Finger || hold == Hold::Again) {
-            expectBittenAtTheMouth(player_);
+        if (hold == Hold::Finger || hold == Hold::Again || hold == Hold::Near) {
             expectFaceInView(player_, "with the finger at the mouth " + nameOf(hold));
         }
     }
@@ -399,10 +410,45 @@ TEST_F(EatOnANarrowScreenTest, EveryCustomerSitsWhollyInSightOnEveryChair) {
     }
 }
 
+// A child's finger is not a pointer: one that rests by the hint's end feeds her as one at its end does, and one just
+// out of that reach feeds her nothing.
+TEST_F(EatTest, AFingerThatRestsByTheHintsEndFeedsHer) {
+    constexpr float kJustInside = kFeedingReach - 1;
+    constexpr float kJustOutside = kFeedingReach + 2;
+    constexpr float kSecondsToBite = 2;
+    constexpr struct {
+        Vec2 side;
+        float apart;
+        bool feeds;
+    } kCases[] = {{{1, 0}, kJustInside, true},    {{1, 0}, kJustOutside, false}, {{-1, 0}, kJustInside, true},
+                  {{-1, 0}, kJustOutside, false}, {{0, -1}, kJustInside, true},  {{0, -1}, kJustOutside, false},
+                  {{0, 1}, kJustInside, true},    {{0, 1}, kJustOutside, false}};
+    for (const GameNumber kind : {GameNumber::Donut, GameNumber::Juice}) {
+        for (const auto& each : kCases) {
+            serve(kind);
+            BiteWatch bites;
+            followHint(player_, pickUpDessert(player_), each.side * each.apart, bites);
+            waitForTheGlide(player_, bites);
+            // On its way to the far side the dessert passes the hint's end, where she may take a bite or a sip.
+            const int bitten = lookAtBitesTaken();
+            for (float held = 0; held < kSecondsToBite; held += GameRun::kFrameSeconds) {
+                player_.runFrame();
+                bites.look(player_);
+            }
+            const bool fed = lookAtBitesTaken() > bitten || customer().getPlayingAnimationName() == "aniDrink2";
+            EXPECT_EQ(fed, each.feeds) << dessertWord(kind) << " " << each.apart
+                                       << " points from the hint's end along (" << each.side.x << ", " << each.side.y
+                                       << ")";
+            player_.lift();
+        }
+    }
+}
+
 TEST_F(EatTest, DrinkingStopsAwayFromTheMouthAndTheEmptyGlassLeavesTheFinger) {
     serve(GameNumber::Juice);
-    pickUpDessert(player_);
-    bringToMouth(player_);
+    BiteWatch sips;
+    followHint(player_, pickUpDessert(player_), {0, 0}, sips);
+    player_.wait(0.3f);
     const Vec2 atMouth = player_.getFinger();
     EXPECT_EQ(customer().getPlayingAnimationName(), "aniDrink2");
     player_.slideTo(atMouth + Vec2{400, 0});
@@ -419,9 +465,9 @@ TEST_F(EatTest, ATapEndsTheCelebrationOnceAndTheCounterCountsTheHeartsIn) {
     serve(GameNumber::IcePop);
     const int hearts = gameManager().getHeartNum();
     Settings::instance().setBool(QoUtils::getSystemYMD() + "Passed", true);
-    pickUpDessert(player_);
-    bringToMouth(player_);
-    feedCustomer(player_);
+    BiteWatch bites;
+    followHint(player_, pickUpDessert(player_), {0, 0}, bites);
+    feedCustomer(player_, bites);
     player_.waitUntilSeen("next");
     player_.lift();
     player_.wait(8);

@@ -8,6 +8,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Image.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/ParticleSystem.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Pixels.h"
@@ -45,6 +46,43 @@ TEST_F(NodeHelpersTest, APixelTestReadsThePictureTheRightWayUpToItsEdges) {
          {std::pair{Vec2{3.5f, 3.5f}, true}, {{4, 4}, true}, {{3.5f, 0.5f}, false}, {{4.1f, 4}, false}}) {
         EXPECT_EQ(NubaUtils::isClickSpriteHaveColor(sprite, point), hit) << point.x << ", " << point.y;
     }
+}
+
+// The eat scene hangs a dessert by the top of what its pictures show, and the eat stories judge it the same way.
+TEST_F(NodeHelpersTest, ThePaintedRectHoldsWhatIsSeenFromTheBottomRowUpAndNoFaintGlow) {
+    constexpr int kWidth = 5;
+    constexpr int kHeight = 4;
+    constexpr std::uint8_t kFaint = Texture::kSeenAlpha - 1;
+    struct Dot {
+        int x, y;  // from the top left, as the picture is stored
+        std::uint8_t alpha;
+    };
+    const struct {
+        const char* what;
+        std::vector<Dot> dots;
+        Rect painted;  // from the bottom left, as the sprite is drawn
+    } kCases[] = {
+        {"one dot", {{1, 1, 255}}, {1, 2, 1, 1}},
+        {"the bottom row's last dot", {{4, 3, 255}}, {4, 0, 1, 1}},
+        {"the top row's first dot", {{0, 0, 255}}, {0, 3, 1, 1}},
+        {"a faint glow beside a dot", {{2, 2, 255}, {0, 0, kFaint}, {4, 3, kFaint}}, {2, 1, 1, 1}},
+        {"a glow just bright enough", {{2, 2, 255}, {0, 0, Texture::kSeenAlpha}}, {0, 1, 3, 3}},
+        {"two corners", {{0, 3, 255}, {4, 0, 255}}, {0, 0, 5, 4}},
+        {"a clear picture", {{3, 1, kFaint}}, {}},
+    };
+    for (const auto& each : kCases) {
+        Image picture(kWidth, kHeight);
+        for (const Dot& dot : each.dots) picture.setPixel(dot.x, dot.y, {0, 0, 0, dot.alpha});
+        const QoSprite* sprite = add(QoSprite::create(writePicture(std::string(each.what) + ".png", picture)));
+        EXPECT_EQ(NubaUtils::getPaintedRect(*sprite), each.painted) << each.what;
+    }
+
+    // A sprite that shows a part of its picture is not measured on the whole of it.
+    Image picture(kWidth, kHeight);
+    picture.setPixel(4, 3, {0, 0, 0, 255});
+    QoSprite* part = add(QoSprite::create(writePicture("part.png", picture)));
+    part->initWithTexture(part->getTexture(), {0, 0, 2, 3}, false);
+    EXPECT_EQ(NubaUtils::getPaintedRect(*part), (Rect{0, 0, 2, 3}));
 }
 
 TEST_F(NodeHelpersTest, AnUnreadableEffectIsAnEffectOfNothingThatGoesAtOnce) {

@@ -1,6 +1,7 @@
 #include "tests/autoplay/modules/Eat.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "ZuFramework/toolkit/QoSkeletonAnimation.h"
@@ -10,6 +11,7 @@
 #include "app/characters/NubaUtils.h"
 #include "app/core/GameManager.h"
 #include "app/desserts/DessertBase.h"
+#include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "engine/scene/ClippingNode.h"
 #include "tests/autoplay/Cooking.h"
@@ -17,9 +19,8 @@
 namespace pellora {
 namespace {
 
-bool isEaten(const ModelBase& customer) {
-    const std::string playing = customer.getPlayingAnimationName();
-    return playing == "aniEat2" || playing == "aniDrink2";
+bool isSipping() {
+    return Player::lookFor<ModelBase>()->getPlayingAnimationName() == "aniDrink2";
 }
 
 const ClippingNode* findClip(const Node& node) {
@@ -30,20 +31,16 @@ const ClippingNode* findClip(const Node& node) {
     return nullptr;
 }
 
-/// The lowest edge of the bites taken so far, the latest `aside` of them aside, in world space, or +infinity before
-/// the first. The bites are drawn in the space of the clipping node that they cut.
+/// The lowest line of the bites taken so far, the latest `aside` of them aside, in world space, or +infinity before
+/// the first. A bite takes everything above the line where it is placed, which its teeth overreach. The bites are drawn
+/// in the space of the clipping node that they cut.
 float lowestBite(QoLayerJson& layout, int aside = 0) {
-    const auto visibleBite = [&](int number) {
-        auto* bite = layout.findSubNode<QoSprite>(format("eatmask%d", number));
-        return bite && bite->isVisible() ? bite : nullptr;
-    };
-    int taken = 0;
-    while (visibleBite(taken + 1)) ++taken;
-    float lowest = std::numeric_limits<float>::infinity();
     const ClippingNode* clip = findClip(layout);
-    for (int number = 1; clip && number <= taken - aside; ++number)
-        lowest =
-            std::min(lowest, clip->getNodeToWorldTransform().apply(visibleBite(number)->getContentRectInWorld()).y);
+    float lowest = std::numeric_limits<float>::infinity();
+    for (int number = 1; clip && number <= lookAtBitesTaken() - aside; ++number) {
+        const auto& bite = *layout.findSubNode<QoSprite>(format("eatmask%d", number));
+        lowest = std::min(lowest, clip->convertToWorldSpace(bite.convertToWorldSpace(bite.getAnchorPointInPoints())).y);
+    }
     return lowest;
 }
 
@@ -99,22 +96,42 @@ bool coversPoint(const Node& node, const QoLayerJson& layout, const ClippingNode
     return false;
 }
 
-/// Where the hint's hand stops before it fades away, in world space.
-Vec2 followHintToItsEnd(Player& player) {
+/// Watches the hint's hand from where it shows to where it stops before it fades away.
+HintPath followHintToItsEnd(Player& player) {
+    constexpr int kStillFrames = 3;
     player.waitUntilSeen("handTip");
     const Node& hand = player.look("handTip");
     const auto place = [&] { return hand.getParent()->convertToWorldSpace(hand.getPosition()); };
-    const Vec2 start = place();
+    HintPath path{.start = place()};
     player.waitUntil(
-        "the hint's hand to move", [&] { return glm::distance(place(), start) > 1; }, 2);
-    Vec2 end = place();
-    for (int still = 0; still < 3 && hand.isVisible(); player.runFrame()) {
-        still = glm::distance(place(), end) < 0.01f ? still + 1 : 0;
-        end = place();
+        "the hint's hand to move", [&] { return glm::distance(place(), path.start) > 1; }, 2);
+    path.end = place();
+    int frames = 1;
+    for (int still = 0; still < kStillFrames && hand.isVisible(); ++frames) {
+        player.runFrame();
+        still = glm::distance(place(), path.end) < 0.01f ? still + 1 : 0;
+        path.end = place();
     }
-    return end;
+    path.seconds = static_cast<float>(frames - kStillFrames) * GameRun::kFrameSeconds;
+    return path;
 }
 
+}
+
+int lookAtBitesTaken() {
+    const QoLayerJson& layout = *Player::lookFor<DessertBase>()->getLayout();
+    int taken = 0;
+    for (const QoSprite* bite;
+         (bite = layout.findSubNode<QoSprite>(format("eatmask%d", taken + 1))) && bite->isVisible();)
+        ++taken;
+    return taken;
+}
+
+int lookAtBitesLeft() {
+    const QoLayerJson& layout = *Player::lookFor<DessertBase>()->getLayout();
+    int bites = 0;
+    while (layout.findSubNode(format("eatmask%d", bites + 1))) ++bites;
+    return bites - lookAtBitesTaken();
 }
 
 Vec2 lookAtMouth() {
@@ -165,31 +182,59 @@ void expectFaceInView(Player& player, const std::string& when) {
                   format("the customer's mouth in view %s", when.c_str()));
 }
 
-Vec2 pickUpDessert(Player& player) {
+HintPath pickUpDessert(Player& player) {
     player.waitUntil("Nuba to have served and gone", [] { return !Player::lookFor<Nuba>(); });
-    const Vec2 hint = followHintToItsEnd(player);
-    player.grab(Player::lookFor<DessertBase>());
+    HintPath hint = followHintToItsEnd(player);
+    player.grabAt(Player::lookFor<DessertBase>(), [&] { return hint.start; });
     return hint;
 }
 
-void bringToMouth(Player& player) {
-    constexpr float kPickUpSeconds = 0.2f;
-    constexpr int kCorrections = 2;
-    player.wait(kPickUpSeconds);
-    const auto* customer = Player::lookFor<ModelBase>();
-    for (int i = 0; i < kCorrections && !isEaten(*customer); ++i) player.slideTo(lookWhereTheTopMeetsTheMouth(player));
-    player.expect(isEaten(*customer), "a bite or a sip as the dessert reaches the mouth");
+BiteWatch::BiteWatch() : firstBites_(lookAtBitesTaken()), bites_(firstBites_), sipping_(isSipping()) {}
+
+void BiteWatch::look(Player& player) {
+    const int bites = lookAtBitesTaken();
+    const bool sipping = isSipping();
+    if (bites > bites_ || (sipping && !sipping_)) expectBittenAtTheMouth(player);
+    bites_ = bites;
+    sippedOnce_ = sippedOnce_ || sipping;
+    sipping_ = sipping;
 }
 
-void feedCustomer(Player& player) {
-    constexpr float kMostSeconds = 30;
+void followHint(Player& player, const HintPath& hint, Vec2 aside, BiteWatch& bites) {
+    const Vec2 rest = hint.end + aside;
+    const float speed = glm::distance(player.getFinger(), rest) / hint.seconds;
+    const Vec2 from = player.getFinger();
+    const float frames = std::ceil(glm::distance(from, rest) / (speed * GameRun::kFrameSeconds));
+    for (float frame = 1; frame <= frames; ++frame) {
+        player.slideTo(from + (rest - from) * (frame / frames), speed);
+        bites.look(player);
+    }
+}
+
+void waitForTheGlide(Player& player, BiteWatch& bites) {
+    constexpr float kGlideSeconds = 0.25f;
+    for (float waited = 0; waited < kGlideSeconds; waited += GameRun::kFrameSeconds) {
+        player.runFrame();
+        bites.look(player);
+    }
+}
+
+void feedCustomer(Player& player, BiteWatch& bites) {
+    // Each bite or sip takes about a second and a half; she may wait open-mouthed for a moment between two.
+    constexpr float kSecondsABite = 2.5f;
     constexpr float kSecondsBetweenShots = 1.2f;
     DessertBase* dessert = Player::lookFor<DessertBase>();
-    for (float held = 0; dessert->canEat(); held += kSecondsBetweenShots) {
-        player.expect(held < kMostSeconds, "the customer to eat up while the dessert is held still");
-        player.shot("feeding");
-        expectFaceInView(player, "while she eats");
-        player.wait(kSecondsBetweenShots);
+    const float most = kSecondsABite * static_cast<float>(std::max(kSipsOfAJuice, lookAtBitesLeft()));
+    float sinceShot = 0;
+    for (float held = 0; dessert->canEat(); held += GameRun::kFrameSeconds, sinceShot += GameRun::kFrameSeconds) {
+        player.expect(held < most, format("the customer to eat it up within %.1f s while it is held still", most));
+        if (sinceShot >= kSecondsBetweenShots) {
+            player.shot("feeding");
+            expectFaceInView(player, "while she eats");
+            sinceShot = 0;
+        }
+        player.runFrame();
+        bites.look(player);
     }
 }
 
@@ -205,17 +250,26 @@ void watchServing(Player& player) {
     expectFaceInView(player, "as it is served");
 }
 
+/// Where beside the hint's end the child's finger comes to rest, by the seed of the run: a finger is not a pointer.
+Vec2 chooseRestBesideTheHint(const Player& player) {
+    constexpr float kTurn = 6.2831853f;
+    Random luck(player.getOptions().seed);
+    const float angle = luck.between(0.f, kTurn);
+    return luck.between(0.f, kFeedingReach) * Vec2{std::cos(angle), std::sin(angle)};
+}
+
 const ModulePlay play(GameNumber::Eat, [](Player& player, const Plan&) {
     const int heartsBefore = gameManager().getHeartNum();
     watchServing(player);
-    const Vec2 hint = pickUpDessert(player);
-    player.expect(glm::distance(hint, lookAtMouth()) < kHintOnTheMouth, "the hint's hand to end at the mouth");
-    player.slideTo(hint);
-    player.expect(isEaten(*Player::lookFor<ModelBase>()), "a bite or a sip where the hint's hand ends");
-    player.shot("first-bite");
-    expectBittenAtTheMouth(player);
-    expectFaceInView(player, "at the first bite");
-    feedCustomer(player);
+    const HintPath hint = pickUpDessert(player);
+    player.expect(glm::distance(hint.end, lookAtMouth()) < kHintOnTheMouth, "the hint's hand to end at the mouth");
+    BiteWatch bites;
+    followHint(player, hint, chooseRestBesideTheHint(player), bites);
+    waitForTheGlide(player, bites);
+    player.shot("at-the-mouth");
+    expectFaceInView(player, "as the dessert comes to the mouth");
+    feedCustomer(player, bites);
+    player.expect(bites.sawAny(), "a bite or a sip at the mouth");
     player.lift();
 
     player.waitUntilSeen("next");

@@ -20,14 +20,43 @@ Vec2 lookWhereTheLastBiteWasTaken();
 void expectBittenAtTheMouth(Player& player);
 /// No picture of the dessert is drawn over the customer's eyes or mouth. `when` ends the message.
 void expectFaceInView(Player& player, const std::string& when);
-/// Waits until it is served, watches the hint's hand to its end, and takes the dessert where it is seen. Answers where
-/// the hand pointed.
-Vec2 pickUpDessert(Player& player);
+/// The way that the hint's hand shows, in world space.
+struct HintPath {
+    Vec2 start{0, 0};
+    Vec2 end{0, 0};
+    float seconds = 0;
+};
+/// Waits until it is served, watches the hint's hand to its end, and takes the dessert where the hand started.
+HintPath pickUpDessert(Player& player);
 /// How far the end of the hint's hand may lie from the mouth, which bobs a little as the customer breathes.
 inline constexpr float kHintOnTheMouth = 8;
-/// Brings the top of the dessert, which is in hand, to the mouth, where the customer must bite or sip at once.
-void bringToMouth(Player& player);
-/// Holds the dessert still where it is until nothing is left. The finger stays down.
-void feedCustomer(Player& player);
+/// How far beside the hint's end a finger that rests there still feeds her.
+inline constexpr float kFeedingReach = 30;
+/// How long the longest juice takes to drink, in bites' times.
+inline constexpr int kSipsOfAJuice = 4;
+/// The bites shown so far, and those that the dessert still has.
+int lookAtBitesTaken();
+int lookAtBitesLeft();
+/// Sees that each bite, and the start of each sip, is at the mouth, as it is taken.
+class BiteWatch {
+public:
+    /// From the bites taken so far.
+    BiteWatch();
+    /// After each frame.
+    void look(Player& player);
+    bool sawAny() const { return bites_ > firstBites_ || sippedOnce_; }
+
+private:
+    int firstBites_;
+    int bites_;
+    bool sipping_ = false;
+    bool sippedOnce_ = false;
+};
+/// Moves the finger that holds the dessert along the hint's way at its pace, to `aside` from its end.
+void followHint(Player& player, const HintPath& hint, Vec2 aside, BiteWatch& bites);
+/// Holds the dessert still for as long as it may take to glide the last points to the mouth.
+void waitForTheGlide(Player& player, BiteWatch& bites);
+/// Holds the dessert still where it is until nothing is left, within a few seconds. The finger stays down.
+void feedCustomer(Player& player, BiteWatch& bites);
 
 }
