@@ -662,7 +662,9 @@ TEST_F(AudioTest, WhatADecodeThrowsEndsOnlyThatSound) {
     // The hum may be decoded before the throwing file, which is then reported a frame later.
     EXPECT_TRUE(runFramesUntil([this] { return countLogged("heavy.ogg") > 0; }));
     EXPECT_TRUE(hears(1000));
-    EXPECT_EQ(countLogged("heavy.ogg"), 1);
+    // Once by the worker's barrier, with what was thrown, and once as a sound that cannot be played.
+    EXPECT_EQ(countLogged("the sound decoder gave up " + Files::instance().findFullPath("heavy.ogg")), 1);
+    EXPECT_EQ(countLogged("heavy.ogg"), 2);
 }
 
 /// The most samples a sound may claim, in bytes of 16-bit samples, and the largest sound file.

@@ -32,7 +32,7 @@ EngineTest::EngineTest() {
 }
 
 EngineTest::~EngineTest() {
-    FileWriter::instance().waitUntilIdle();  // or a write would tell the next test of itself
+    FileWriter::instance().finish();  // or a write would tell the next test of itself
     Director::instance().reset();
     AudioEngine::instance().shutDown();
     Settings::instance().close();
