@@ -184,7 +184,15 @@ bool fillAndPlace(const fs::path& target, std::string_view bytes, const std::fun
     std::string temporary;
     const int descriptor = createBeside(target, temporary);
     if (descriptor < 0) return false;
-    const bool placed = writeAll(descriptor, bytes) && place(temporary);
+    bool placed = false;
+    try {
+        placed = writeAll(descriptor, bytes) && place(temporary);
+    } catch (...) {
+        // Whoever catches it, the half-filled file goes, and its lock with it.
+        ::unlink(temporary.c_str());
+        fileCalls().close(descriptor);
+        throw;
+    }
     const int reason = errno;
     if (!placed) ::unlink(temporary.c_str());
     // Closing ends the lock, so it comes once the file has its name or is gone; after the sync it has no error of the

@@ -202,7 +202,13 @@ TEST_F(WriteWholeTest, AHiddenFileTakenByACleanUpBeforeItsLockIsPassedOver) {
         });
         EXPECT_TRUE(Files::writeWhole(path, what));
         EXPECT_EQ(Files::instance().read(path), what);
-        if (cleanUp >= 0) ::close(std::exchange(cleanUp, -1));
+        if (cleanUp < 0) continue;
+        struct stat held {};
+        struct stat written {};
+        EXPECT_EQ(fstat(cleanUp, &held), 0);
+        EXPECT_EQ(stat(path.c_str(), &written), 0);
+        EXPECT_NE(held.st_ino, written.st_ino) << "written into the file that the clean-up holds";
+        ::close(std::exchange(cleanUp, -1));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <latch>
+#include <new>
 #include <thread>
 
 #include "ZuFramework/utils/QoGraphics.h"
@@ -218,7 +219,21 @@ TEST_F(PicturesTest, OnlyARealSaveIsAnnouncedAndEveryFailureIsToldOf) {
         saveIn(saved_.path());
     }
     EXPECT_THAT(bridge_.calls, ElementsAre(question, notSaved(path)));
-    EXPECT_FALSE(std::filesystem::exists(path));
+    {
+        const ReplacedFileCalls throwing({
+            fileCalls().open,
+            [](int, const void*, size_t) -> ssize_t { throw std::bad_alloc(); },
+            fileCalls().fsync,
+            fileCalls().close,
+            fileCalls().rename,
+        });
+        saveIn(saved_.path());
+    }
+    EXPECT_THAT(bridge_.calls, ElementsAre(question, notSaved(path)));
+    EXPECT_EQ(countLogged("the photo writer gave up"), 1);
+    for (const auto& entry : std::filesystem::directory_iterator(saved_.path())) {
+        EXPECT_FALSE(entry.path().filename().string().starts_with('.')) << "a part of a photo was left";
+    }
 
     EXPECT_TRUE(saveIn(saved_.path()));
     EXPECT_THAT(bridge_.calls, ElementsAre(question, BridgeCall{BridgeCall::Kind::Send, 17, path},
