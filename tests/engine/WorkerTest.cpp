@@ -100,9 +100,14 @@ TEST_F(WorkerThreadsTest, AForgottenOrStoppedJobIsGivenUpAndWhatItMadeIsDropped)
 
     std::latch startedAgain(1);
     worker.add("stopped", runsUntilGivenUp(startedAgain));
-    worker.add("never", makes("never"));
+    bool hasRun = false;
+    worker.add("never", [&hasRun](const std::stop_token&) {
+        hasRun = true;
+        return std::string("never");
+    });
     startedAgain.wait();
     worker.stop();
+    EXPECT_FALSE(hasRun);
     EXPECT_FALSE(worker.isRunning());
     EXPECT_THAT(worker.takeDone(), ElementsAre());
     worker.add("restarted", makes("restarted"));
