@@ -260,7 +260,8 @@ void watchDecoding(DecodeWatch watch) {
 DecodeQueue::DecodeQueue(Work work) : work_(std::move(work)) {}
 
 void DecodeQueue::push(const std::string& path, bool urgent) {
-    worker_.add(path, [this, path](const std::stop_token& giveUp) { return load(path, giveUp); }, urgent);
+    worker_.add(
+        path, [this, path](const std::stop_token& giveUp) { return load(path, giveUp); }, urgent);
 }
 
 void DecodeQueue::forget(const std::string& path) {
@@ -274,7 +275,8 @@ void DecodeQueue::waitUntilIdle() {
 std::vector<DecodeQueue::Loaded> DecodeQueue::takeDecoded() {
     std::vector<Loaded> decoded;
     // A load that threw made nothing, as one of a file that cannot be read.
-    for (auto& [path, loaded] : worker_.takeDone()) decoded.emplace_back(std::move(path), loaded.value_or(std::nullopt));
+    for (auto& [path, loaded] : worker_.takeDone())
+        decoded.emplace_back(std::move(path), loaded.value_or(std::nullopt));
     return decoded;
 }
 

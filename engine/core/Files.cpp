@@ -179,7 +179,8 @@ fs::path followLinks(fs::path path) {
 /// errno set: a reader, or a process killed on the way, finds the file whole or not at all. errno tells why not. Once
 /// the file has its name, a folder that the disk does not confirm is only logged: the file is there for every reader,
 /// and could at worst be lost with the power.
-bool fillAndPlace(const fs::path& target, std::string_view bytes, const std::function<bool(const std::string&)>& place) {
+bool fillAndPlace(const fs::path& target, std::string_view bytes,
+                  const std::function<bool(const std::string&)>& place) {
     removeLeftBehind(target);
     std::string temporary;
     const int descriptor = createBeside(target, temporary);

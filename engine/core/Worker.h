@@ -131,10 +131,10 @@ private:
     const std::string name_;
     std::mutex mutex_;
     std::condition_variable_any changed_;
-    std::deque<Waiting> waiting_;         // guarded by mutex_
-    std::optional<std::string> inHand_;   // guarded by mutex_
-    std::stop_source giveUp_;             // guarded by mutex_; the job in hand's
-    std::vector<Done> done_;              // guarded by mutex_
+    std::deque<Waiting> waiting_;        // guarded by mutex_
+    std::optional<std::string> inHand_;  // guarded by mutex_
+    std::stop_source giveUp_;            // guarded by mutex_; the job in hand's
+    std::vector<Done> done_;             // guarded by mutex_
     /// Last, so that it ends before all that it uses.
     std::jthread thread_;
 };

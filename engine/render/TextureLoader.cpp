@@ -7,8 +7,8 @@ namespace pellora {
 void TextureLoader::add(Request request) {
     std::string key = std::to_string(added_++);
     // A file that an earlier request decodes is decoded once, and found in the cache by then.
-    const bool isDecodedBefore = std::ranges::any_of(
-        requests_, [&](const Waiting& waiting) { return waiting.request.path == request.path; });
+    const bool isDecodedBefore =
+        std::ranges::any_of(requests_, [&](const Waiting& waiting) { return waiting.request.path == request.path; });
     worker_.add(key, [path = request.path, isDecodedBefore](const std::stop_token&) {
         return isDecodedBefore ? std::nullopt : Image::decode(path);
     });

@@ -212,5 +212,4 @@ void DesktopBridge::tellPhotoIsSaved(const std::string& path) const {
     showPhotoNote(options_, &PhotoNote::saved);
 }
 
-
 }

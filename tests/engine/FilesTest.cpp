@@ -177,7 +177,8 @@ TEST_F(WriteWholeTest, AHiddenFileTakenByACleanUpBeforeItsLockIsPassedOver) {
     using CleanUp = int (*)(const char* path);
     const std::pair<const char*, CleanUp> cases[] = {
         {"removed", [](const char* path) { return ::unlink(path); }},
-        {"held", [](const char* path) {
+        {"held",
+         [](const char* path) {
              cleanUp = ::open(path, O_RDONLY | O_CLOEXEC);
              return flock(cleanUp, LOCK_EX);
          }},
