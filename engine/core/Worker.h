@@ -24,6 +24,19 @@
 
 namespace pellora {
 
+/// The one barrier of the engine's background threads: runs `job`, and logs what `std::exception` it throws in the
+/// name of the worker and of what the job was for; false then, and the thread goes on.
+template <class Job>
+bool runInBarrier(const std::string& worker, const std::string& what, Job&& job) {
+    try {
+        std::forward<Job>(job)();
+        return true;
+    } catch (const std::exception& error) {
+        logError(worker + " gave up " + what + ": " + error.what());
+        return false;
+    }
+}
+
 template <class Result>
 class Worker {
 public:
@@ -118,14 +131,11 @@ private:
         SDL_TLSCleanup();
     }
 
-    /// The one barrier: a job that throws has made nothing, and the game goes on.
+    /// A job that throws has made nothing, and the game goes on.
     std::optional<Result> runGuarded(Waiting& waiting, const std::stop_token& giveUp) const {
-        try {
-            return waiting.job(giveUp);
-        } catch (const std::exception& error) {
-            logError(name_ + " gave up " + waiting.key + ": " + error.what());
-            return std::nullopt;
-        }
+        std::optional<Result> made;
+        runInBarrier(name_, waiting.key, [&] { made = waiting.job(giveUp); });
+        return made;
     }
 
     const std::string name_;
