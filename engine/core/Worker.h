@@ -25,15 +25,13 @@
 namespace pellora {
 
 /// The one barrier of the engine's background threads: runs `job`, and logs what `std::exception` it throws in the
-/// name of the worker and of what the job was for; false then, and the thread goes on.
+/// name of the worker and of what the job was for; the thread then goes on.
 template <class Job>
-bool runInBarrier(const std::string& worker, const std::string& what, Job&& job) {
+void runInBarrier(const std::string& worker, const std::string& what, Job&& job) {
     try {
         std::forward<Job>(job)();
-        return true;
     } catch (const std::exception& error) {
         logError(worker + " gave up " + what + ": " + error.what());
-        return false;
     }
 }
 
