@@ -1,18 +1,17 @@
-// Threads that run one function on jobs, and hand the jobs back to the thread that gave them.
-// A job belongs to one thread at a time, and a worker never destroys one.
+// Threads that run one function on jobs side by side, and hand the jobs back to the thread that gave them, in the
+// order it gave them. A job belongs to one thread at a time, and a worker never destroys one. What a job throws stops
+// there, at the barrier of the engine's workers.
 #pragma once
 
 #include <condition_variable>
 #include <cstdint>
-#include <exception>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <string>
 #include <thread>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "engine/core/Worker.h"
 
 namespace pellora {
 
@@ -59,21 +58,13 @@ private:
             auto entry = waiting_.extract(waiting_.begin());
             ++inHand_;
             lock.unlock();
-            runAlone(work, *entry.mapped());
+            // Whatever a job throws, a read that finds no memory say, ends that job alone, logged: it is handed back
+            // with what it found so far, and the frame reads the rest itself as it needs it.
+            runInBarrier("the layout preloader", "a job", [&] { work(*entry.mapped()); });
             lock.lock();
             --inHand_;
             finished_.insert(std::move(entry));
             changed_.notify_all();
-        }
-    }
-
-    /// Whatever a job throws, a read that finds no memory say, ends that job alone, logged: it is handed back with what
-    /// it found so far, and the frame reads the rest itself as it needs it.
-    static void runAlone(void (*work)(Job&), Job& job) {
-        try {
-            work(job);
-        } catch (const std::exception& error) {
-            logError(std::string("A worker gave up a job: ") + error.what());
         }
     }
 

@@ -75,6 +75,8 @@ enum class BridgeAction {
     HasPermission = 6000,
     RequestPermission = 6001,
     ExtraMoreGameButton = 7000,
+    /// The photo meant for the album, named in the argument, could not be saved there.
+    PictureNotSaved = 7001,
 };
 
 /// A report with any other code is the answer to the last callback action.

@@ -399,8 +399,9 @@ public:
     static bool saveLastScreenShot(const std::string& path, bool toRGB, bool unpremultiply);
     /// Saves in the temporary folder and returns the path, "" on failure.
     static std::string saveLastScreenShot(bool jpg, bool unpremultiply);
-    /// True once the photo is on its way into the album, named after `name` and the time: it is written off the frame
-    /// loop, and a frame tells the platform (`PictureSaved`, `AlbumChanged`) once it is there.
+    /// True once the photo is on its way into the album, named after `name` and the time, and never in the place of
+    /// another: it is written off the frame loop, and a frame tells the platform (`PictureSaved` with the path that it
+    /// took, `AlbumChanged`) once it is there. When it cannot be saved, the platform hears `PictureNotSaved`.
     static bool saveLastScreenShotToSystemAlbum(const std::string& name, bool jpg, bool unpremultiply);
     /// The same for a photo's bytes, whose file name ends in `extension`.
     static bool savePhotoToSystemAlbum(const std::string& name, std::string photo, const std::string& extension);

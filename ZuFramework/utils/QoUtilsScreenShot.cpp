@@ -7,7 +7,6 @@
 #include "engine/core/Files.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/ParallaxNode.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/View.h"
@@ -50,14 +49,22 @@ std::string pathInAlbum(const std::string& name, const std::string& extension) {
     return folder + QoUtils::replaceAll(name, "/", "") + QoUtils::getSystemYMDHMS() + extension;
 }
 
-/// Writes the photo off the frame loop, and tells the platform at a frame's start once it is there.
+/// Tells the platform, on the frame, that a photo meant for `path` in the album cannot be there; false.
+bool tellNotSaved(const std::string& path) {
+    QoUtils::callaction_void(BridgeAction::PictureNotSaved, path);
+    return false;
+}
+
+/// Writes the photo off the frame loop, under a name of its own, and tells the platform at a frame once it is there
+/// or cannot be.
 bool writeIntoAlbum(const std::string& path, std::string photo) {
-    FileWriter::instance().add(path, std::move(photo), [path](bool isWritten) {
-        if (!isWritten) return;
-        Director::instance().post([path] {
-            QoUtils::callaction_void(BridgeAction::PictureSaved, path);
-            QoUtils::callaction_void(BridgeAction::AlbumChanged);
-        });
+    FileWriter::instance().add(path, std::move(photo), [path](const std::string& written) {
+        if (written.empty()) {
+            tellNotSaved(path);
+            return;
+        }
+        QoUtils::callaction_void(BridgeAction::PictureSaved, written);
+        QoUtils::callaction_void(BridgeAction::AlbumChanged);
     });
     return true;
 }
@@ -138,14 +145,14 @@ std::string QoUtils::saveLastScreenShot(bool jpg, bool unpremultiply) {
 
 bool QoUtils::saveLastScreenShotToSystemAlbum(const std::string& name, bool jpg, bool unpremultiply) {
     const std::string path = pathInAlbum(name, jpg ? ".jpg" : ".png");
-    if (path.empty()) return false;
+    if (path.empty()) return tellNotSaved(path);
     std::optional<std::string> photo = encodeLastScreenShot(path, jpg, unpremultiply);
-    return photo && writeIntoAlbum(path, std::move(*photo));
+    return photo ? writeIntoAlbum(path, std::move(*photo)) : tellNotSaved(path);
 }
 
 bool QoUtils::savePhotoToSystemAlbum(const std::string& name, std::string photo, const std::string& extension) {
     const std::string path = pathInAlbum(name, extension);
-    return !path.empty() && writeIntoAlbum(path, std::move(photo));
+    return path.empty() ? tellNotSaved(path) : writeIntoAlbum(path, std::move(photo));
 }
 
 }

@@ -92,6 +92,9 @@ bool AudioDevice::isUsable() const {
 
 AudioDevice::~AudioDevice() {
     Scheduler::instance().unscheduleAll(this);
+    // The decoders end before the sound card goes, and with it the audio system that they convert with.
+    effectQueue_.stop();
+    trackQueue_.stop();
     if (id_ != 0) {
         glideOut();
         SDL_CloseAudioDevice(id_);  // no mixing runs once it returns

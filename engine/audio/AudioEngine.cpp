@@ -38,7 +38,7 @@ bool AudioEngine::openDevice() {
 
 void AudioEngine::shutDown() {
     Scheduler::instance().unscheduleAll(this);
-    for (const auto& [path, length] : lengthByPath_) lengths_.forget(path);
+    lengths_.stop();
     device_.reset();
     sounds_.clear();
     lengthByPath_.clear();

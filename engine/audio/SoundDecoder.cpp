@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <exception>
 
 #include "engine/core/Files.h"
 
@@ -261,55 +260,28 @@ void watchDecoding(DecodeWatch watch) {
 DecodeQueue::DecodeQueue(Work work) : work_(std::move(work)) {}
 
 void DecodeQueue::push(const std::string& path, bool urgent) {
-    if (!thread_.joinable()) thread_ = std::jthread([this](const std::stop_token& quit) { decodeQueued(quit); });
-    {
-        const std::scoped_lock lock(mutex_);
-        const bool isDone = std::ranges::find(done_, path, &Loaded::first) != done_.end();
-        if ((path == current_ && !giveUp_.stop_requested()) || isDone) return;
-        std::erase(queue_, path);
-        urgent ? queue_.push_front(path) : queue_.push_back(path);
-    }
-    changed_.notify_one();
+    worker_.add(
+        path, [this, path](const std::stop_token& giveUp) { return load(path, giveUp); }, urgent);
 }
 
 void DecodeQueue::forget(const std::string& path) {
-    const std::scoped_lock lock(mutex_);
-    std::erase(queue_, path);
-    std::erase_if(done_, [&](const Loaded& loaded) { return loaded.first == path; });
-    if (path == current_) giveUp_.request_stop();
+    worker_.forget(path);
 }
 
 void DecodeQueue::waitUntilIdle() {
-    std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return queue_.empty() && current_.empty(); });
+    worker_.waitUntilIdle();
 }
 
 std::vector<DecodeQueue::Loaded> DecodeQueue::takeDecoded() {
-    const std::scoped_lock lock(mutex_);
-    return std::exchange(done_, {});
+    std::vector<Loaded> decoded;
+    // A load that threw made nothing, as one of a file that cannot be read.
+    for (auto& [path, loaded] : worker_.takeDone())
+        decoded.emplace_back(std::move(path), loaded.value_or(std::nullopt));
+    return decoded;
 }
 
-void DecodeQueue::decodeQueued(const std::stop_token& quit) {
-    std::unique_lock lock(mutex_);
-    while (changed_.wait(lock, quit, [this] { return !queue_.empty(); })) {
-        std::string path = std::move(queue_.front());
-        queue_.pop_front();
-        current_ = path;
-        giveUp_ = {};
-        const std::stop_token stop = giveUp_.get_token();
-        lock.unlock();
-        std::optional<LoadedSound> loaded;
-        {
-            const std::stop_callback quitting(quit, [source = giveUp_]() mutable { source.request_stop(); });
-            loaded = load(path, stop);
-        }
-        lock.lock();
-        if (!stop.stop_requested()) done_.emplace_back(std::move(path), std::move(loaded));
-        current_.clear();
-        if (queue_.empty()) idle_.notify_all();
-    }
-    // SDL keeps each thread's last error, and frees it by itself only on threads of its own.
-    SDL_TLSCleanup();
+void DecodeQueue::stop() {
+    worker_.stop();
 }
 
 std::optional<LoadedSound> DecodeQueue::load(const std::string& path, const std::stop_token& stop) const {
@@ -317,14 +289,8 @@ std::optional<LoadedSound> DecodeQueue::load(const std::string& path, const std:
         if (const DecodeWatch watch = s_watch.load()) watch(path, chunk, stop);
         return !stop.stop_requested();
     };
-    // Whatever is thrown here, a file too large for the memory left say, must not end the game: the file is then
-    // reported broken, as one that could not be read.
-    try {
-        const std::optional<std::string> bytes = Files::instance().read(path);
-        return bytes ? work_(*bytes, goOn) : std::nullopt;
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    const std::optional<std::string> bytes = Files::instance().read(path);
+    return bytes ? work_(*bytes, goOn) : std::nullopt;
 }
 
 }  // namespace pellora

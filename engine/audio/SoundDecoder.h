@@ -5,19 +5,17 @@
 // the headers claim, or nothing.
 #pragma once
 
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <stop_token>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <utility>
 #include <vector>
+
+#include "engine/core/Worker.h"
 
 namespace pellora {
 
@@ -49,9 +47,9 @@ struct LoadedSound {
 using DecodeWatch = void (*)(const std::string& path, int chunk, const std::stop_token& stop);
 void watchDecoding(DecodeWatch watch);
 
-/// Loads files, one after another, on a thread of its own. A file is loaded once however often it is pushed, and a
-/// load that is forgotten, or still running as the queue ends, stops at its next chunk. All but the thread itself is
-/// for one thread.
+/// Loads files, one after another, on a worker of its own. A file is loaded once however often it is pushed, and a
+/// load that is forgotten, or still running as the queue stops, stops at its next chunk. All but the worker's thread
+/// itself is for one thread.
 class DecodeQueue {
 public:
     /// Makes what a file's bytes hold; nothing when they cannot be played.
@@ -68,23 +66,15 @@ public:
     void waitUntilIdle();
     /// The files loaded since the last call; nothing for one that failed. Forgotten ones are not among them.
     std::vector<Loaded> takeDecoded();
+    /// Gives up every load, and returns once the thread has ended.
+    void stop();
 
 private:
-    void decodeQueued(const std::stop_token& quit);
     std::optional<LoadedSound> load(const std::string& path, const std::stop_token& stop) const;
 
     Work work_;
-    std::mutex mutex_;
-    std::condition_variable_any changed_;
-    std::condition_variable idle_;
-    std::deque<std::string> queue_;  // guarded by mutex_
-    /// The file being loaded, and how to give it up.
-    std::string current_;       // guarded by mutex_
-    std::stop_source giveUp_;   // guarded by mutex_
-    std::vector<Loaded> done_;  // guarded by mutex_
-    /// Started with the first file, so that a program that forks before it plays a sound has no thread to lose. Last,
-    /// so that it stops before the rest is gone.
-    std::jthread thread_;
+    /// Last, so that it stops before the rest is gone.
+    Worker<std::optional<LoadedSound>> worker_{"the sound decoder"};
 };
 
 }  // namespace pellora

@@ -1,44 +1,48 @@
 #include "engine/core/FileWriter.h"
 
 #include "engine/core/Files.h"
+#include "engine/core/Scheduler.h"
 
 namespace pellora {
+namespace {
+
+constexpr const char* kTellKey = "tellWritten";
+
+}  // namespace
 
 FileWriter& FileWriter::instance() {
-    // Destroyed with the process, which then waits for the photos that are on their way.
+    // Destroyed with the process, which gives up what the host's end did not finish.
     static FileWriter writer;
     return writer;
 }
 
-FileWriter::~FileWriter() {
-    waitUntilIdle();
-}
-
 void FileWriter::add(std::string path, std::string bytes, Written written) {
-    const std::scoped_lock lock(mutex_);
-    jobs_.push_back({std::move(path), std::move(bytes), std::move(written)});
-    // Started with the first file, so that a process that writes none has no thread to carry through a fork.
-    if (!thread_.joinable()) thread_ = std::jthread([this](const std::stop_token& stop) { work(stop); });
-    changed_.notify_all();
+    // Two photos may ask for one name: each is told of its own.
+    const std::string key = std::to_string(handedOver_++);
+    worker_.add(key, [path = std::move(path), bytes = std::move(bytes)](const std::stop_token&) {
+        return Files::writeNew(path, bytes);
+    });
+    untold_.emplace(key, std::move(written));
+    Scheduler::instance().schedule(this, kTellKey, 0, [this](float) { tell(); });
 }
 
 void FileWriter::waitUntilIdle() {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return jobs_.empty() && !isWriting_; });
+    worker_.waitUntilIdle();
 }
 
-void FileWriter::work(const std::stop_token& stop) {
-    std::unique_lock lock(mutex_);
-    while (changed_.wait(lock, stop, [this] { return !jobs_.empty(); })) {
-        Job job = std::move(jobs_.front());
-        jobs_.pop_front();
-        isWriting_ = true;
-        lock.unlock();
-        job.written(Files::writeWhole(job.path, job.bytes));
-        lock.lock();
-        isWriting_ = false;
-        changed_.notify_all();
+void FileWriter::finish() {
+    worker_.waitUntilIdle();
+    worker_.stop();
+    untold_.clear();
+    Scheduler::instance().unschedule(this, kTellKey);
+}
+
+void FileWriter::tell() {
+    for (auto& [key, path] : worker_.takeDone()) {
+        const auto untold = untold_.extract(key);
+        if (!untold.empty() && untold.mapped()) untold.mapped()(path.value_or(""));
     }
+    if (untold_.empty()) Scheduler::instance().unschedule(this, kTellKey);
 }
 
 }  // namespace pellora

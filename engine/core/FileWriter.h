@@ -1,49 +1,42 @@
-// Writes whole files on a thread of its own, one after another, so that a frame never waits for the disk: clearing
-// away what killed writes left, in a folder of thousands of photos, and the two syncs take tens of milliseconds.
-// Every operation may be called from any thread.
+// Writes photos on a worker of its own, one after another, so that a frame never waits for the disk: clearing away
+// what killed writes left, in a folder of thousands of photos, and the two syncs take tens of milliseconds. Each photo
+// takes a name of its own and never replaces a file. All operations belong to the main thread.
 #pragma once
 
-#include <condition_variable>
-#include <deque>
+#include <cstdint>
 #include <functional>
-#include <mutex>
+#include <map>
 #include <string>
-#include <thread>
+
+#include "engine/core/Worker.h"
 
 namespace pellora {
 
 class FileWriter {
 public:
-    /// Runs on the writer's thread, with what `Files::writeWhole` answered.
-    using Written = std::function<void(bool isWritten)>;
+    /// Runs on the frame, with the path that the file took, or "" when it could not be written.
+    using Written = std::function<void(const std::string& path)>;
 
     static FileWriter& instance();
 
-    /// Writes what it was handed before it ends.
-    ~FileWriter();
-
-    /// Writes the bytes whole into the file at `path` (see `Files::writeWhole`), after all that was handed over before.
+    /// Writes the bytes into a new file at `path`, or beside it (see `Files::writeNew`), after all that was handed
+    /// over before; a frame then tells `written`.
     void add(std::string path, std::string bytes, Written written);
-    /// Blocks until every file handed over is written and told of.
+    /// Blocks until every file handed over is written; a frame then tells of them.
     void waitUntilIdle();
+    /// Writes what was handed over and ends the thread, before the signals to end go unanswered; nothing is told of
+    /// it any more.
+    void finish();
+    bool isRunning() const { return worker_.isRunning(); }
 
 private:
-    struct Job {
-        std::string path;
-        std::string bytes;
-        Written written;
-    };
-
     FileWriter() = default;
-    void work(const std::stop_token& stop);
+    /// Tells of the files written since the last frame.
+    void tell();
 
-    std::mutex mutex_;
-    std::condition_variable_any changed_;
-    std::deque<Job> jobs_;
-    /// Whether a job has left the queue and is not yet told of.
-    bool isWriting_ = false;
-    /// Last, so that it ends before all that it uses.
-    std::jthread thread_;
+    std::map<std::string, Written> untold_;
+    std::uint64_t handedOver_ = 0;
+    Worker<std::string> worker_{"the photo writer"};
 };
 
 }  // namespace pellora

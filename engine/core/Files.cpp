@@ -1,6 +1,7 @@
 #include "engine/core/Files.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <mutex>
 
 #include "engine/core/FileCalls.h"
@@ -75,10 +77,12 @@ std::string hiddenPrefix(const fs::path& target) {
     return "." + target.filename().string() + ".";
 }
 
-/// Whether `name` is a hidden file of `prefix`: the prefix, the writer's process id, a dash and a count.
-bool isHiddenCopy(std::string_view name, std::string_view prefix) {
-    if (!name.starts_with(prefix)) return false;
-    const std::string_view rest = name.substr(prefix.size());
+/// Whether `name` is a hidden file that a write filled: a dot, the name of the file it was for, a dot, the writer's
+/// process id, a dash and a count.
+bool isHiddenCopy(std::string_view name) {
+    const std::size_t dot = name.rfind('.');
+    if (!name.starts_with('.') || dot == std::string_view::npos || dot < 2) return false;
+    const std::string_view rest = name.substr(dot + 1);
     const std::size_t dash = rest.find('-');
     const auto isNumber = [](std::string_view digits) {
         return !digits.empty() && std::ranges::all_of(digits, [](unsigned char c) { return std::isdigit(c); });
@@ -94,19 +98,19 @@ bool goesBy(int descriptor, const fs::path& name) {
            opened.st_ino == named.st_ino;
 }
 
-/// Removes the hidden files of `target` whose writers have ended: a write that was killed leaves its file, which
-/// nothing else would ever remove. A writer holds a lock on its file while it fills it, and the lock ends with the
-/// writer, whatever ends it; a file that is locked is left alone, though its writer may be a process that cannot be
-/// seen from here, as one in another process namespace that shares the folder.
+/// Removes the hidden files in the folder of `target` whose writers have ended, whatever file they were for: a write
+/// that was killed leaves its file, which nothing else would ever remove, and a photo's name, which carries the time,
+/// never comes back. A writer holds a lock on its file while it fills it, and the lock ends with the writer, whatever
+/// ends it; a file that is locked is left alone, though its writer may be a process that cannot be seen from here, as
+/// one in another process namespace that shares the folder.
 void removeLeftBehind(const fs::path& target) {
-    const std::string prefix = hiddenPrefix(target);
     std::error_code error;
     const fs::path folder = target.parent_path().empty() ? "." : target.parent_path();
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        if (!isHiddenCopy(entry->path().filename().string(), prefix)) continue;
+        std::error_code ignored;
+        if (!isHiddenCopy(entry->path().filename().string()) || !entry->is_regular_file(ignored)) continue;
         const int descriptor = ::open(entry->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (descriptor < 0) continue;
-        std::error_code ignored;
         if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && goesBy(descriptor, entry->path())) {
             fs::remove(entry->path(), ignored);
         }
@@ -171,15 +175,25 @@ fs::path followLinks(fs::path path) {
     return {};
 }
 
-/// Fills a new file and puts it in the place of `target`: a reader, or a process killed on the way, finds either the
-/// old file or the new one, whole. errno tells why not. Once the new file is in place, a folder that the disk does not
-/// confirm is only logged: the file is there for every reader, and could at worst be lost with the power.
-bool replaceWhole(const fs::path& target, std::string_view bytes) {
+/// Fills a new hidden file beside `target` and hands its name to `place`, which gives it its name, or false with
+/// errno set: a reader, or a process killed on the way, finds the file whole or not at all. errno tells why not. Once
+/// the file has its name, a folder that the disk does not confirm is only logged: the file is there for every reader,
+/// and could at worst be lost with the power.
+bool fillAndPlace(const fs::path& target, std::string_view bytes,
+                  const std::function<bool(const std::string&)>& place) {
     removeLeftBehind(target);
     std::string temporary;
     const int descriptor = createBeside(target, temporary);
     if (descriptor < 0) return false;
-    const bool placed = writeAll(descriptor, bytes) && fileCalls().rename(temporary.c_str(), target.c_str()) == 0;
+    bool placed = false;
+    try {
+        placed = writeAll(descriptor, bytes) && place(temporary);
+    } catch (...) {
+        // Whoever catches it, the half-filled file goes, and its lock with it.
+        ::unlink(temporary.c_str());
+        fileCalls().close(descriptor);
+        throw;
+    }
     const int reason = errno;
     if (!placed) ::unlink(temporary.c_str());
     // Closing ends the lock, so it comes once the file has its name or is gone; after the sync it has no error of the
@@ -189,6 +203,22 @@ bool replaceWhole(const fs::path& target, std::string_view bytes) {
     if (placed && !syncFolder(target))
         logError("Cannot sync the folder of " + target.string() + ": " + std::strerror(errno));
     return placed;
+}
+
+/// Gives the file `temporary` the name `target` unless a file has it; false with errno EEXIST then. A disk that
+/// cannot rename so takes a second link, which is as sure, and the first goes.
+bool renameNew(const std::string& temporary, const fs::path& target) {
+    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    if (::link(temporary.c_str(), target.c_str()) != 0) return false;
+    ::unlink(temporary.c_str());
+    return true;
+}
+
+/// The `count`th name for a new file at `target`: the name itself, then "photo-2.jpg", "photo-3.jpg" ...
+fs::path numberedName(const fs::path& target, int count) {
+    if (count == 1) return target;
+    return target.parent_path() / (target.stem().string() + "-" + std::to_string(count) + target.extension().string());
 }
 
 }  // namespace
@@ -206,9 +236,28 @@ FileCalls& fileCalls() {
 
 bool Files::writeWhole(const std::string& path, std::string_view bytes) {
     const fs::path target = followLinks(path);
-    if (!target.empty() && replaceWhole(target, bytes)) return true;
+    const auto replace = [&target](const std::string& temporary) {
+        return fileCalls().rename(temporary.c_str(), target.c_str()) == 0;
+    };
+    if (!target.empty() && fillAndPlace(target, bytes, replace)) return true;
     logError("Cannot write " + path + ": " + std::strerror(errno));
     return false;
+}
+
+std::string Files::writeNew(const std::string& path, std::string_view bytes) {
+    constexpr int kMostNamesTried = 1000;
+    fs::path placed;
+    const auto takeFreeName = [&](const std::string& temporary) {
+        for (int count = 1; count <= kMostNamesTried; ++count) {
+            placed = numberedName(path, count);
+            if (renameNew(temporary, placed)) return true;
+            if (errno != EEXIST) return false;
+        }
+        return false;
+    };
+    if (fillAndPlace(path, bytes, takeFreeName)) return placed.string();
+    logError("Cannot write " + path + ": " + std::strerror(errno));
+    return "";
 }
 
 Files& Files::instance() {

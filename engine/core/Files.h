@@ -43,6 +43,10 @@ public:
     /// be written whole (on a full disk, say), the file stays as it was, and the reason is logged: false then. A link
     /// at `path` stays, and the file that it leads to is replaced.
     static bool writeWhole(const std::string& path, std::string_view bytes);
+    /// Puts the bytes, once the disk holds them all, into a new file at `path`, or beside it as "photo-2.jpg",
+    /// "photo-3.jpg" ... when that name is taken: it never replaces a file. Answers the path that it took, or "" with
+    /// the reason logged.
+    static std::string writeNew(const std::string& path, std::string_view bytes);
 
     /// The name of `name` when it lies in the same folder as `file`, or below it. Nothing for a name that is absolute
     /// or climbs out through "..": what one installed file names never lies outside the install.

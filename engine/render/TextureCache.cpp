@@ -59,7 +59,8 @@ void TextureCache::answerNextRequest() {
     if (loader_->isIdle()) Scheduler::instance().unschedule(this, kAnswerKey);
 
     Texture* texture = find(request->path);
-    if (!texture) {
+    // A decode that threw is not tried again here, where a throw would end the game.
+    if (!texture && !request->hasThrown) {
         texture = store(request->file, request->path,
                         request->picture ? std::move(request->picture) : Image::decode(request->path));
     }

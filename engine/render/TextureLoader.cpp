@@ -1,46 +1,40 @@
 #include "engine/render/TextureLoader.h"
 
-#include <SDL_thread.h>
-
 #include <algorithm>
 
 namespace pellora {
 
 void TextureLoader::add(Request request) {
-    const std::lock_guard lock(mutex_);
-    requests_.push_back(std::move(request));
-    changed_.notify_all();
+    std::string key = std::to_string(added_++);
+    // A file that an earlier request decodes is decoded once, and found in the cache by then.
+    const bool isDecodedBefore =
+        std::ranges::any_of(requests_, [&](const Waiting& waiting) { return waiting.request.path == request.path; });
+    worker_.add(key, [path = request.path, isDecodedBefore](const std::stop_token&) {
+        return isDecodedBefore ? std::nullopt : Image::decode(path);
+    });
+    requests_.push_back({std::move(key), std::move(request)});
 }
 
 std::optional<TextureLoader::Request> TextureLoader::takeDecoded() {
-    const std::lock_guard lock(mutex_);
-    if (decoded_ == 0) return std::nullopt;
-    Request request = std::move(requests_.front());
+    collect();
+    if (requests_.empty() || !requests_.front().isDecoded) return std::nullopt;
+    Request request = std::move(requests_.front().request);
     requests_.pop_front();
-    --decoded_;
     return request;
 }
 
 void TextureLoader::waitUntilDecoded() {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return decoded_ == requests_.size(); });
+    worker_.waitUntilIdle();
 }
 
-void TextureLoader::work(std::stop_token stop) {
-    std::unique_lock lock(mutex_);
-    while (changed_.wait(lock, stop, [this] { return decoded_ < requests_.size(); }) && !stop.stop_requested()) {
-        const auto next = requests_.begin() + static_cast<ptrdiff_t>(decoded_);
-        const std::string path = next->path;
-        if (std::ranges::find(requests_.begin(), next, path, &Request::path) == next) {
-            lock.unlock();
-            auto picture = Image::decode(path);
-            lock.lock();
-            requests_[decoded_].picture = std::move(picture);
-        }
-        ++decoded_;
-        changed_.notify_all();
+void TextureLoader::collect() {
+    for (auto& [key, picture] : worker_.takeDone()) {
+        const auto waiting = std::ranges::find(requests_, key, &Waiting::key);
+        if (waiting == requests_.end()) continue;
+        waiting->isDecoded = true;
+        waiting->request.hasThrown = !picture;
+        waiting->request.picture = std::move(picture).value_or(std::nullopt);
     }
-    SDL_TLSCleanup();  // a failed decode leaves its message with the thread
 }
 
 }  // namespace pellora

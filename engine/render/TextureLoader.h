@@ -1,15 +1,14 @@
-// The texture cache's loading thread: decodes requested files one after another and hands them back in that order.
-// All operations belong to the main thread.
+// The texture cache's loader: decodes requested files one after another on a worker of its own, and hands them back
+// in that order. All operations belong to the main thread.
 #pragma once
 
-#include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 
+#include "engine/core/Worker.h"
 #include "engine/render/Texture.h"
 
 namespace pellora {
@@ -24,6 +23,8 @@ public:
         std::function<void()> failed;
         /// Empty when decoding failed, or was left to an earlier request for the same file.
         std::optional<DecodedPicture> picture{};
+        /// Whether its decode threw, which the main thread must not try again.
+        bool hasThrown = false;
     };
 
     void add(Request request);
@@ -33,14 +34,19 @@ public:
     bool isIdle() const { return requests_.empty(); }
 
 private:
-    void work(std::stop_token stop);
+    struct Waiting {
+        std::string key;
+        Request request;
+        bool isDecoded = false;
+    };
 
-    std::mutex mutex_;
-    std::condition_variable_any changed_;
-    std::deque<Request> requests_;
-    /// How many of the oldest requests are done.
-    size_t decoded_ = 0;
-    std::jthread thread_{[this](std::stop_token stop) { work(stop); }};
+    /// Hands what the worker decoded to the requests that wait for it.
+    void collect();
+
+    std::deque<Waiting> requests_;
+    std::uint64_t added_ = 0;
+    /// Last, so that it stops before the rest is gone.
+    Worker<std::optional<DecodedPicture>> worker_{"the picture loader"};
 };
 
 }  // namespace pellora

@@ -19,16 +19,17 @@ constexpr int kNoResult = -1;
 
 struct PhotoNote {
     Language language;
-    const char* text;
+    const char* saved;
+    const char* notSaved;
     const char* button;
 };
 
-// A child is told only that the photo is kept; the README says where.
+// A child is told only whether the photo is kept; the README says where, and the log why not.
 constexpr PhotoNote kPhotoNotes[] = {
-    {Language::English, "Your photo is saved!", "OK"},
-    {Language::Chinese, "照片存好啦！", "好的"},
-    {Language::French, "Ta photo est gardée !", "OK"},
-    {Language::Korean, "사진을 저장했어요!", "좋아요"},
+    {Language::English, "Your photo is saved!", "Your photo could not be saved.", "OK"},
+    {Language::Chinese, "照片存好啦！", "照片没能存好。", "好的"},
+    {Language::French, "Ta photo est gardée !", "Ta photo n’a pas pu être gardée.", "OK"},
+    {Language::Korean, "사진을 저장했어요!", "사진을 저장하지 못했어요.", "좋아요"},
 };
 
 void ignoreAnswer(int) {}
@@ -39,6 +40,12 @@ const PhotoNote& photoNoteInGameLanguage() {
         if (note.language == language) return note;
     }
     return kPhotoNotes[0];
+}
+
+/// One of the texts of a photo's note, in the game's language.
+void showPhotoNote(const DesktopBridge::Options& options, const char* PhotoNote::*text) {
+    const PhotoNote& note = photoNoteInGameLanguage();
+    options.showMessageBox({kTitle, note.*text, {note.button}, true}, ignoreAnswer);
 }
 
 // Unlike `QoUtils::split`, keeps empty fields in their places.
@@ -130,6 +137,7 @@ void DesktopBridge::send(BridgeAction action, const std::string& argument) {
         case BridgeAction::ShowCrossInterstitial: answerWith(BridgeReport::VideoClosed, ""); break;
         case BridgeAction::RequestPermission: answerWith(BridgeReport::PermissionAnswer, "Y"); break;
         case BridgeAction::PictureSaved: tellPhotoIsSaved(argument); break;
+        case BridgeAction::PictureNotSaved: showPhotoNote(options_, &PhotoNote::notSaved); break;
         case BridgeAction::SharePhoto: keepInAlbum(fieldAt(argument, 1)); break;
         case BridgeAction::SendMail: keepInAlbum(fieldAt(argument, 3)); break;
         case BridgeAction::ShowAwardDialog:
@@ -201,8 +209,7 @@ void DesktopBridge::keepInAlbum(const std::string& photo) {
 // What lies in the temporary folder goes as the game ends, so it is not called saved.
 void DesktopBridge::tellPhotoIsSaved(const std::string& path) const {
     if (path.empty() || isInPrivateTemporaryFolder(path)) return;
-    const PhotoNote& note = photoNoteInGameLanguage();
-    options_.showMessageBox({kTitle, note.text, {note.button}, true}, ignoreAnswer);
+    showPhotoNote(options_, &PhotoNote::saved);
 }
 
 }

@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/core/FileWriter.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
@@ -131,10 +132,13 @@ void play(Application& application, SDL_Window* window) {
     }
 }
 
+// The workers stop in one order: the photos first, written whole while a signal to end is still answered; then the
+// sounds, before the sound card goes; then the pictures, with the scenes that wanted them.
 void shutDown() {
+    FileWriter::instance().finish();
+    AudioEngine::instance().shutDown();
     Director::instance().reset();
     Settings::instance().close();
-    AudioEngine::instance().shutDown();
     GlContext::instance().close();
 }
 

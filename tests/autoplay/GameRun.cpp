@@ -14,6 +14,7 @@
 #include "app/core/GameManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Clock.h"
+#include "engine/core/FileWriter.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -96,6 +97,7 @@ void GameRun::open() {
 
 // Forgets everything that the end of the process would.
 void GameRun::close() {
+    FileWriter::instance().finish();  // first, as the host's end does
     QoLayerJsonPreload::getInstance()->reset();
     Director::instance().reset();
     application_.reset();

@@ -134,22 +134,32 @@ TEST_F(DesktopBridgeTest, SharingOrMailingAPhotoKeepsItInTheAlbumAndSaysSo) {
 }
 
 // A child cannot read a file's path, and the box speaks the game's language, or else English.
-TEST_F(DesktopBridgeTest, TheSavedPhotoIsToldOfInTheGamesLanguageWithoutItsPath) {
+TEST_F(DesktopBridgeTest, ThePhotosNoteIsInTheGamesLanguageWithoutItsPath) {
     const DesktopBridge bridge = open(saved_.path("data"));
-    const std::pair<Language, const char*> cases[] = {
-        {Language::French, "Ta photo est gardée !"},
-        {Language::Chinese, "照片存好啦！"},
-        {Language::German, "Your photo is saved!"},
+    struct Case {
+        Language language;
+        const char* saved;
+        const char* notSaved;
     };
-    for (const auto& [language, text] : cases) {
+    const Case cases[] = {
+        {Language::French, "Ta photo est gardée !", "Ta photo n’a pas pu être gardée."},
+        {Language::Chinese, "照片存好啦！", "照片没能存好。"},
+        {Language::Korean, "사진을 저장했어요!", "사진을 저장하지 못했어요."},
+        {Language::German, "Your photo is saved!", "Your photo could not be saved."},
+    };
+    for (const auto& [language, saved, notSaved] : cases) {
         ConfigLanguageSetting::instance()->setCurLanguage(language);
         boxes_.clear();
         QoUtils::sharePhoto(saved_.write("data/tmp/photo.jpg", "photo"), "look", "");
+        QoUtils::callaction_void(BridgeAction::PictureNotSaved, saved_.path("data/album/photo.jpg"));
         finishWrites();
-        ASSERT_EQ(boxes_.size(), 1);
-        EXPECT_EQ(boxes_[0].text, text);
-        EXPECT_THAT(boxes_[0].text, Not(HasSubstr(saved_.path())));
-        EXPECT_THAT(boxes_[0].buttons, SizeIs(1));
+        ASSERT_EQ(boxes_.size(), 2);
+        EXPECT_EQ(boxes_[0].text, notSaved);
+        EXPECT_EQ(boxes_[1].text, saved);
+        for (const MessageBox& box : boxes_) {
+            EXPECT_THAT(box.text, Not(HasSubstr(saved_.path())));
+            EXPECT_THAT(box.buttons, SizeIs(1));
+        }
     }
 }
 
@@ -169,7 +179,8 @@ TEST_F(DesktopBridgeTest, WithoutADataFolderTheAlbumIsTheUsersPicturesFolder) {
     EXPECT_THAT(log_.back().text, HasSubstr(saved_.path("home") + "/notes/Bilder: Not a directory"));
 }
 
-// Whatever the game makes goes to a folder of its own, and a photo there is not called saved, since it goes at the end.
+// Whatever the game makes goes to a folder of its own, and a photo there is not called saved, since it goes at the end:
+// with no album, the child hears that the photo could not be kept, whichever button it was.
 TEST_F(DesktopBridgeTest, WithoutAHomeNothingIsWrittenWhereTheGameWasStarted) {
     const std::string start = saved_.path("start");
     for (const char* home : {static_cast<const char*>(nullptr), "", "home"}) {
@@ -190,7 +201,9 @@ TEST_F(DesktopBridgeTest, WithoutAHomeNothingIsWrittenWhereTheGameWasStarted) {
         QoUtils::sharePhoto(shared, "look", "");
         QoUtils::sendEMail("", "subject", "body", shared);
         finishWrites();
-        EXPECT_THAT(boxes_, IsEmpty());
+        ASSERT_THAT(boxes_, SizeIs(3));
+        for (const MessageBox& box : boxes_) EXPECT_EQ(box.text, "Your photo could not be saved.");
+        boxes_.clear();
 
         ASSERT_TRUE(make<RenderTexture>(4, 4)->saveToFile("cream.png"));
         EXPECT_TRUE(std::filesystem::exists(Files::instance().getWritablePath() + "cream.png"));

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/core/FileWriter.h"
 #include "engine/core/Files.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Text.h"
@@ -365,6 +366,26 @@ TEST_F(HostDeathTest, ASignalAsTheGameClosesLetsTheCloseEnd) {
     };
     EXPECT_EXIT(exit(run(game_, {"--size", "400x200", "--data-dir", data.path()})), ExitedWithCode(0),
                 ::testing::Not(::testing::HasSubstr("ending at once")));
+}
+
+// A photo handed over in the last frame is written whole before the end lets the signals to end go, and its writer
+// is gone before the process's statics are: nothing is left for the watchdog or the exit to cut off.
+TEST_F(HostDeathTest, APhotoSavedJustBeforeTheEndIsWrittenBeforeTheGameHasEnded) {
+    const auto endAfterAPhoto = [this] {
+        const TempFolder data;
+        const Environment environment({{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}});
+        game_.onLaunch = [&] {
+            game_.scene->scheduleOnce("photo", 0, [&] {
+                FileWriter::instance().add(data.path("photo.jpg"), "photo", {});
+                Director::instance().end();
+            });
+        };
+        EXPECT_EQ(run(game_, {"--size", "400x200", "--data-dir", data.path()}), 0);
+        EXPECT_FALSE(FileWriter::instance().isRunning());
+        EXPECT_EQ(Files::instance().read(data.path("photo.jpg")), "photo");
+        exitWithVerdict();
+    };
+    EXPECT_EXIT(endAfterAPhoto(), ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 // A process has one GL context in its life, so the window gets a process of its own.

@@ -659,10 +659,13 @@ TEST_F(AudioTest, WhatADecodeThrowsEndsOnlyThatSound) {
     latch.failOn("heavy.ogg");
     audio_.play("heavy.ogg");
     audio_.play("hum.wav", true);
-    // The hum may be decoded before the throwing file, which is then reported a frame later.
-    EXPECT_TRUE(runFramesUntil([this] { return countLogged("heavy.ogg") > 0; }));
+    // The worker's barrier logs what was thrown, each time that the file is decoded, and a frame then reports it, once,
+    // as a sound that cannot be played; the hum may be decoded and heard before either.
+    const std::string path = Files::instance().findFullPath("heavy.ogg");
+    EXPECT_TRUE(runFramesUntil([&] { return countBroken("sound", path) > 0; }));
     EXPECT_TRUE(hears(1000));
-    EXPECT_EQ(countLogged("heavy.ogg"), 1);
+    EXPECT_EQ(countBroken("sound", path), 1);
+    EXPECT_GE(countLogged("the sound decoder gave up " + path), 1);
 }
 
 /// The most samples a sound may claim, in bytes of 16-bit samples, and the largest sound file.

@@ -147,22 +147,86 @@ private:
 };
 
 // A writer's process id says nothing for sure: another process namespace that shares the folder has ids of its own, and
-// an id that is taken here may be a new process's.
-TEST_F(WriteWholeTest, TheCleanUpRemovesOnlyTheFilesThatNoWriterHolds) {
+// an id that is taken here may be a new process's. A photo's name carries the time and never comes back, so what its
+// killed write left is cleared by the writes of other files.
+TEST_F(WriteWholeTest, TheCleanUpRemovesEveryHiddenFileThatNoWriterHolds) {
     const std::string path = saved_.write("photo.png", "old");
     const std::string unknownWriter = ".photo.png.2147483647-";
     const std::string thisProcess = ".photo.png." + std::to_string(getpid()) + "-";
-    const std::string others[] = {".photo.png.12-", ".photo.png.x-1", ".other.png.1-1", "photo.png.1-1"};
-    for (const std::string& name : {unknownWriter + "1", unknownWriter + "2", thisProcess + "1000000"}) {
-        saved_.write(name, "half");
-    }
+    const std::string leftBehind[] = {unknownWriter + "2", thisProcess + "1000000", ".other.png.1-1",
+                                      ".Pellora20260101120000.jpg.77-0", "..Pellora.jpg.1-1"};
+    const std::string others[] = {".photo.png.12-", ".photo.png.x-1", "photo.png.1-1", ".1-1", "..1-1", ".hidden"};
+    saved_.write(unknownWriter + "1", "half");
+    for (const std::string& name : leftBehind) saved_.write(name, "half");
     for (const std::string& name : others) saved_.write(name, "");
+    fs::create_directory(saved_.path(".folder.png.1-1"));
+    fs::create_symlink(path, saved_.path(".link.png.1-1"));
     {
         const Writer elsewhere(saved_.path(unknownWriter + "1"));
         ASSERT_TRUE(Files::writeWhole(path, "new"));
     }
     EXPECT_THAT(namesIn(saved_.path()),
-                UnorderedElementsAre("photo.png", unknownWriter + "1", others[0], others[1], others[2], others[3]));
+                UnorderedElementsAre("photo.png", unknownWriter + "1", others[0], others[1], others[2], others[3],
+                                     others[4], others[5], ".folder.png.1-1", ".link.png.1-1"));
+}
+
+// A clean-up may come between the making of a writer's file and its lock, and remove the file or hold it: the writer
+// then takes another, and its write is whole.
+TEST_F(WriteWholeTest, AHiddenFileTakenByACleanUpBeforeItsLockIsPassedOver) {
+    static int cleanUp = -1;
+    using CleanUp = int (*)(const char* path);
+    const std::pair<const char*, CleanUp> cases[] = {
+        {"removed", [](const char* path) { return ::unlink(path); }},
+        {"held",
+         [](const char* path) {
+             cleanUp = ::open(path, O_RDONLY | O_CLOEXEC);
+             return flock(cleanUp, LOCK_EX);
+         }},
+    };
+    static CleanUp comeBetween = nullptr;
+    for (const auto& [what, between] : cases) {
+        SCOPED_TRACE(what);
+        comeBetween = between;
+        const std::string path = saved_.write("photo.png", "old");
+        const ReplacedFileCalls racing({
+            [](const char* name, int flags, mode_t mode) {
+                const int descriptor = ::open(name, flags, mode);
+                if ((flags & O_CREAT) != 0 && comeBetween) {
+                    EXPECT_EQ(std::exchange(comeBetween, nullptr)(name), 0);
+                }
+                return descriptor;
+            },
+            fileCalls().write,
+            fileCalls().fsync,
+            fileCalls().close,
+            fileCalls().rename,
+        });
+        EXPECT_TRUE(Files::writeWhole(path, what));
+        EXPECT_EQ(Files::instance().read(path), what);
+        if (cleanUp < 0) continue;
+        struct stat held {};
+        struct stat written {};
+        EXPECT_EQ(fstat(cleanUp, &held), 0);
+        EXPECT_EQ(stat(path.c_str(), &written), 0);
+        EXPECT_NE(held.st_ino, written.st_ino) << "written into the file that the clean-up holds";
+        ::close(std::exchange(cleanUp, -1));
+    }
+}
+
+TEST_F(WriteWholeTest, ANewFileNeverReplacesOneButTakesANumberedName) {
+    saved_.write("album/photo-3.jpg", "the player's own");
+    const std::string path = saved_.path("album/photo.jpg");
+    EXPECT_EQ(Files::writeNew(path, "first"), path);
+    EXPECT_EQ(Files::writeNew(path, "second"), saved_.path("album/photo-2.jpg"));
+    EXPECT_EQ(Files::writeNew(path, "third"), saved_.path("album/photo-4.jpg"));
+    EXPECT_THAT(namesIn(saved_.path("album")),
+                UnorderedElementsAre("photo.jpg", "photo-2.jpg", "photo-3.jpg", "photo-4.jpg"));
+    EXPECT_EQ(Files::instance().read(path), "first");
+    EXPECT_EQ(Files::instance().read(saved_.path("album/photo-3.jpg")), "the player's own");
+
+    const std::string underAFile = saved_.write("notes", "") + "/photo.jpg";
+    EXPECT_EQ(Files::writeNew(underAFile, "lost"), "");
+    EXPECT_EQ(countLogged("Cannot write " + underAFile + ": " + std::strerror(ENOTDIR)), 1);
 }
 
 // The clean-up of a write that begins while another fills its file leaves that file alone, whatever the process.

@@ -21,7 +21,10 @@ constexpr int kFramesASecond = 60;
 }
 
 EngineTest::EngineTest() {
-    setLogSink([this](const LogLine& line) { log_.push_back(line); });
+    setLogSink([this](const LogLine& line) {
+        const std::scoped_lock lock(logging_);
+        log_.push_back(line);
+    });
     Clock::freeze(kNoonOfSomeDay);
     Random::setSeed(1);
     Files::instance().setAssetRoot(assets_.path());
@@ -32,7 +35,7 @@ EngineTest::EngineTest() {
 }
 
 EngineTest::~EngineTest() {
-    FileWriter::instance().waitUntilIdle();  // or a write would tell the next test of itself
+    FileWriter::instance().finish();  // or a write would tell the next test of itself
     Director::instance().reset();
     AudioEngine::instance().shutDown();
     Settings::instance().close();
@@ -109,12 +112,14 @@ Rgba EngineTest::pixelAt(Vec2 point) {
 }
 
 int EngineTest::countBroken(std::string_view kind, std::string_view name) const {
+    const std::scoped_lock lock(logging_);
     return static_cast<int>(std::ranges::count_if(log_, [&](const LogLine& line) {
         return line.level == LogLevel::Missing && line.tag == kind && line.text.starts_with(name);
     }));
 }
 
 int EngineTest::countLogged(std::string_view text) const {
+    const std::scoped_lock lock(logging_);
     return static_cast<int>(
         std::ranges::count_if(log_, [text](const LogLine& line) { return line.text.find(text) != std::string::npos; }));
 }

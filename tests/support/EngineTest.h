@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,12 +56,15 @@ protected:
     /// Draws the scene and gives the pixel at a point of world space. See tests/support/Pixels.h.
     static Rgba pixelAt(Vec2 point);
 
-    /// How many log lines hold `text`.
+    /// How many log lines hold `text`; a worker may be logging meanwhile.
     int countLogged(std::string_view text) const;
     /// How many lines report a missing or broken thing of that kind, named first by `name`.
     int countBroken(std::string_view kind, std::string_view name) const;
 
+    /// Read it directly only while no worker logs.
     std::vector<LogLine> log_;
+    /// Held while a line is added to `log_`, and while it is counted.
+    mutable std::mutex logging_;
     TempFolder assets_;
     TempFolder saved_;
 };

@@ -108,7 +108,7 @@ TEST_F(PreloadThreadsTest, AJobThatThrowsEndsAloneLoggedAndTheWorkersGoOn) {
     pool.waitUntilIdle();
     EXPECT_EQ(*pool.takeFinished(), 1);
     EXPECT_EQ(*pool.takeFinished(), 20);
-    EXPECT_EQ(countLogged("A worker gave up a job: std::bad_alloc"), 1);
+    EXPECT_EQ(countLogged("the layout preloader gave up a job: std::bad_alloc"), 1);
 }
 
 TEST_F(PreloadThreadsTest, WaitingForTheWorkersKeepsTheOrderOfTheRequests) {

@@ -6,10 +6,12 @@
 #include <cstring>
 #include <filesystem>
 #include <latch>
+#include <new>
 #include <thread>
 
 #include "ZuFramework/utils/QoGraphics.h"
 #include "ZuFramework/utils/QoUtils.h"
+#include "engine/core/FileWriter.h"
 #include "engine/core/Files.h"
 #include "engine/core/Text.h"
 #include "engine/render/TextureCache.h"
@@ -188,7 +190,8 @@ TEST_F(PicturesTest, AScreenshotThatCannotBeWrittenWholeIsNotHandedOn) {
     EXPECT_TRUE(std::filesystem::is_empty(saved_.path())) << "a part of a screenshot was left";
 }
 
-TEST_F(PicturesTest, OnlyARealSaveIsAnnounced) {
+// A photo that cannot be saved is told of as such, on the frame, so that the child hears of it.
+TEST_F(PicturesTest, OnlyARealSaveIsAnnouncedAndEveryFailureIsToldOf) {
     const auto saveIn = [&](const std::string& folder) {
         bridge_.answers[BridgeAction::AlbumFolder] = folder;
         bridge_.calls.clear();
@@ -197,26 +200,71 @@ TEST_F(PicturesTest, OnlyARealSaveIsAnnounced) {
         return isOnItsWay;
     };
     const BridgeCall question{BridgeCall::Kind::Ask, 5, "../Pellora"};
+    const auto notSaved = [](const std::string& path) {
+        return BridgeCall{BridgeCall::Kind::Send, static_cast<int>(BridgeAction::PictureNotSaved), path};
+    };
+    const std::string name = "..Pellora" + QoUtils::getSystemYMDHMS() + ".jpg";
+    const std::string path = saved_.path(name);
     EXPECT_FALSE(saveIn(saved_.path()));  // no screenshot yet
+    EXPECT_THAT(bridge_.calls, ElementsAre(question, notSaved(path)));
     QoUtils::captureScreen(&scene(), {0, 0, 8, 8}, false);
     EXPECT_FALSE(saveIn(""));
-    EXPECT_THAT(bridge_.calls, ElementsAre(question));
+    EXPECT_THAT(bridge_.calls, ElementsAre(question, notSaved("")));
     EXPECT_THAT(QoUtils::saveLastScreenShot(true, false), IsEmpty());
 
-    const std::string path = saved_.path("..Pellora" + QoUtils::getSystemYMDHMS() + ".jpg");
     saveIn(saved_.path("missing"));
-    EXPECT_THAT(bridge_.calls, ElementsAre(question));
+    EXPECT_THAT(bridge_.calls, ElementsAre(question, notSaved(saved_.path("missing/" + name))));
     {
         const FileSizeLimit fullDisk(0);  // the album lies on a full disk
         saveIn(saved_.path());
     }
-    EXPECT_THAT(bridge_.calls, ElementsAre(question));
-    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_THAT(bridge_.calls, ElementsAre(question, notSaved(path)));
+    {
+        const ReplacedFileCalls throwing({
+            fileCalls().open,
+            [](int, const void*, size_t) -> ssize_t { throw std::bad_alloc(); },
+            fileCalls().fsync,
+            fileCalls().close,
+            fileCalls().rename,
+        });
+        saveIn(saved_.path());
+    }
+    EXPECT_THAT(bridge_.calls, ElementsAre(question, notSaved(path)));
+    EXPECT_EQ(countLogged("the photo writer gave up"), 1);
+    for (const auto& entry : std::filesystem::directory_iterator(saved_.path())) {
+        EXPECT_FALSE(entry.path().filename().string().starts_with('.')) << "a part of a photo was left";
+    }
 
     EXPECT_TRUE(saveIn(saved_.path()));
     EXPECT_THAT(bridge_.calls, ElementsAre(question, BridgeCall{BridgeCall::Kind::Send, 17, path},
                                            BridgeCall{BridgeCall::Kind::Send, 34}));
     EXPECT_TRUE(Image::load(path));
+}
+
+// Save, then Share, in one second: each photo keeps a name of its own, and a frame, never the writer, tells of each.
+TEST_F(PicturesTest, TwoPhotosInOneSecondAreBothKeptAndToldOfOnTheFrame) {
+    bridge_.answers[BridgeAction::AlbumFolder] = saved_.path();
+    const std::string first = saved_.path("Pellora" + QoUtils::getSystemYMDHMS() + ".jpg");
+    const std::string second = saved_.path("Pellora" + QoUtils::getSystemYMDHMS() + "-2.jpg");
+    saved_.write("Pellora" + QoUtils::getSystemYMDHMS() + "-3.jpg", "the player's own");
+    QoUtils::captureScreen(&scene(), {0, 0, 8, 8}, false);
+    ASSERT_TRUE(QoUtils::saveLastScreenShotToSystemAlbum("Pellora", true, false));
+    ASSERT_TRUE(QoUtils::savePhotoToSystemAlbum("Pellora", "shared", ".jpg"));
+    ASSERT_TRUE(QoUtils::savePhotoToSystemAlbum("Pellora", "shared again", ".jpg"));
+    FileWriter::instance().waitUntilIdle();
+    EXPECT_EQ(bridge_.calls.size(), 3) << "told of before a frame";
+    step();
+    const BridgeCall changed{BridgeCall::Kind::Send, 34};
+    const std::string third = saved_.path("Pellora" + QoUtils::getSystemYMDHMS() + "-4.jpg");
+    EXPECT_THAT(std::vector(bridge_.calls.begin() + 3, bridge_.calls.end()),
+                ElementsAre(BridgeCall{BridgeCall::Kind::Send, 17, first}, changed,
+                            BridgeCall{BridgeCall::Kind::Send, 17, second}, changed,
+                            BridgeCall{BridgeCall::Kind::Send, 17, third}, changed));
+    EXPECT_TRUE(Image::load(first));
+    EXPECT_EQ(Files::instance().read(second), "shared");
+    EXPECT_EQ(Files::instance().read(third), "shared again");
+    EXPECT_EQ(Files::instance().read(saved_.path("Pellora" + QoUtils::getSystemYMDHMS() + "-3.jpg")),
+              "the player's own");
 }
 
 // In a folder of thousands of photos, clearing away what killed writes left and the two syncs take tens of
