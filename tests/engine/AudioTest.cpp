@@ -142,7 +142,10 @@ TEST_F(AudioTest, AMissingOrMalformedFileIsLoggedOnceAndItsIdIsHarmless) {
 
 /// Runs frames, as the card plays, until `done` holds; false if it does not within a few seconds.
 bool runFramesUntil(const std::function<bool()>& done) {
-    for (int i = 0; i < 1000; ++i) {
+    // Only a guard against a test that hangs: about a minute of waits, which the card's and the decoders' threads
+    // never need, however slow a sanitizer and a busy machine make them.
+    constexpr int kMostFrames = 12000;
+    for (int i = 0; i < kMostFrames; ++i) {
         if (done()) return true;
         SDL_Delay(5);
         Director::instance().runFrame(false);
