@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace pellora {
 
@@ -11,6 +12,10 @@ namespace pellora {
 struct BrokenInstall : std::runtime_error {
     explicit BrokenInstall(const std::string& file)
         : std::runtime_error("the game cannot go on, since " + file + " is missing or broken: install it again") {}
+    /// A file that reads well but lacks what the code asks it for by name: "FILE:NAME", as the log writes it.
+    BrokenInstall(const std::string& file, std::string_view kind, std::string_view name)
+        : std::runtime_error("the game cannot go on, since the " + std::string(kind) + " " + file + ":" +
+                             std::string(name) + " is missing: install it again") {}
 };
 
 }

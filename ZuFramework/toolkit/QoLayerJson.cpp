@@ -1,6 +1,7 @@
 // Making layouts and their nodes, and what the two readers' playback has in common.
 #include "ZuFramework/toolkit/QoLayerJson.h"
 
+#include "ZuFramework/toolkit/AskedNames.h"
 #include "ZuFramework/toolkit/QoButton.h"
 #include "ZuFramework/toolkit/QoLayerJson1x.h"
 #include "ZuFramework/toolkit/QoLayerJson2x.h"
@@ -94,8 +95,8 @@ Node* QoLayerJson::cascading(Node* node) {
     return node;
 }
 
-void QoLayerJson::reportMissing(std::string_view kind, std::string_view name) const {
-    logMissing(kind, (jsonFileName_ + ':').append(name));
+bool QoLayerJson::expectClip(std::string_view name, bool found) const {
+    return expectName(found, {jsonFileName_, "clip", name});
 }
 
 bool QoLayerJson::refuse(const std::string& file, std::string_view reason) {

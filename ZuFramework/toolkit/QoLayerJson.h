@@ -66,7 +66,8 @@ public:
     std::string getUnmadeSkeletonFiles(std::string_view key) const;
 
     // ---- Named nodes. The first of a name in the file's order is found, wherever it has been moved, while it lives.
-    // The getters give null for an absent name or a node of another kind, and report it as missing.
+    // A name that the file lacks, or gives to a node of another kind, is a `BrokenInstall` naming the file and the
+    // name: the getters never give null, bar for a node that the game has let die.
 
     Node* getSubNode(std::string_view key) const;
     QoBase* getSubBase(std::string_view key) const;
@@ -170,7 +171,8 @@ protected:
 
     /// Lets the node's colour and opacity reach its children, and hands it back.
     static Node* cascading(Node* node);
-    void reportMissing(std::string_view kind, std::string_view name) const;
+    /// Logs a clip that the file lacks, which the layout goes on without; answers `found`.
+    bool expectClip(std::string_view name, bool found) const;
     /// Reports a file as no usable layout, and why when that is known, and answers false.
     static bool refuse(const std::string& file, std::string_view reason = {});
     /// Runs `read`, which walks the file's document, and refuses the file when it meets an item that it cannot take.

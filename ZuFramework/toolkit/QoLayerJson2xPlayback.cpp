@@ -75,7 +75,7 @@ QoActionTimeline* QoLayerJson2x::run(QoActionTimeline* clone, std::string_view n
 }
 
 void QoLayerJson2x::reportUnknownClip(std::string_view name) const {
-    if (!name.empty() && !hasAnimation(name)) reportMissing("clip", name);
+    if (!name.empty()) expectClip(name, hasAnimation(name));
 }
 
 }

@@ -1,6 +1,8 @@
 // A layout's registry of named nodes.
 #include <algorithm>
 
+#include "ZuFramework/toolkit/AskedNames.h"
+#include "ZuFramework/toolkit/BrokenInstall.h"
 #include "ZuFramework/toolkit/QoButton.h"
 #include "ZuFramework/toolkit/QoLayerJson.h"
 #include "ZuFramework/toolkit/QoScrollLayer.h"
@@ -14,9 +16,11 @@ namespace pellora {
 template <class T>
 T* QoLayerJson::require(std::string_view key) const {
     T* node = findSubNode<T>(key);
+    // The skeleton's own files are at fault, not the layout that names them.
+    if (const std::string unmade = getUnmadeSkeletonFiles(key); !node && !unmade.empty()) throw BrokenInstall(unmade);
     // A node that the game has let die was not missing from the file.
     const int index = getSubNodeIndexByKey(key);
-    if (!node && (index < 0 || getSubNodeByIndex(index))) reportMissing("node", key);
+    requireName(node || (index >= 0 && !getSubNodeByIndex(index)), {jsonFileName_, "node", key});
     return node;
 }
 

@@ -1,5 +1,6 @@
 #include "ZuFramework/services/ZuModalDialogEx.h"
 #include "ZuFramework/services/ZuSnapshotLayerJson.h"
+#include "ZuFramework/toolkit/BrokenInstall.h"
 #include "ZuFramework/toolkit/QoLayerJson.h"
 #include "ZuFramework/utils/QoUtils.h"
 #include "engine/core/Text.h"
@@ -114,7 +115,7 @@ TEST_F(PhotoDialogTest, BrokenContentNeverTrapsThePlayer) {
 TEST_F(PhotoDialogTest, AnAnimatedDialogPopsALayoutsButtonsInTurn) {
     QoLayerJson* layout = QoLayerJson::create(writeLayout());
     ZuModalDialogEx* dialog = add(ZuModalDialogEx::create(layout, true));
-    for (const char* key : {"close", "button1", "absent"}) dialog->addAniButton(key);
+    for (const char* key : {"close", "button1"}) dialog->addAniButton(key);
     dialog->show(ZuModalDialog::Style::Instant);
 
     wait(0.35f);
@@ -122,6 +123,9 @@ TEST_F(PhotoDialogTest, AnAnimatedDialogPopsALayoutsButtonsInTurn) {
     EXPECT_EQ(layout->getSubSprite("button1")->getScale(), 0);
     wait(0.4f);
     EXPECT_FLOAT_EQ(layout->getSubSprite("button1")->getScale(), 1);
+    // A button that the code names is the layout's promise.
+    dialog->addAniButton("absent");
+    EXPECT_THROW(dialog->playButtonShowAni(), BrokenInstall);
 }
 
 }

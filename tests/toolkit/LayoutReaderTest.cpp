@@ -1,5 +1,7 @@
 #include <filesystem>
 
+#include "ZuFramework/toolkit/AskedNames.h"
+#include "ZuFramework/toolkit/BrokenInstall.h"
 #include "ZuFramework/toolkit/PreloadJsonResourceInfo.h"
 #include "ZuFramework/toolkit/QoButton.h"
 #include "ZuFramework/toolkit/QoScrollLayer.h"
@@ -78,10 +80,41 @@ TEST_F(LayoutReaderTest, SkipsWhatItDoesNotBuildAndRegistersInPreOrder) {
     EXPECT_FALSE(layout->getSubKeyByNode(layout));
     EXPECT_FALSE(layout->hasSubNode("odd"));
     EXPECT_THAT(getMissing(), IsEmpty());
+}
 
-    EXPECT_FALSE(layout->getSubSprite("frame"));
-    EXPECT_FALSE(layout->getSubNode("Item"));
-    EXPECT_THAT(getMissing(), ElementsAre("node screen.json:frame", "node screen.json:Item"));
+TEST_F(LayoutReaderTest, ANodeThatTheCodeNeedsAndTheFileLacksEndsTheGameNamingBoth) {
+    QoLayerJson* layout = show(R"({"ctype": "SpriteObjectData", "Name": "cup", "FileData": {"Path": "red.png"}},
+        {"ctype": "PanelObjectData", "Name": "tray"}, {"ctype": "SpriteObjectData", "Name": "crumb"},
+        {"ctype": "ZuKobrelObjectData", "Name": "cub", "JsonFile": {"Path": "lost.json"}})");
+    layout->getSubSprite("crumb")->removeFromParent();
+    Object::deleteUnheld();
+    std::vector<std::string> asked;
+    setAskedNameListener([&](const AskedName& name) {
+        asked.push_back(std::string(name.file) + ' ' + std::string(name.kind) + ' ' + std::string(name.name));
+    });
+    // The game let it go: the file had it.
+    EXPECT_EQ(layout->getSubSprite("crumb"), nullptr);
+    const std::pair<std::function<Node*()>, const char*> cases[] = {
+        {[&] { return layout->getSubNode("Cup"); }, "the node screen.json:Cup is missing"},
+        // A layout of another screen has other nodes of the same names.
+        {[&] { return layout->getSubSprite("tray"); }, "the node screen.json:tray is missing"},
+        {[&] { return layout->getSubSkeleton("cup"); }, "the node screen.json:cup is missing"},
+        // Its own files are at fault.
+        {[&] { return layout->getSubSkeleton("cub"); }, "since lost.json or lost.atlas is missing or broken"},
+        {[&] { return layout->getSubSprite("cup"); }, nullptr},
+    };
+    for (const auto& [ask, message] : cases) {
+        try {
+            ask();
+            EXPECT_EQ(message, nullptr) << "the game went on";
+        } catch (const BrokenInstall& broken) {
+            EXPECT_THAT(broken.what(), testing::HasSubstr(message ? message : "the game to go on"));
+        }
+    }
+    setAskedNameListener({});
+    EXPECT_THAT(asked, ElementsAre("screen.json node crumb", "screen.json node Cup", "screen.json node tray",
+                                   "screen.json node cup", "screen.json node cup"));
+    EXPECT_EQ(layout->getSubSprite("cup")->getContentSize(), (Size{40, 20}));
 }
 
 TEST_F(LayoutReaderTest, BuildsTextsSkeletonsAndParticles) {
