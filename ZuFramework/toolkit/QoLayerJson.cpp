@@ -1,13 +1,13 @@
 // Making layouts and their nodes, and what the two readers' playback has in common.
 #include "ZuFramework/toolkit/QoLayerJson.h"
 
-#include "ZuFramework/toolkit/AskedNames.h"
 #include "ZuFramework/toolkit/QoButton.h"
 #include "ZuFramework/toolkit/QoLayerJson1x.h"
 #include "ZuFramework/toolkit/QoLayerJson2x.h"
 #include "ZuFramework/toolkit/QoLayoutReading.h"
 #include "ZuFramework/toolkit/QoScrollLayer.h"
 #include "ZuFramework/toolkit/QoSkeletonAnimation.h"
+#include "engine/core/AskedNames.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/StrictJson.h"
@@ -95,8 +95,8 @@ Node* QoLayerJson::cascading(Node* node) {
     return node;
 }
 
-bool QoLayerJson::expectClip(std::string_view name, bool found) const {
-    return expectName(found, {jsonFileName_, "clip", name});
+void QoLayerJson::requireClip(std::string_view name, bool found) const {
+    requireName(found, {jsonFileName_, "clip", name});
 }
 
 bool QoLayerJson::refuse(const std::string& file, std::string_view reason) {

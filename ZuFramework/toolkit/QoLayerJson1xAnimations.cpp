@@ -94,9 +94,9 @@ float QoLayerJson1x::getAnimationDuration(std::string_view name) const {
 }
 
 const QoJsonAnimation& QoLayerJson1x::getAnimation(std::string_view name) const {
-    static const QoJsonAnimation kNone;
     const auto found = animations_.find(name);
-    return expectClip(name, found != animations_.end()) ? found->second : kNone;
+    requireClip(name, found != animations_.end());
+    return found->second;
 }
 
 }

@@ -1,12 +1,12 @@
 // A layout's registry of named nodes.
 #include <algorithm>
 
-#include "ZuFramework/toolkit/AskedNames.h"
 #include "ZuFramework/toolkit/BrokenInstall.h"
 #include "ZuFramework/toolkit/QoButton.h"
 #include "ZuFramework/toolkit/QoLayerJson.h"
 #include "ZuFramework/toolkit/QoScrollLayer.h"
 #include "ZuFramework/toolkit/QoSkeletonAnimation.h"
+#include "engine/core/AskedNames.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/TileMap.h"
 #include "engine/text/Label.h"
@@ -22,6 +22,10 @@ T* QoLayerJson::require(std::string_view key) const {
     const int index = getSubNodeIndexByKey(key);
     requireName(node || (index >= 0 && !getSubNodeByIndex(index)), {jsonFileName_, "node", key});
     return node;
+}
+
+bool QoLayerJson::expectSubNode(std::string_view key) const {
+    return getUnmadeSkeletonFiles(key).empty() && expectName(hasSubNode(key), {jsonFileName_, "node", key});
 }
 
 Node* QoLayerJson::getSubNode(std::string_view key) const {

@@ -1,8 +1,8 @@
 // Creating and cloning the node, its animations and its bounds.
 #include "ZuFramework/toolkit/QoSkeletonAnimation.h"
 
-#include "ZuFramework/toolkit/AskedNames.h"
 #include "ZuFramework/utils/QoUtils.h"
+#include "engine/core/AskedNames.h"
 #include "engine/core/Log.h"
 #include "engine/skeleton/Atlas.h"
 

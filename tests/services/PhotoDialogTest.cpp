@@ -3,6 +3,7 @@
 #include "ZuFramework/toolkit/BrokenInstall.h"
 #include "ZuFramework/toolkit/QoLayerJson.h"
 #include "ZuFramework/utils/QoUtils.h"
+#include "engine/core/Files.h"
 #include "engine/core/Text.h"
 #include "engine/scene/ColorLayer.h"
 #include "tests/services/ServicesTest.h"
@@ -105,10 +106,17 @@ TEST_F(PhotoDialogTest, PhotoAndButtonsKeepTheirProportionsAndTheBackdropFitsThe
 TEST_F(PhotoDialogTest, BrokenContentNeverTrapsThePlayer) {
     EXPECT_EQ(ZuSnapshotLayerJson::snapShow("lost.json", makePhoto(8, 8)), nullptr);
     EXPECT_EQ(ZuSnapshotLayerJson::snapShow(writeLayout(), "lost.png"), nullptr);
-
-    const auto dialog = open(writeLayout(200, {500, 300}, ""), makePhoto(8, 8));
-    releaseKey(KeyCode::Back);
-    wait(0.2f);
+    // Without a clip or a node that it is made of, the dialog is left out, and logged.
+    const std::string clips = kClips;
+    const std::string withoutFlash = clips.substr(clips.find("{\"Name\": \"aniShow\""));
+    EXPECT_EQ(ZuSnapshotLayerJson::snapShow(writeLayout(200, {500, 300}, withoutFlash.c_str()), makePhoto(8, 8)),
+              nullptr);
+    EXPECT_EQ(countLogged("photo.json:aniFlash"), 1);
+    EXPECT_EQ(countLogged("photo.json:aniShow"), 0);
+    std::string withoutBackdrop = Files::instance().read(writeLayout()).value();
+    withoutBackdrop.replace(withoutBackdrop.find("\"bg\""), 4, "\"bg2\"");
+    EXPECT_EQ(ZuSnapshotLayerJson::snapShow(assets_.write("photo.json", withoutBackdrop), makePhoto(8, 8)), nullptr);
+    EXPECT_EQ(countLogged("photo.json:bg"), 1);
     EXPECT_EQ(scene().getChildrenCount(), 0u);
 }
 

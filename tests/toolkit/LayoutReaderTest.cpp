@@ -1,16 +1,16 @@
 #include <filesystem>
 
-#include "ZuFramework/toolkit/AskedNames.h"
-#include "ZuFramework/toolkit/BrokenInstall.h"
 #include "ZuFramework/toolkit/PreloadJsonResourceInfo.h"
 #include "ZuFramework/toolkit/QoButton.h"
 #include "ZuFramework/toolkit/QoScrollLayer.h"
 #include "ZuFramework/toolkit/QoSkeletonAnimation.h"
+#include "engine/core/AskedNames.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/TileMap.h"
 #include "engine/text/Label.h"
+#include "tests/support/Endings.h"
 #include "tests/support/ParticleList.h"
 #include "tests/toolkit/LayoutFixture.h"
 
@@ -94,23 +94,15 @@ TEST_F(LayoutReaderTest, ANodeThatTheCodeNeedsAndTheFileLacksEndsTheGameNamingBo
     });
     // The game let it go: the file had it.
     EXPECT_EQ(layout->getSubSprite("crumb"), nullptr);
-    const std::pair<std::function<Node*()>, const char*> cases[] = {
-        {[&] { return layout->getSubNode("Cup"); }, "the node screen.json:Cup is missing"},
+    expectEndings({
+        {[&] { layout->getSubNode("Cup"); }, "the node screen.json:Cup is missing"},
         // A layout of another screen has other nodes of the same names.
-        {[&] { return layout->getSubSprite("tray"); }, "the node screen.json:tray is missing"},
-        {[&] { return layout->getSubSkeleton("cup"); }, "the node screen.json:cup is missing"},
+        {[&] { layout->getSubSprite("tray"); }, "the node screen.json:tray is missing"},
+        {[&] { layout->getSubSkeleton("cup"); }, "the node screen.json:cup is missing"},
         // Its own files are at fault.
-        {[&] { return layout->getSubSkeleton("cub"); }, "since lost.json or lost.atlas is missing or broken"},
-        {[&] { return layout->getSubSprite("cup"); }, nullptr},
-    };
-    for (const auto& [ask, message] : cases) {
-        try {
-            ask();
-            EXPECT_EQ(message, nullptr) << "the game went on";
-        } catch (const BrokenInstall& broken) {
-            EXPECT_THAT(broken.what(), testing::HasSubstr(message ? message : "the game to go on"));
-        }
-    }
+        {[&] { layout->getSubSkeleton("cub"); }, "since lost.json or lost.atlas is missing or broken"},
+        {[&] { layout->getSubSprite("cup"); }, nullptr},
+    });
     setAskedNameListener({});
     EXPECT_THAT(asked, ElementsAre("screen.json node crumb", "screen.json node Cup", "screen.json node tray",
                                    "screen.json node cup", "screen.json node cup"));

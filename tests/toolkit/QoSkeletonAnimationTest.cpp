@@ -1,12 +1,12 @@
 #include "ZuFramework/toolkit/QoSkeletonAnimation.h"
 
-#include "ZuFramework/toolkit/BrokenInstall.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "engine/core/Text.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "tests/support/Damage.h"
+#include "tests/support/Endings.h"
 #include "tests/support/SkeletonFixture.h"
 
 namespace pellora {
@@ -163,7 +163,7 @@ TEST_F(QoSkeletonTest, TracksTellWhatPlaysAndWhatPlayedLast) {
 
 TEST_F(QoSkeletonTest, AnAnimationOrAnEventThatTheCodeNeedsAndTheFileLacksEndsTheGameNamingBoth) {
     QoSkeletonAnimation* fox = addFox();
-    const std::pair<std::function<void()>, const char*> cases[] = {
+    expectEndings({
         {[&] { fox->playAnimation("Slide"); }, "the animation fox/fox.json:Slide is missing"},
         {[&] { fox->addAnimation("fly", true, 1, 2); }, "the animation fox/fox.json:fly is missing"},
         {[&] { fox->playAnimationReverse("fly"); }, "the animation fox/fox.json:fly is missing"},
@@ -177,15 +177,7 @@ TEST_F(QoSkeletonTest, AnAnimationOrAnEventThatTheCodeNeedsAndTheFileLacksEndsTh
         {[&] { fox->requireEvent("fly", "give"); }, "the animation fox/fox.json:fly is missing"},
         {[&] { fox->requireEvent("raise", "give"); }, nullptr},
         {[&] { fox->requireEvent("raise", "last"); }, nullptr},
-    };
-    for (const auto& [ask, message] : cases) {
-        try {
-            ask();
-            EXPECT_EQ(message, nullptr) << "the game went on";
-        } catch (const BrokenInstall& broken) {
-            EXPECT_THAT(broken.what(), testing::HasSubstr(message ? message : "the game to go on"));
-        }
-    }
+    });
     // Nothing was left half done.
     EXPECT_TRUE(fox->isSkeletonAniCompleted(1));
     EXPECT_EQ(fox->getTimeScale(), 1);

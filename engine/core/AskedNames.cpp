@@ -1,6 +1,6 @@
-#include "ZuFramework/toolkit/AskedNames.h"
+#include "engine/core/AskedNames.h"
 
-#include "ZuFramework/toolkit/BrokenInstall.h"
+#include "engine/core/BrokenInstall.h"
 #include "engine/core/Log.h"
 
 namespace pellora {

@@ -15,9 +15,11 @@ struct AskedName {
     std::string_view name;
 };
 
-/// Throws `BrokenInstall` naming the file and the name unless `found`.
+/// Throws `BrokenInstall` naming the file and the name unless `found`. What a file may lack is looked for otherwise,
+/// in silence (`QoLayerJson::findSubNode`, `hasAnimation`, `QoSkeletonAnimation::getAnimation`).
 void requireName(bool found, const AskedName& asked);
-/// Logs the name as missing from its file unless `found`, for what the game goes on without; answers `found`.
+/// For a part that the game leaves out when its file lacks the name: logs it as missing unless `found`, and answers
+/// `found`.
 bool expectName(bool found, const AskedName& asked);
 
 /// Hears every name that the code requires or expects of a file, found or not, on the main thread: the damage walk
