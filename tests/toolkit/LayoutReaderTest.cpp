@@ -94,6 +94,8 @@ TEST_F(LayoutReaderTest, ANodeThatTheCodeNeedsAndTheFileLacksEndsTheGameNamingBo
     });
     // The game let it go: the file had it.
     EXPECT_EQ(layout->getSubSprite("crumb"), nullptr);
+    Node* plate = make<Node>();
+    plate->setName("plate");
     expectEndings({
         {[&] { layout->getSubNode("Cup"); }, "the node screen.json:Cup is missing"},
         // A layout of another screen has other nodes of the same names.
@@ -102,11 +104,21 @@ TEST_F(LayoutReaderTest, ANodeThatTheCodeNeedsAndTheFileLacksEndsTheGameNamingBo
         // Its own files are at fault.
         {[&] { layout->getSubSkeleton("cub"); }, "since lost.json or lost.atlas is missing or broken"},
         {[&] { layout->getSubSprite("cup"); }, nullptr},
+        // A child that a node of the file needs; one that the code made itself is known by its own name.
+        {[&] { layout->getSubNode("tray")->requireChild("lid"); }, "the node screen.json:lid is missing"},
+        {[&] { plate->requireChild("crumb"); }, "the node plate:crumb is missing"},
     });
     setAskedNameListener({});
     EXPECT_THAT(asked, ElementsAre("screen.json node crumb", "screen.json node Cup", "screen.json node tray",
-                                   "screen.json node cup", "screen.json node cup"));
+                                   "screen.json node cup", "screen.json node cup", "screen.json node tray",
+                                   "screen.json node lid", "plate node crumb"));
     EXPECT_EQ(layout->getSubSprite("cup")->getContentSize(), (Size{40, 20}));
+
+    // What the game goes on without is logged, unless its own files have been named already.
+    EXPECT_TRUE(layout->expectSubNode("tray"));
+    EXPECT_FALSE(layout->expectSubNode("Tray"));
+    EXPECT_FALSE(layout->expectSubNode("cub"));
+    EXPECT_THAT(getMissing(), ElementsAre("atlas lost.atlas", "node screen.json:Tray"));
 }
 
 TEST_F(LayoutReaderTest, BuildsTextsSkeletonsAndParticles) {
