@@ -160,14 +160,32 @@ std::string readInstalled(const std::string& file) {
     return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
 }
 
-/// The file with each of the names, wherever the file writes it, marked as taken away.
+/// Where the file gives something that name, as the value of a "Name" or "name" key: the quote before it. A layout's
+/// node that plays a skeleton's animation names it too, under another key, and keeps it.
+std::vector<std::size_t> findWhereNamed(const std::string& bytes, const std::string& name) {
+    constexpr std::string_view kSpace = " \t\r\n";
+    const std::string quoted = '"' + name + '"';
+    std::vector<std::size_t> places;
+    for (std::size_t at = bytes.find(quoted); at != std::string::npos; at = bytes.find(quoted, at + 1)) {
+        const std::size_t colon = at == 0 ? std::string::npos : bytes.find_last_not_of(kSpace, at - 1);
+        if (colon == std::string::npos || bytes[colon] != ':' || colon == 0) continue;
+        const std::size_t key = bytes.find_last_not_of(kSpace, colon - 1);
+        const std::size_t length = std::string_view("\"Name\"").size();
+        if (key == std::string::npos || key + 1 < length) continue;
+        const std::string_view before = std::string_view(bytes).substr(key + 1 - length, length);
+        if (before == "\"Name\"" || before == "\"name\"") places.push_back(at);
+    }
+    return places;
+}
+
+/// The file with each of the names, wherever the file gives something that name, marked as taken away.
 std::string takeAwayNames(const std::string& file, const std::vector<std::string>& names) {
     std::string bytes = readInstalled(file);
     for (const std::string& name : names) {
-        const std::string quoted = '"' + name + '"';
-        const std::string renamed = '"' + name + Thing::kTakenAwayMark + '"';
-        for (std::size_t at = 0; (at = bytes.find(quoted, at)) != std::string::npos; at += renamed.size())
-            bytes.replace(at, quoted.size(), renamed);
+        // From the last, so that each place stands where it was found.
+        const std::vector<std::size_t> places = findWhereNamed(bytes, name);
+        for (auto place = places.rbegin(); place != places.rend(); ++place)
+            bytes.insert(*place + name.size() + 1, 1, Thing::kTakenAwayMark);
     }
     return bytes;
 }
@@ -403,7 +421,7 @@ std::deque<Group> groupFiles(const std::vector<std::string>& files, const std::m
         if (name.empty()) continue;
         if (!installed.contains(file)) installed[file] = readInstalled(file);
         // The code also names nodes that it has made itself.
-        if (installed[file].find('"' + name + '"') != std::string::npos) namesByFile[{story, file}].push_back(name);
+        if (!findWhereNamed(installed[file], name).empty()) namesByFile[{story, file}].push_back(name);
     }
     for (const auto& [where, names] : namesByFile) {
         const auto& [story, file] = where;
@@ -411,7 +429,8 @@ std::deque<Group> groupFiles(const std::vector<std::string>& files, const std::m
             std::string item = file + ':';
             for (std::size_t at = first; at < std::min(first + kNamesAtATime, names.size()); ++at)
                 item.append(at > first ? 1 : 0, kNameSeparator).append(names[at]);
-            groups[{story, fs::path(file).extension().string(), Damage::NameTakenAway}].push_back(item);
+            const std::string kind = isLookedForByItsStory(file) ? file : fs::path(file).extension().string();
+            groups[{story, kind, Damage::NameTakenAway}].push_back(item);
         }
     }
     for (const std::string& file : files) {
@@ -428,8 +447,8 @@ std::deque<Group> groupFiles(const std::vector<std::string>& files, const std::m
 }
 
 /// Whether a file alone in its run ended it as it may.
-bool endsAsItMay(const std::string& file, const Report& report) {
-    return report.ending == kStuck && isLookedForByItsStory(file);
+bool endsAsItMay(const std::string& item, const Report& report) {
+    return report.ending == kStuck && isLookedForByItsStory(splitAskedName(item).first);
 }
 
 TEST(DamagedFileTest, EachEndsTheGameNamingItOrLetsPlayGoOn) {
