@@ -1,14 +1,14 @@
 // Damages every installed file, as random bytes of its size, and plays the first story of autoplay that reads it;
 // skeletons, atlases, layouts, tables and sounds are cut in half as well. A file that no story reads goes through the
-// loader of its kind instead. Each name that a story asks a layout or a skeleton for (a node, a clip, an animation,
-// an event) is also taken away from it, in a file that is whole otherwise. The game must then end naming the file
+// loader of its kind instead. The names that a story asks a layout or a skeleton for (nodes, clips, animations,
+// events) are also taken away from it, all at once, in a file that is whole otherwise. The game must then end naming the file
 // (and the name), as it does for a layout that a screen cannot do without, or play on having found it broken, which
 // may leave a story's check of what it sees unmet: never die of a signal, never hang, and never leave the child
 // waiting.
 // A first round of children, one for each story, finds out which files each story reads and which names it asks them
 // for. Then the files are damaged a group at a time, those of one kind that one story reads first, each group in a
 // child of its own, a few at a time. What a group's run names as broken is done with, and the rest of the group plays
-// again; a run that fails in any other way is halved, until the file or the name that fails it is alone.
+// again; a run that fails in any other way is halved, until the file that fails it is alone.
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
 #include <sys/wait.h>
@@ -70,8 +70,9 @@ bool isLookedForByItsStory(const std::string& file) {
 
 enum class Damage { RandomBytes, CutInHalf, NameTakenAway };
 
-/// Files of one kind, damaged together in one story; for `NameTakenAway`, a few of the names that the story asks each
-/// file for, "FILE:NAME|NAME|...".
+/// Files of one kind, damaged together in one story; for `NameTakenAway`, each file with the names that the story asks
+/// it for, "FILE:NAME|NAME|...", all taken away at once: the first that the story asks for ends the run, and names
+/// the file.
 struct Group {
     std::string story;
     Damage damage;
@@ -84,8 +85,6 @@ std::string describe(const std::string& file, Damage damage, const std::string& 
            (story == kThroughLoaders ? ", through its loader" : ", in the story " + story);
 }
 
-/// How many names of a file are taken away in one run: the first that the story asks for ends it.
-constexpr std::size_t kNamesAtATime = 1000;
 constexpr char kNameSeparator = '|';
 
 /// Of "FILE:NAME", or of a file alone: installed files have no colon in their names.
@@ -425,13 +424,10 @@ std::deque<Group> groupFiles(const std::vector<std::string>& files, const std::m
     }
     for (const auto& [where, names] : namesByFile) {
         const auto& [story, file] = where;
-        for (std::size_t first = 0; first < names.size(); first += kNamesAtATime) {
-            std::string item = file + ':';
-            for (std::size_t at = first; at < std::min(first + kNamesAtATime, names.size()); ++at)
-                item.append(at > first ? 1 : 0, kNameSeparator).append(names[at]);
-            const std::string kind = isLookedForByItsStory(file) ? file : fs::path(file).extension().string();
-            groups[{story, kind, Damage::NameTakenAway}].push_back(item);
-        }
+        std::string item = file + ':' + names.front();
+        for (auto name = names.begin() + 1; name != names.end(); ++name) item.append(1, kNameSeparator).append(*name);
+        const std::string kind = isLookedForByItsStory(file) ? file : fs::path(file).extension().string();
+        groups[{story, kind, Damage::NameTakenAway}].push_back(item);
     }
     for (const std::string& file : files) {
         const auto reader = readers.find(file);
