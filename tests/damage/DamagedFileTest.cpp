@@ -1,9 +1,9 @@
 // Damages every installed file, as random bytes of its size, and plays the first story of autoplay that reads it;
 // skeletons, atlases, layouts, tables and sounds are cut in half as well. A file that no story reads goes through the
 // loader of its kind instead. The names that a story asks a layout or a skeleton for (nodes, clips, animations,
-// events) are also taken away from it, all at once, in a file that is whole otherwise. The game must then end naming the file
-// (and the name), as it does for a layout that a screen cannot do without, or play on having found it broken, which
-// may leave a story's check of what it sees unmet: never die of a signal, never hang, and never leave the child
+// events) are also taken away from it, all at once, in a file that is whole otherwise. The game must then end naming
+// the file (and the name), as it does for a layout that a screen cannot do without, or play on having found it broken,
+// which may leave a story's check of what it sees unmet: never die of a signal, never hang, and never leave the child
 // waiting.
 // A first round of children, one for each story, finds out which files each story reads and which names it asks them
 // for. Then the files are damaged a group at a time, those of one kind that one story reads first, each group in a

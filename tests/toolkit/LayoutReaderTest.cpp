@@ -85,7 +85,8 @@ TEST_F(LayoutReaderTest, SkipsWhatItDoesNotBuildAndRegistersInPreOrder) {
 TEST_F(LayoutReaderTest, ANodeThatTheCodeNeedsAndTheFileLacksEndsTheGameNamingBoth) {
     QoLayerJson* layout = show(R"({"ctype": "SpriteObjectData", "Name": "cup", "FileData": {"Path": "red.png"}},
         {"ctype": "PanelObjectData", "Name": "tray"}, {"ctype": "SpriteObjectData", "Name": "crumb"},
-        {"ctype": "ZuKobrelObjectData", "Name": "cub", "JsonFile": {"Path": "lost.json"}})");
+        {"ctype": "ZuKobrelObjectData", "Name": "cub", "JsonFile": {"Path": "lost.json"}, "Animation": ""})");
+    ASSERT_TRUE(layout);
     layout->getSubSprite("crumb")->removeFromParent();
     Object::deleteUnheld();
     std::vector<std::string> asked;
