@@ -52,11 +52,10 @@ void ZuModalDialogEx::playButtonShowAni() {
     if (!layout) return;
     float delay = kFirstButtonDelay;
     for (const std::string& key : aniButtons_) {
-        if (QoSprite* button = layout->getSubSprite(key)) {
-            const float scale = button->getSavedScale();
-            button->setScale(0);
-            button->runAction(act::sequence({act::delay(delay), bump(0.15f, scale, scale)}));
-        }
+        QoSprite* button = layout->getSubSprite(key);
+        const float scale = button->getSavedScale();
+        button->setScale(0);
+        button->runAction(act::sequence({act::delay(delay), bump(0.15f, scale, scale)}));
         delay += buttonInterval_;
     }
 }

@@ -3,6 +3,7 @@
 #include "ZuFramework/toolkit/QoLayerJson.h"
 #include "ZuFramework/toolkit/QoSprite.h"
 #include "ZuFramework/utils/QoUtils.h"
+#include "engine/core/AskedNames.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 
@@ -10,12 +11,26 @@ namespace pellora {
 namespace {
 
 constexpr char kCloseKey[] = "close";
+constexpr char kFrameKey[] = "pic";
+constexpr char kMainLayerKey[] = "mainLayer";
+constexpr char kBackdropKey[] = "bg";
 constexpr char kButtonPrefix[] = "button";
 constexpr char kFlashClip[] = "aniFlash";
 constexpr char kShowClip[] = "aniShow";
 constexpr char kCloseClip[] = "aniClose";
 constexpr float kRemovalDelay = 0.1f;
 constexpr std::uint8_t kPressedOpacity = 128;
+
+/// The photo is shown without the dialog when its layout lacks what the dialog is made of: the child plays on.
+bool hasWhatTheDialogNeeds(const QoLayerJson& layout) {
+    const std::string& file = layout.getJsonFileName();
+    bool complete = expectName(layout.findSubNode<QoLayer>(kFrameKey), {file, "node", kFrameKey});
+    complete &= expectName(layout.findSubNode<QoLayer>(kMainLayerKey), {file, "node", kMainLayerKey});
+    complete &= expectName(layout.findSubNode<QoSprite>(kBackdropKey), {file, "node", kBackdropKey});
+    for (const char* clip : {kFlashClip, kShowClip, kCloseClip})
+        complete &= expectName(layout.hasAnimation(clip), {file, "clip", clip});
+    return complete;
+}
 
 void multiplyScale(Node& node, Vec2 factor) {
     node.setScaleXY(node.getScaleXY() * factor);
@@ -64,11 +79,10 @@ void includeCaptionInTouchArea(QoBase& button) {
 ZuSnapshotLayerJson* ZuSnapshotLayerJson::snapShow(const std::string& layoutFile, Texture* photo, Node* parent,
                                                    int zOrder) {
     QoLayerJson* layout = photo ? QoLayerJson::create(layoutFile) : nullptr;
-    if (!layout) return nullptr;
-    QoLayer* frame = layout->getSubLayer("pic");
-    QoLayer* mainLayer = layout->getSubLayer("mainLayer");
-    QoSprite* backdrop = layout->getSubSprite("bg");
-    if (!frame || !mainLayer || !backdrop) return nullptr;
+    if (!layout || !hasWhatTheDialogNeeds(*layout)) return nullptr;
+    QoLayer* frame = layout->getSubLayer(kFrameKey);
+    QoLayer* mainLayer = layout->getSubLayer(kMainLayerKey);
+    QoSprite* backdrop = layout->getSubSprite(kBackdropKey);
 
     layout->centreInWindow();
     QoSprite& picture = fillFrame(*frame, *photo);
@@ -133,14 +147,8 @@ void ZuSnapshotLayerJson::doCloseAnimation(Style) {
     playThen(kCloseClip, [this] { runActionDelayRemoveSelf(kRemovalDelay); });
 }
 
-// A clip that the layout lacks is skipped: nothing else would ever take the dialog off the screen.
 void ZuSnapshotLayerJson::playThen(const std::string& clip, Callback done) {
-    QoActionTimeline* timeline = layout_->playAnimation(clip, true);
-    if (timeline && layout_->hasAnimation(clip)) {
-        timeline->setLastFrameCallback(guarded(this, std::move(done)));
-    } else {
-        done();
-    }
+    layout_->playAnimation(clip, true)->setLastFrameCallback(guarded(this, std::move(done)));
 }
 
 }

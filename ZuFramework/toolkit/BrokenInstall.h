@@ -1,16 +1,5 @@
-// The end of a game that cannot go on, since a file that it needs is missing or broken.
+// The end of a game that cannot go on, since a file that it needs is missing or broken: the engine decides it where it
+// finds a name missing, and the layers above wherever they find a file missing.
 #pragma once
 
-#include <stdexcept>
-#include <string>
-
-namespace pellora {
-
-/// A file that the game cannot go on without is missing or cut: the install is broken. Whoever runs the game ends
-/// it on this, with a line that names the file.
-struct BrokenInstall : std::runtime_error {
-    explicit BrokenInstall(const std::string& file)
-        : std::runtime_error("the game cannot go on, since " + file + " is missing or broken: install it again") {}
-};
-
-}
+#include "engine/core/BrokenInstall.h"

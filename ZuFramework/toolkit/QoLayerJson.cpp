@@ -7,6 +7,7 @@
 #include "ZuFramework/toolkit/QoLayoutReading.h"
 #include "ZuFramework/toolkit/QoScrollLayer.h"
 #include "ZuFramework/toolkit/QoSkeletonAnimation.h"
+#include "engine/core/AskedNames.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/StrictJson.h"
@@ -94,8 +95,8 @@ Node* QoLayerJson::cascading(Node* node) {
     return node;
 }
 
-void QoLayerJson::reportMissing(std::string_view kind, std::string_view name) const {
-    logMissing(kind, (jsonFileName_ + ':').append(name));
+void QoLayerJson::requireClip(std::string_view name, bool found) const {
+    requireName(found, {jsonFileName_, "clip", name});
 }
 
 bool QoLayerJson::refuse(const std::string& file, std::string_view reason) {

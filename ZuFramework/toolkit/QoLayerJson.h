@@ -57,6 +57,7 @@ public:
     virtual bool initFromJson(const Json& document, const std::string& file);
     bool initFromJsonFile(const std::string& file);
     const std::string& getJsonFileName() const { return jsonFileName_; }
+    std::string getSourceFile() const override { return jsonFileName_; }
     /// Puts the layout's middle in the middle of the window, whatever its shape: the layouts are made for the design
     /// size, whose middle lies elsewhere on a wider or a narrower screen.
     void centreInWindow();
@@ -66,7 +67,8 @@ public:
     std::string getUnmadeSkeletonFiles(std::string_view key) const;
 
     // ---- Named nodes. The first of a name in the file's order is found, wherever it has been moved, while it lives.
-    // The getters give null for an absent name or a node of another kind, and report it as missing.
+    // A name that the file lacks, or gives to a node of another kind, is a `BrokenInstall` naming the file and the
+    // name: the getters never give null, bar for a node that the game has let die.
 
     Node* getSubNode(std::string_view key) const;
     QoBase* getSubBase(std::string_view key) const;
@@ -81,6 +83,9 @@ public:
     QoLayerJson* getSubLayerJson(std::string_view key) const;
     TileMap* getSubTMXTiledMap(std::string_view key) const;
 
+    /// For a node that the game goes on without: whether it is there, and a line in the log when the file lacks it,
+    /// unless its own files have been named already.
+    bool expectSubNode(std::string_view key) const;
     /// These report nothing: they are for nodes that a layout may do without.
     bool hasSubNode(std::string_view key) const { return findSubNode(key) != nullptr; }
     template <class T = Node>
@@ -116,7 +121,8 @@ public:
 
     // ---- Clips. A play answers the running clone of the timeline, or null when the layout has none. `stopOthers`
     // first stops the other clips and the animated nodes' own actions; a `target` is driven by every track in place of
-    // the layout's nodes; `started` gets the clone before it plays. An unknown clip is reported as missing.
+    // the layout's nodes; `started` gets the clone before it plays. A clip that the file lacks is a `BrokenInstall`
+    // naming the file and the clip, as a missing node is.
 
     virtual QoActionTimeline* playAllAnimation(bool stopOthers = false, bool loop = false, Node* target = nullptr,
                                                const TimelineCallback& started = {}) = 0;
@@ -170,7 +176,8 @@ protected:
 
     /// Lets the node's colour and opacity reach its children, and hands it back.
     static Node* cascading(Node* node);
-    void reportMissing(std::string_view kind, std::string_view name) const;
+    /// A `BrokenInstall` naming the file and the clip unless `found`.
+    void requireClip(std::string_view name, bool found) const;
     /// Reports a file as no usable layout, and why when that is known, and answers false.
     static bool refuse(const std::string& file, std::string_view reason = {});
     /// Runs `read`, which walks the file's document, and refuses the file when it meets an item that it cannot take.

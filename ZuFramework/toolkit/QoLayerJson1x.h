@@ -59,7 +59,7 @@ private:
     /// Null without frames. Raises `duration` to the action's length.
     static Action* readJsonNodeAnimation(Node* node, const Json& object, bool loop, float unitTime, float& duration);
     static Action* readJsonNodeAnimationFrame(Node* node, const Json& frame, float seconds);
-    /// An unknown name is reported, and gives an empty animation.
+    /// An unknown name is a `BrokenInstall`.
     const QoJsonAnimation& getAnimation(std::string_view name) const;
 
     bool usesSpriteFrames_ = false;

@@ -94,10 +94,9 @@ float QoLayerJson1x::getAnimationDuration(std::string_view name) const {
 }
 
 const QoJsonAnimation& QoLayerJson1x::getAnimation(std::string_view name) const {
-    static const QoJsonAnimation kNone;
-    if (const auto found = animations_.find(name); found != animations_.end()) return found->second;
-    reportMissing("clip", name);
-    return kNone;
+    const auto found = animations_.find(name);
+    requireClip(name, found != animations_.end());
+    return found->second;
 }
 
 }

@@ -90,7 +90,7 @@ private:
     /// An empty name plays every frame.
     QoActionTimeline* run(QoActionTimeline* clone, std::string_view name, bool loop, Node* target,
                           const TimelineCallback& started);
-    void reportUnknownClip(std::string_view name) const;
+    void requireKnownClip(std::string_view name) const;
 
     RefPtr<QoActionTimeline> timeline_;
 };

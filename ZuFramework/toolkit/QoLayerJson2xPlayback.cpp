@@ -44,7 +44,7 @@ QoActionTimeline* QoLayerJson2x::playAnimationRelative(Node* target, std::string
 }
 
 float QoLayerJson2x::getAnimationDuration(std::string_view name) const {
-    reportUnknownClip(name);
+    requireKnownClip(name);
     return timeline_ ? timeline_->getAnimationDuration(name) : 0;
 }
 
@@ -59,7 +59,7 @@ QoActionTimeline* QoLayerJson2x::cloneTimeline(bool stopOthers) {
 
 QoActionTimeline* QoLayerJson2x::run(QoActionTimeline* clone, std::string_view name, bool loop, Node* target,
                                      const TimelineCallback& started) {
-    reportUnknownClip(name);
+    requireKnownClip(name);
     if (!clone) return nullptr;
 
     clone->setTag(kTimelineTag);
@@ -74,8 +74,8 @@ QoActionTimeline* QoLayerJson2x::run(QoActionTimeline* clone, std::string_view n
     return clone;
 }
 
-void QoLayerJson2x::reportUnknownClip(std::string_view name) const {
-    if (!name.empty() && !hasAnimation(name)) reportMissing("clip", name);
+void QoLayerJson2x::requireKnownClip(std::string_view name) const {
+    if (!name.empty()) requireClip(name, hasAnimation(name));
 }
 
 }

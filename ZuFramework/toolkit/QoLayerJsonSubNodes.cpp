@@ -1,10 +1,12 @@
 // A layout's registry of named nodes.
 #include <algorithm>
 
+#include "ZuFramework/toolkit/BrokenInstall.h"
 #include "ZuFramework/toolkit/QoButton.h"
 #include "ZuFramework/toolkit/QoLayerJson.h"
 #include "ZuFramework/toolkit/QoScrollLayer.h"
 #include "ZuFramework/toolkit/QoSkeletonAnimation.h"
+#include "engine/core/AskedNames.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/TileMap.h"
 #include "engine/text/Label.h"
@@ -14,10 +16,16 @@ namespace pellora {
 template <class T>
 T* QoLayerJson::require(std::string_view key) const {
     T* node = findSubNode<T>(key);
+    // The skeleton's own files are at fault, not the layout that names them.
+    if (const std::string unmade = getUnmadeSkeletonFiles(key); !node && !unmade.empty()) throw BrokenInstall(unmade);
     // A node that the game has let die was not missing from the file.
     const int index = getSubNodeIndexByKey(key);
-    if (!node && (index < 0 || getSubNodeByIndex(index))) reportMissing("node", key);
+    requireName(node || (index >= 0 && !getSubNodeByIndex(index)), {jsonFileName_, "node", key});
     return node;
+}
+
+bool QoLayerJson::expectSubNode(std::string_view key) const {
+    return getUnmadeSkeletonFiles(key).empty() && expectName(hasSubNode(key), {jsonFileName_, "node", key});
 }
 
 Node* QoLayerJson::getSubNode(std::string_view key) const {

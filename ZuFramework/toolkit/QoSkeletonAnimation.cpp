@@ -2,6 +2,7 @@
 #include "ZuFramework/toolkit/QoSkeletonAnimation.h"
 
 #include "ZuFramework/utils/QoUtils.h"
+#include "engine/core/AskedNames.h"
 #include "engine/core/Log.h"
 #include "engine/skeleton/Atlas.h"
 
@@ -113,19 +114,17 @@ void QoSkeletonAnimation::update(float dt) {
 }
 
 TrackEntry* QoSkeletonAnimation::playAnimation(const std::string& name, bool loop, int track) {
+    const Animation& animation = requireAnimation(name);
     setTimeScale(std::abs(getTimeScale()));
-    const Animation* animation = requireAnimation(name);
-    return animation ? getPlayer().play(track, *animation, loop) : nullptr;
+    return getPlayer().play(track, animation, loop);
 }
 
 TrackEntry* QoSkeletonAnimation::addAnimation(const std::string& name, bool loop, int track, float delay) {
-    const Animation* animation = requireAnimation(name);
-    return animation ? getPlayer().queue(track, *animation, loop, delay) : nullptr;
+    return getPlayer().queue(track, requireAnimation(name), loop, delay);
 }
 
 TrackEntry* QoSkeletonAnimation::playAnimationReverse(const std::string& name, bool loop) {
     TrackEntry* entry = playAnimation(name, loop, 0);
-    if (!entry) return nullptr;
     if (loop) entry->setTime((kReversePasses - 1) * entry->getDuration());
     setTimeScale(1);
     update(entry->getDuration() - kReverseMargin);
@@ -171,10 +170,15 @@ const Animation* QoSkeletonAnimation::getAnimation(const std::string& name) cons
     return getSkeleton().getData()->findAnimation(name);
 }
 
-const Animation* QoSkeletonAnimation::requireAnimation(const std::string& name) const {
+const Animation& QoSkeletonAnimation::requireAnimation(const std::string& name) const {
     const Animation* animation = getAnimation(name);
-    if (!animation) logMissing("animation", name);
-    return animation;
+    requireName(animation != nullptr, {getSkeleton().getData()->file, "animation", name});
+    return *animation;
+}
+
+void QoSkeletonAnimation::requireEvent(const std::string& animation, const std::string& event) const {
+    requireAnimation(animation);
+    requireName(getAnimationEventTime(animation, event) >= 0, {getSkeleton().getData()->file, "event", event});
 }
 
 const Animation::Key* QoSkeletonAnimation::getEvent(const std::string& name) const {
@@ -195,9 +199,7 @@ float QoSkeletonAnimation::getAnimationEventTime(const std::string& animation, c
 }
 
 void QoSkeletonAnimation::setAnimationMix(const std::string& from, const std::string& to, float duration) {
-    const Animation* first = requireAnimation(from);
-    const Animation* second = requireAnimation(to);
-    if (first && second) getPlayer().setMix(*first, *second, duration);
+    getPlayer().setMix(requireAnimation(from), requireAnimation(to), duration);
 }
 
 void QoSkeletonAnimation::setAnimationMix(const std::vector<std::string>& names, float duration) {

@@ -51,7 +51,8 @@ public:
     void setAtlasFile(std::string file) { atlasFile_ = std::move(file); }
     bool isOwnsSkeletonData() const { return ownsSkeletonData_; }
 
-    // ---- Animations. An unknown name is logged, leaves the track alone and gives a null entry.
+    // ---- Animations. A name that the skeleton lacks is a `BrokenInstall` naming its file and the name: an entry is
+    // never null.
 
     /// Also turns time forwards again after a reverse play.
     TrackEntry* playAnimation(const std::string& name, bool loop = false, int track = 0);
@@ -80,6 +81,10 @@ public:
     /// The time of the first such event, which carries `text` if that is given; -1 when there is none.
     float getAnimationEventTime(const std::string& animation, const std::string& event,
                                 const std::optional<std::string>& text = {}, int timeline = kAllTimelines) const;
+
+    /// For a wait for that event, as it starts: a `BrokenInstall` naming the file and the name when the animation
+    /// lacks it, since the wait would never end.
+    void requireEvent(const std::string& animation, const std::string& event) const;
 
     void setAnimationMix(const std::string& from, const std::string& to, float duration);
     /// From each of them to each other.
@@ -187,7 +192,7 @@ private:
     static QoSkeletonAnimation* createOwning(std::shared_ptr<const SkeletonData> data);
     QoSkeletonAnimation* withFileNamesOf(const QoSkeletonAnimation& source);
     void copyLookTo(QoSkeletonAnimation& copy, bool withCallbacks) const;
-    const Animation* requireAnimation(const std::string& name) const;
+    const Animation& requireAnimation(const std::string& name) const;
     const Attachment* chooseAttachment(const Slot* slot, const std::string& name) const;
     Vec2 withRootOffset(Vec2 point) const { return getSkeleton().getRootBone().getWorldPosition() + point; }
     void updateBindings();

@@ -32,6 +32,9 @@ constexpr float kStretchSeconds = 0.4f;
 constexpr int kStretchTag = 1;
 constexpr int kWaitClipTag = 777;
 constexpr char kTypingWatch[] = "typingWatch";
+/// Nuba's gift: the hearts appear at this event of the animation, and the child waits for them.
+constexpr char kGiftAnimation[] = "aniGivestart";
+constexpr char kGiftEvent[] = "give";
 
 int countGroups(const char* prefix) {
     int count = 0;
@@ -79,7 +82,7 @@ void TalkNode::initNuba() {
     skeleton_->playAnimation("aniIdle", true);
     skeleton_->setCompleteListener([this](int track, int) { onAniCompleteCallback(track); });
     skeleton_->setEventListener([this](int, const Animation::Key& event) {
-        if (event.name == "give") createHeart();
+        if (event.name == kGiftEvent) createHeart();
     });
 }
 
@@ -274,7 +277,8 @@ void TalkNode::playLineEffect() {
     } else if (effect == "clap") {
         playTalkOutAni([this] { runAside("aniClapstart", "aniClapidle"); });
     } else if (effect == "gift") {
-        playTalkOutAni([this] { runAside("aniGivestart", "aniGiveidle", [this] { playRenderAni(); }); });
+        skeleton_->requireEvent(kGiftAnimation, kGiftEvent);
+        playTalkOutAni([this] { runAside(kGiftAnimation, "aniGiveidle", [this] { playRenderAni(); }); });
     } else if (effect == "hideDialog") {
         playTalkOutAni([this] { layout_->playFramesThen("nubaOut", [this] { playRenderAni(); }); });
     } else if (effect == "upgrade") {

@@ -26,7 +26,7 @@ QoLayerJson& requireLayout(const std::string& file) {
 }
 
 QoLayerJson& requireSubLayout(const QoLayerJson& layout, std::string_view key) {
-    QoLayerJson& nested = required(layout.getSubLayerJson(key), layout.getJsonFileName());
+    QoLayerJson& nested = *layout.getSubLayerJson(key);
     if (!nested.isComplete()) throw BrokenInstall(nested.getJsonFileName());
     return nested;
 }
@@ -36,8 +36,7 @@ QoSkeletonAnimation& requireSkeleton(const std::string& name) {
 }
 
 QoSkeletonAnimation& requireSkeleton(const QoLayerJson& layout, std::string_view key) {
-    const std::string unmade = layout.getUnmadeSkeletonFiles(key);
-    return required(layout.getSubSkeleton(key), unmade.empty() ? layout.getJsonFileName() : unmade);
+    return *layout.getSubSkeleton(key);
 }
 
 QoLayerJson& requireCentredLayout(const std::string& file) {

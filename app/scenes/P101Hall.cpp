@@ -80,7 +80,7 @@ void P101::init() {
     loadModel();
     initMenu();
     // The pet is there to be played with; the hall goes on without it.
-    if (sceneLayout_->hasSubNode("rovev"))
+    if (sceneLayout_->expectSubNode("rovev"))
         sceneLayout_->setSubNodeOnClick("rovev", std::bind_front(&P101::onRovevClick, this),
                                         QoLayerJson::ClickEffect::None);
     sceneLayout_->loopFrames("aniIdle");

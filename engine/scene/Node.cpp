@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "engine/actions/ActionRunner.h"
+#include "engine/core/AskedNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 
@@ -143,8 +144,10 @@ Node* Node::getChildByName(std::string_view name) const {
     return firstWhere(children_, [name](const Node* child) { return child->name_ == name; });
 }
 
-void Node::reportMissingChild(std::string_view name) const {
-    logMissing("node", name_ + "/" + std::string(name));
+void Node::requireChildName(bool found, std::string_view name) const {
+    const std::string file = getSourceFile();
+    // A node that no file made is known by its own name.
+    requireName(found, {file.empty() ? name_ : file, "node", name});
 }
 
 Node* Node::getChildByTag(int tag) const {

@@ -91,13 +91,16 @@ public:
     std::size_t getChildrenCount() const { return children_.size(); }
     Node* getChildByName(std::string_view name) const;
     Node* getChildByTag(int tag) const;
-    /// For a child that should be there: one that is absent, or of another kind, is reported as missing.
+    /// For a child that should be there: one that is absent, or of another kind, is a `BrokenInstall` naming the
+    /// file that the node was read from and the name. Never null.
     template <class T = Node>
     T* requireChild(std::string_view name) const {
         T* child = dynamic_cast<T*>(getChildByName(name));
-        if (!child) reportMissingChild(name);
+        requireChildName(child != nullptr, name);
         return child;
     }
+    /// The file that the node was read from, as far as the tree knows: its parent's, unless it is a file's root.
+    virtual std::string getSourceFile() const { return parent_ ? parent_->getSourceFile() : ""; }
     void addChild(Node* child);
     virtual void addChild(Node* child, int zOrder);
     void addChild(Node* child, int zOrder, int tag);
@@ -174,7 +177,7 @@ private:
     /// The children and the backdrop.
     Children getDependants() const;
     void sortChildren() const;
-    void reportMissingChild(std::string_view name) const;
+    void requireChildName(bool found, std::string_view name) const;
     void refreshDisplayedLook();
     /// Timers stand still while the node is outside the scene.
     void syncTimers();

@@ -50,6 +50,8 @@ struct SkeletonData {
     std::vector<std::string> skins{"default"};
     std::vector<Animation> animations;
     std::shared_ptr<Atlas> atlas;
+    /// What it was read from, to name it when it lacks a name that the code asks for.
+    std::string file;
 };
 
 }

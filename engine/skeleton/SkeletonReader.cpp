@@ -203,6 +203,7 @@ std::shared_ptr<SkeletonData> SkeletonData::read(const std::string& file, std::s
                                                  std::string& error) {
     auto data = std::make_shared<SkeletonData>();
     data->atlas = std::move(atlas);
+    data->file = file;
     try {
         Reader(*data, scale).read(strict::document(file));
     } catch (const strict::Refusal& refusal) {

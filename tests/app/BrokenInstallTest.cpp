@@ -9,6 +9,8 @@
 #include "ZuFramework/services/ZuSnapshotLayerJson.h"
 #include "ZuFramework/toolkit/QoLayerJson.h"
 #include "ZuFramework/toolkit/QoSprite.h"
+#include "app/characters/TalkNode.h"
+#include "app/core/GameManager.h"
 #include "app/core/Loading.h"
 #include "app/core/Stage.h"
 #include "app/scenes/P101.h"
@@ -352,6 +354,75 @@ INSTANTIATE_TEST_SUITE_P(
         HallSkeleton{"game/skeleton/p101_main/wave1", {"game/skeleton/p101_main/wave1.json"}, false},
         HallSkeleton{"game/skeleton/p101_main/rovev", {"game/skeleton/p101_main/rovev.json"}, false},
         HallSkeleton{"game/skeleton/p101_main/sign/", {"game/skeleton/p101_main/sign/sign1.json"}, false}));
+
+/// Where the child comes to a place where the code asks a file for a name.
+enum class Place { Title, HallWithServedCustomer, Freezer, DaysGift };
+
+/// A name that the code asks a file for, taken away from the file, and where it is asked.
+struct TakenAwayName {
+    const char* file;
+    const char* name;
+    Place place;
+};
+
+void PrintTo(const TakenAwayName& taken, std::ostream* out) {
+    *out << taken.file << ':' << taken.name;
+}
+
+class TakenAwayNameTest : public BrokenInstallTest, public ::testing::WithParamInterface<TakenAwayName> {
+protected:
+    void reach(Place place) {
+        if (place == Place::Title) startScene(GameNumber::Home);
+        if (place == Place::HallWithServedCustomer) {
+            // A particle plays at the desk of a customer who has had her dessert.
+            ModelInfo& customer = *gameManager().getModelInfoByName(gameManager().createNewModel().name);
+            customer.state = ModelInfo::State::Served;
+            customer.seatNo = 1;
+            startScene(GameNumber::Hall);
+        }
+        if (place == Place::Freezer) {
+            MiniGameInfo plan;
+            plan.gameNumber = GameNumber::IcePop;
+            startModule(GameNumber::Freeze, plan);
+        }
+        if (place == Place::DaysGift) {
+            startEmptyScene().addChild(TalkNode::create());
+            Player::lookFor<TalkNode>()->show(TalkNode::TalkType::EveryDay, nullptr, {}, 1);
+            hearTalkOut(player_);
+        }
+        player_.wait(kSecondsToReachIt);
+    }
+
+    static constexpr float kSecondsToReachIt = 5;
+};
+
+TEST_P(TakenAwayNameTest, ANameThatTheCodeNeedsEndsTheGameNamingTheFileAndTheName) {
+    const TakenAwayName& taken = GetParam();
+    std::string bytes = Files::instance().read(taken.file).value();
+    const std::string quoted = std::string("\"") + taken.name + '"';
+    for (std::size_t at = 0; (at = bytes.find(quoted, at)) != std::string::npos; at += quoted.size())
+        bytes.insert(at + quoted.size() - 1, 1, Thing::kTakenAwayMark);
+    replacements_.write(taken.file, bytes);
+    expectTheGameEndsNaming(std::string(taken.file) + ':' + taken.name + " is missing", [&] { reach(taken.place); });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, TakenAwayNameTest,
+    ::testing::Values(TakenAwayName{"game/json/p201_home.json", "start", Place::Title},
+                      // A particle asked to play in a node that the layout lacks.
+                      TakenAwayName{"game/json/p101_main.json", "deskparticle1", Place::HallWithServedCustomer},
+                      // The step would wait for the door for as long as the missing animation lasts.
+                      TakenAwayName{"game/skeleton/fridge/door.json", "aniOpen", Place::Freezer},
+                      // The child would wait in vain for the hearts that the event brings.
+                      TakenAwayName{"game/skeleton/nuba/nuba.json", "give", Place::DaysGift}));
+
+TEST_F(BrokenInstallTest, AValidLayoutOfAnotherScreenOverTheTitlesEndsTheGameNamingAMissingNode) {
+    replacements_.write("game/json/p201_home.json", Files::instance().read("game/json/p031_costume.json").value());
+    expectTheGameEndsNaming("game/json/p201_home.json:", [&] {
+        startScene(GameNumber::Home);
+        player_.wait(1);
+    });
+}
 
 /// A table whose rows the game cannot do without, and a use of one of them.
 struct NeededTable {

@@ -30,11 +30,17 @@ void collect(Node& node, const std::function<bool(Node&)>& test, std::vector<Nod
     for (Node* child : node.getChildren()) collect(*child, test, found);
 }
 
+bool isCalled(const Node& node, const std::string& name) {
+    const std::string& own = node.getName();
+    return own == name ||
+           (own.size() == name.size() + 1 && own.starts_with(name) && own.back() == Thing::kTakenAwayMark);
+}
+
 bool matches(const Node& node, const std::vector<std::string>& path) {
     auto name = path.rbegin();
-    if (node.getName() != *name++) return false;
+    if (!isCalled(node, *name++)) return false;
     for (const Node* above = node.getParent(); above && name != path.rend(); above = above->getParent()) {
-        if (above->getName() == *name) ++name;
+        if (isCalled(*above, *name)) ++name;
     }
     return name == path.rend();
 }

@@ -14,8 +14,12 @@ namespace pellora {
 
 /// Something on screen: a node, or its name. "board/close" is a "close" anywhere below a "board".
 /// Of several nodes of one name, one that takes touches goes first, then a visible one, then the one drawn last.
+/// A thing is found by its name, the path of names from the scene down to it.
 class Thing {
 public:
+    /// Follows a name that a test has taken away from a file: what the code no longer finds, the child still sees.
+    static constexpr char kTakenAwayMark = '~';
+
     Thing(const char* path) : path_(path) {}
     Thing(std::string path) : path_(std::move(path)) {}
     Thing(Node* node) : path_(node ? node->getName() : ""), node_(node), byName_(false) {}

@@ -1,12 +1,14 @@
 // Damages every installed file, as random bytes of its size, and plays the first story of autoplay that reads it;
-// skeletons, atlases, layouts and tables are cut in half as well. A file that no story reads goes through the loader
-// of its kind instead. The game must then end naming the file, as it does for a layout that a screen cannot do
-// without, or play on having found it broken, which may leave a story's check of what it sees unmet: never die of a
-// signal, never hang, and never leave the child waiting.
-// A first round of children, one for each story, finds out which files each story reads. Then the files are damaged
-// a group at a time, those of one kind that one story reads first, each group in a child of its own, a few at a time.
-// What a group's run names as broken is done with, and the rest of the group plays again; a run that fails in any
-// other way is halved, until the file that fails it is alone.
+// skeletons, atlases, layouts, tables and sounds are cut in half as well. A file that no story reads goes through the
+// loader of its kind instead. The names that a story asks a layout or a skeleton for (nodes, clips, animations,
+// events) are also taken away from it, all at once, in a file that is whole otherwise. The game must then end naming
+// the file (and the name), as it does for a layout that a screen cannot do without, or play on having found it broken,
+// which may leave a story's check of what it sees unmet: never die of a signal, never hang, and never leave the child
+// waiting.
+// A first round of children, one for each story, finds out which files each story reads and which names it asks them
+// for. Then the files are damaged a group at a time, those of one kind that one story reads first, each group in a
+// child of its own, a few at a time. What a group's run names as broken is done with, and the rest of the group plays
+// again; a run that fails in any other way is halved, until the file that fails it is alone.
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
 #include <sys/wait.h>
@@ -29,6 +31,7 @@
 #include "ZuFramework/toolkit/QoLayerJson.h"
 #include "app/core/BrokenInstall.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/core/AskedNames.h"
 #include "engine/core/Files.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ParticleSystem.h"
@@ -65,9 +68,11 @@ bool isLookedForByItsStory(const std::string& file) {
     return std::ranges::count(kLookedForByTheirStory, file) > 0;
 }
 
-enum class Damage { RandomBytes, CutInHalf };
+enum class Damage { RandomBytes, CutInHalf, NameTakenAway };
 
-/// Files of one kind, damaged together in one story.
+/// Files of one kind, damaged together in one story; for `NameTakenAway`, each file with the names that the story asks
+/// it for, "FILE:NAME|NAME|...", all taken away at once: the first that the story asks for ends the run, and names
+/// the file.
 struct Group {
     std::string story;
     Damage damage;
@@ -75,8 +80,30 @@ struct Group {
 };
 
 std::string describe(const std::string& file, Damage damage, const std::string& story) {
-    return file + (damage == Damage::RandomBytes ? " as random bytes" : " cut in half") +
+    constexpr const char* kForms[] = {" as random bytes", " cut in half", " taken away"};
+    return file + kForms[static_cast<int>(damage)] +
            (story == kThroughLoaders ? ", through its loader" : ", in the story " + story);
+}
+
+constexpr char kNameSeparator = '|';
+
+/// Of "FILE:NAME", or of a file alone: installed files have no colon in their names.
+std::pair<std::string, std::string> splitAskedName(const std::string& item) {
+    const std::size_t colon = item.find(':');
+    if (colon == std::string::npos) return {item, ""};
+    return {item.substr(0, colon), item.substr(colon + 1)};
+}
+
+/// Of "FILE:NAME|NAME|...", each as the log and the game's end write it, "FILE:NAME".
+std::vector<std::string> splitTakenAway(const std::string& item) {
+    const auto [file, names] = splitAskedName(item);
+    std::vector<std::string> each;
+    for (std::size_t at = 0; at <= names.size();) {
+        const std::size_t end = std::min(names.find(kNameSeparator, at), names.size());
+        each.push_back(file + ':' + names.substr(at, end - at));
+        at = end + 1;
+    }
+    return each;
 }
 
 /// A child's exit status, besides the text that it leaves.
@@ -93,13 +120,16 @@ enum Ending : int {
 struct Report {
     int ending;
     std::string text;
-    /// The files that the game named as missing or broken.
+    /// The files (or names) that the game named as missing or broken; of a first round, the files that it read.
     std::set<std::string> found;
+    /// Of a first round, the names that the story asked the files for, as "FILE:NAME".
+    std::set<std::string> asked;
 };
 
-/// The files that the screens are built from, as the walk cut them before it took in every file.
+/// The files that the screens are built from, as the walk cut them before it took in every file, and the sounds.
 bool isAlsoCut(const std::string& file) {
     const std::string extension = fs::path(file).extension().string();
+    if (extension == ".ogg") return true;
     if (file.starts_with(kSkeletonFolder)) return extension == ".json" || extension == ".atlas" || extension == ".png";
     if (file.starts_with("game/json/")) return extension == ".json";
     return file.starts_with("configXml/") && extension == ".xml";
@@ -129,6 +159,36 @@ std::string readInstalled(const std::string& file) {
     return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
 }
 
+/// Where the file gives something that name, as the value of a "Name" or "name" key: the quote before it. A layout's
+/// node that plays a skeleton's animation names it too, under another key, and keeps it.
+std::vector<std::size_t> findWhereNamed(const std::string& bytes, const std::string& name) {
+    constexpr std::string_view kSpace = " \t\r\n";
+    const std::string quoted = '"' + name + '"';
+    std::vector<std::size_t> places;
+    for (std::size_t at = bytes.find(quoted); at != std::string::npos; at = bytes.find(quoted, at + 1)) {
+        const std::size_t colon = at == 0 ? std::string::npos : bytes.find_last_not_of(kSpace, at - 1);
+        if (colon == std::string::npos || bytes[colon] != ':' || colon == 0) continue;
+        const std::size_t key = bytes.find_last_not_of(kSpace, colon - 1);
+        const std::size_t length = std::string_view("\"Name\"").size();
+        if (key == std::string::npos || key + 1 < length) continue;
+        const std::string_view before = std::string_view(bytes).substr(key + 1 - length, length);
+        if (before == "\"Name\"" || before == "\"name\"") places.push_back(at);
+    }
+    return places;
+}
+
+/// The file with each of the names, wherever the file gives something that name, marked as taken away.
+std::string takeAwayNames(const std::string& file, const std::vector<std::string>& names) {
+    std::string bytes = readInstalled(file);
+    for (const std::string& name : names) {
+        // From the last, so that each place stands where it was found.
+        const std::vector<std::size_t> places = findWhereNamed(bytes, name);
+        for (auto place = places.rbegin(); place != places.rend(); ++place)
+            bytes.insert(*place + name.size() + 1, 1, Thing::kTakenAwayMark);
+    }
+    return bytes;
+}
+
 std::string damageBytes(const std::string& file, Damage damage) {
     std::string bytes = readInstalled(file);
     if (damage == Damage::CutInHalf) return bytes.substr(0, bytes.size() / 2);
@@ -140,19 +200,22 @@ std::string damageBytes(const std::string& file, Damage damage) {
 
 // ---- Children
 
-/// The text, then a line for each file found.
+/// The text, then a line for each file found, an empty line, and a line for each name asked.
 void writeReport(const std::string& path, const Report& report) {
     std::ofstream stream(path, std::ios::binary);
     stream << report.text << '\0';
     for (const std::string& file : report.found) stream << file << '\n';
+    stream << '\n';
+    for (const std::string& asked : report.asked) stream << asked << '\n';
 }
 
 std::optional<Report> readReport(const std::string& path, int ending) {
     std::ifstream stream(path, std::ios::binary);
     if (!stream) return std::nullopt;
-    Report report{ending, {}, {}};
+    Report report{ending, {}, {}, {}};
     std::getline(stream, report.text, '\0');
-    for (std::string file; std::getline(stream, file);) report.found.insert(file);
+    for (std::string file; std::getline(stream, file) && !file.empty();) report.found.insert(file);
+    for (std::string asked; std::getline(stream, asked);) report.asked.insert(asked);
     return report;
 }
 
@@ -163,10 +226,12 @@ Report describeEnd(int status, const std::optional<Report>& report) {
                 signal == SIGALRM
                     ? "the game hung: no frame ended within " + std::to_string(kMostRealSecondsInAFrame) + " s"
                     : "the game died of signal " + std::to_string(signal) + " (" + strsignal(signal) + ")",
+                {},
                 {}};
     }
     if (report) return *report;
-    return {kStuck, "the game ended with status " + std::to_string(WEXITSTATUS(status)) + " before the story did", {}};
+    return {
+        kStuck, "the game ended with status " + std::to_string(WEXITSTATUS(status)) + " before the story did", {}, {}};
 }
 
 /// Runs each job in a child, at most `kChildrenAtOnce` at a time, and gives each one's report to `done`, which may
@@ -233,23 +298,46 @@ void readThroughLoaders(Player& player, const std::vector<std::string>& files) {
     player.runFrame();
 }
 
+/// Puts the group's damaged files in front of the installed ones, and tells the player what it will find broken.
+void damage(const Group& group, ReplacedFiles& replaced, Player& player) {
+    if (group.damage != Damage::NameTakenAway) {
+        for (const std::string& file : group.files) {
+            replaced.write(file, damageBytes(file, group.damage));
+            player.expectBroken(namedAs(file));
+        }
+        return;
+    }
+    std::map<std::string, std::vector<std::string>> namesByFile;
+    for (const std::string& item : group.files) {
+        for (const std::string& asked : splitTakenAway(item)) {
+            const auto [file, name] = splitAskedName(asked);
+            namesByFile[file].push_back(name);
+            player.expectBroken(asked);
+        }
+    }
+    for (const auto& [file, names] : namesByFile) replaced.write(file, takeAwayNames(file, names));
+}
+
 /// Plays the group's story from a fresh install with its files damaged.
 Report playDamaged(const Group& group) {
     Player player(RunOptions{});
     ReplacedFiles replaced;
-    for (const std::string& file : group.files) {
-        replaced.write(file, damageBytes(file, group.damage));
-        player.expectBroken(namedAs(file));
-    }
+    damage(group, replaced, player);
     // A broken table's rows are logged by their keys alone.
-    if (fs::path(group.files.front()).extension() == ".xml") player.tolerateMissing();
+    if (fs::path(splitAskedName(group.files.front()).first).extension() == ".xml") player.tolerateMissing();
     watchFrames(player);
+    // A log line is a name alone; the end's text goes on after it, so that a longer name is not taken for it.
+    const auto isNamed = [&](const std::string& item, std::string_view text) {
+        if (group.damage != Damage::NameTakenAway)
+            return player.hasFoundBroken(namedAs(item)) || text.find(namedAs(item)) != std::string_view::npos;
+        return std::ranges::any_of(splitTakenAway(item), [&](const std::string& asked) {
+            return player.hasFoundBroken(asked) || text.find(asked + " is missing") != std::string_view::npos;
+        });
+    };
     const auto findNamed = [&](std::string_view text) {
         std::set<std::string> found;
-        for (const std::string& file : group.files) {
-            if (player.hasFoundBroken(namedAs(file)) || text.find(namedAs(file)) != std::string_view::npos) {
-                found.insert(file);
-            }
+        for (const std::string& item : group.files) {
+            if (isNamed(item, text)) found.insert(item);
         }
         return found;
     };
@@ -257,17 +345,15 @@ Report playDamaged(const Group& group) {
         group.story == kThroughLoaders ? readThroughLoaders(player, group.files)
                                        : Scenario::all().at(group.story).play(player);
     } catch (const BrokenInstall& broken) {
-        const bool namesOne = std::ranges::any_of(group.files, [&](const std::string& file) {
-            return std::string_view(broken.what()).find(namedAs(file)) != std::string_view::npos;
-        });
-        return {namesOne ? kEndedNamingIt : kEndedNamingAnother, broken.what(), findNamed(broken.what())};
+        const bool namesOne = !findNamed(broken.what()).empty();
+        return {namesOne ? kEndedNamingIt : kEndedNamingAnother, broken.what(), findNamed(broken.what()), {}};
     } catch (const UnmetExpectation& failure) {
         std::set<std::string> found = findNamed("");
-        return {found.empty() ? kStuck : kPlayedOnWithoutIt, failure.what(), std::move(found)};
+        return {found.empty() ? kStuck : kPlayedOnWithoutIt, failure.what(), std::move(found), {}};
     } catch (const std::runtime_error& failure) {
-        return {kStuck, failure.what(), findNamed("")};
+        return {kStuck, failure.what(), findNamed(""), {}};
     }
-    return {kPlayedOn, "the game never noticed the damage", findNamed("")};
+    return {kPlayedOn, "the game never noticed the damage", findNamed(""), {}};
 }
 
 /// Plays a story with copies of the installed files in front of them, and lists those that it opens.
@@ -282,7 +368,7 @@ Report listFilesRead(const Group& story) {
         const int watch = inotify_add_watch(watcher, folder.c_str(), IN_OPEN);
         folders[watch] = fs::path(file).parent_path().string();
     }
-    Report report{kPlayedOn, "", {}};
+    Report report{kPlayedOn, "", {}, {}};
     const auto takeEvents = [&] {
         alignas(inotify_event) char buffer[8192];
         for (ssize_t got; (got = ::read(watcher, buffer, sizeof buffer)) > 0;) {
@@ -294,27 +380,32 @@ Report listFilesRead(const Group& story) {
         }
     };
     watchFrames(player, takeEvents);
+    setAskedNameListener(
+        [&](const AskedName& asked) { report.asked.insert(std::string(asked.file).append(":").append(asked.name)); });
     try {
         Scenario::all().at(story.story).play(player);
     } catch (const std::runtime_error& failure) {
-        return {kStuck, failure.what(), {}};
+        return {kStuck, failure.what(), {}, {}};
     }
     takeEvents();
     return report;
 }
 
-/// For each installed file, the first story that reads it.
+/// For each installed file, and each name that a story asks an installed file for, the first story that does.
 std::map<std::string, std::string> findFirstReaders(const std::vector<std::string>& files) {
     std::deque<Group> stories;
     for (const char* story : kStories) stories.push_back({story, Damage::RandomBytes, files});
-    std::map<std::string, std::set<std::string>> readBy;
+    std::map<std::string, Report> readBy;
     runInChildren(stories, listFilesRead, [&](const Group& story, const Report& report) {
         ASSERT_EQ(report.ending, kPlayedOn) << "the story " << story.story << " fails undamaged: " << report.text;
-        readBy[story.story] = report.found;
+        readBy[story.story] = report;
     });
     std::map<std::string, std::string> firstReaders;
     for (const char* story : kStories) {
-        for (const std::string& file : readBy[story]) firstReaders.try_emplace(file, story);
+        for (const std::string& file : readBy[story].found) firstReaders.try_emplace(file, story);
+        for (const std::string& asked : readBy[story].asked) {
+            if (std::ranges::binary_search(files, splitAskedName(asked).first)) firstReaders.try_emplace(asked, story);
+        }
     }
     return firstReaders;
 }
@@ -322,6 +413,22 @@ std::map<std::string, std::string> findFirstReaders(const std::vector<std::strin
 /// A group for each story, kind of file and damage.
 std::deque<Group> groupFiles(const std::vector<std::string>& files, const std::map<std::string, std::string>& readers) {
     std::map<std::tuple<std::string, std::string, Damage>, std::vector<std::string>> groups;
+    std::map<std::pair<std::string, std::string>, std::vector<std::string>> namesByFile;
+    std::map<std::string, std::string> installed;
+    for (const auto& [item, story] : readers) {
+        const auto [file, name] = splitAskedName(item);
+        if (name.empty()) continue;
+        if (!installed.contains(file)) installed[file] = readInstalled(file);
+        // The code also names nodes that it has made itself.
+        if (!findWhereNamed(installed[file], name).empty()) namesByFile[{story, file}].push_back(name);
+    }
+    for (const auto& [where, names] : namesByFile) {
+        const auto& [story, file] = where;
+        std::string item = file + ':' + names.front();
+        for (auto name = names.begin() + 1; name != names.end(); ++name) item.append(1, kNameSeparator).append(*name);
+        const std::string kind = isLookedForByItsStory(file) ? file : fs::path(file).extension().string();
+        groups[{story, kind, Damage::NameTakenAway}].push_back(item);
+    }
     for (const std::string& file : files) {
         const auto reader = readers.find(file);
         const std::string story = reader == readers.end() ? kThroughLoaders : reader->second;
@@ -336,8 +443,8 @@ std::deque<Group> groupFiles(const std::vector<std::string>& files, const std::m
 }
 
 /// Whether a file alone in its run ended it as it may.
-bool endsAsItMay(const std::string& file, const Report& report) {
-    return report.ending == kStuck && isLookedForByItsStory(file);
+bool endsAsItMay(const std::string& item, const Report& report) {
+    return report.ending == kStuck && isLookedForByItsStory(splitAskedName(item).first);
 }
 
 TEST(DamagedFileTest, EachEndsTheGameNamingItOrLetsPlayGoOn) {

@@ -1,7 +1,9 @@
 #include "ZuFramework/services/ZuModalDialogEx.h"
 #include "ZuFramework/services/ZuSnapshotLayerJson.h"
+#include "ZuFramework/toolkit/BrokenInstall.h"
 #include "ZuFramework/toolkit/QoLayerJson.h"
 #include "ZuFramework/utils/QoUtils.h"
+#include "engine/core/Files.h"
 #include "engine/core/Text.h"
 #include "engine/scene/ColorLayer.h"
 #include "tests/services/ServicesTest.h"
@@ -104,17 +106,24 @@ TEST_F(PhotoDialogTest, PhotoAndButtonsKeepTheirProportionsAndTheBackdropFitsThe
 TEST_F(PhotoDialogTest, BrokenContentNeverTrapsThePlayer) {
     EXPECT_EQ(ZuSnapshotLayerJson::snapShow("lost.json", makePhoto(8, 8)), nullptr);
     EXPECT_EQ(ZuSnapshotLayerJson::snapShow(writeLayout(), "lost.png"), nullptr);
-
-    const auto dialog = open(writeLayout(200, {500, 300}, ""), makePhoto(8, 8));
-    releaseKey(KeyCode::Back);
-    wait(0.2f);
+    // Without a clip or a node that it is made of, the dialog is left out, and logged.
+    const std::string clips = kClips;
+    const std::string withoutFlash = clips.substr(clips.find("{\"Name\": \"aniShow\""));
+    EXPECT_EQ(ZuSnapshotLayerJson::snapShow(writeLayout(200, {500, 300}, withoutFlash.c_str()), makePhoto(8, 8)),
+              nullptr);
+    EXPECT_EQ(countLogged("photo.json:aniFlash"), 1);
+    EXPECT_EQ(countLogged("photo.json:aniShow"), 0);
+    std::string withoutBackdrop = Files::instance().read(writeLayout()).value();
+    withoutBackdrop.replace(withoutBackdrop.find("\"bg\""), 4, "\"bg2\"");
+    EXPECT_EQ(ZuSnapshotLayerJson::snapShow(assets_.write("photo.json", withoutBackdrop), makePhoto(8, 8)), nullptr);
+    EXPECT_EQ(countLogged("photo.json:bg"), 1);
     EXPECT_EQ(scene().getChildrenCount(), 0u);
 }
 
 TEST_F(PhotoDialogTest, AnAnimatedDialogPopsALayoutsButtonsInTurn) {
     QoLayerJson* layout = QoLayerJson::create(writeLayout());
     ZuModalDialogEx* dialog = add(ZuModalDialogEx::create(layout, true));
-    for (const char* key : {"close", "button1", "absent"}) dialog->addAniButton(key);
+    for (const char* key : {"close", "button1"}) dialog->addAniButton(key);
     dialog->show(ZuModalDialog::Style::Instant);
 
     wait(0.35f);
@@ -122,6 +131,9 @@ TEST_F(PhotoDialogTest, AnAnimatedDialogPopsALayoutsButtonsInTurn) {
     EXPECT_EQ(layout->getSubSprite("button1")->getScale(), 0);
     wait(0.4f);
     EXPECT_FLOAT_EQ(layout->getSubSprite("button1")->getScale(), 1);
+    // A button that the code names is the layout's promise.
+    dialog->addAniButton("absent");
+    EXPECT_THROW(dialog->playButtonShowAni(), BrokenInstall);
 }
 
 }

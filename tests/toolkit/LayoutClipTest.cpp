@@ -1,5 +1,6 @@
 #include "ZuFramework/toolkit/QoSprite.h"
 #include "engine/actions/Actions.h"
+#include "tests/support/Endings.h"
 #include "tests/toolkit/LayoutFixture.h"
 
 namespace pellora {
@@ -131,14 +132,21 @@ TEST_F(LayoutClipTest, ATargetIsDrivenInPlaceOfTheLayoutsNodes) {
     EXPECT_EQ(x("cup"), 100);
 }
 
-TEST_F(LayoutClipTest, AnUnknownClipIsReportedAndEndsAtOnce) {
+TEST_F(LayoutClipTest, AClipThatTheFileLacksEndsTheGameNamingBoth) {
     EXPECT_FALSE(layout_->hasAnimation("optional"));
-    ASSERT_TRUE(layout_->playFramesThen("typo", [] { ADD_FAILURE(); }));
+    QoLayerJson* without =
+        show(kNodes, R"(, "AnimationList": [], "Animation": {"Duration": 0, "Speed": 1, "Timelines": []})");
+    expectEndings({
+        // The child would wait for what the clip shows.
+        {[&] { layout_->playFramesThen("typo", [] { ADD_FAILURE(); }); }, "the clip screen.json:typo is missing"},
+        {[&] { layout_->playAnimationOnly("CupIn"); }, "the clip screen.json:CupIn is missing"},
+        {[&] { layout_->getAnimationDuration("cupin"); }, "the clip screen.json:cupin is missing"},
+        {[&] { without->playFramesThen("cupIn", {}); }, "the clip screen.json:cupIn is missing"},
+        {[&] { layout_->getAnimationDuration(""); }, nullptr},
+        {[&] { layout_->playFramesThen("cupIn", {}); }, nullptr},
+    });
     step();
-    EXPECT_EQ(layout_->getNumberOfRunningActions(), 0u);
-    EXPECT_FALSE(show(kNodes, R"(, "AnimationList": [], "Animation": {"Duration": 0, "Speed": 1, "Timelines": []})")
-                     ->playFramesThen("cupIn", {}));
-    EXPECT_THAT(getMissing(), ElementsAre("clip screen.json:typo", "clip screen.json:cupIn"));
+    EXPECT_EQ(layout_->getNumberOfRunningActions(), 1u);
 }
 
 TEST_F(LayoutClipTest, EveryPropertyIsReadAndPlayedAtTheFilesSpeed) {

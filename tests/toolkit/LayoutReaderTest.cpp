@@ -4,11 +4,13 @@
 #include "ZuFramework/toolkit/QoButton.h"
 #include "ZuFramework/toolkit/QoScrollLayer.h"
 #include "ZuFramework/toolkit/QoSkeletonAnimation.h"
+#include "engine/core/AskedNames.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/TileMap.h"
 #include "engine/text/Label.h"
+#include "tests/support/Endings.h"
 #include "tests/support/ParticleList.h"
 #include "tests/toolkit/LayoutFixture.h"
 
@@ -78,10 +80,46 @@ TEST_F(LayoutReaderTest, SkipsWhatItDoesNotBuildAndRegistersInPreOrder) {
     EXPECT_FALSE(layout->getSubKeyByNode(layout));
     EXPECT_FALSE(layout->hasSubNode("odd"));
     EXPECT_THAT(getMissing(), IsEmpty());
+}
 
-    EXPECT_FALSE(layout->getSubSprite("frame"));
-    EXPECT_FALSE(layout->getSubNode("Item"));
-    EXPECT_THAT(getMissing(), ElementsAre("node screen.json:frame", "node screen.json:Item"));
+TEST_F(LayoutReaderTest, ANodeThatTheCodeNeedsAndTheFileLacksEndsTheGameNamingBoth) {
+    QoLayerJson* layout = show(R"({"ctype": "SpriteObjectData", "Name": "cup", "FileData": {"Path": "red.png"}},
+        {"ctype": "PanelObjectData", "Name": "tray"}, {"ctype": "SpriteObjectData", "Name": "crumb"},
+        {"ctype": "ZuKobrelObjectData", "Name": "cub", "JsonFile": {"Path": "lost.json"}, "Animation": ""})");
+    ASSERT_TRUE(layout);
+    layout->getSubSprite("crumb")->removeFromParent();
+    Object::deleteUnheld();
+    std::vector<std::string> asked;
+    setAskedNameListener([&](const AskedName& name) {
+        asked.push_back(std::string(name.file) + ' ' + std::string(name.kind) + ' ' + std::string(name.name));
+    });
+    // The game let it go: the file had it.
+    EXPECT_EQ(layout->getSubSprite("crumb"), nullptr);
+    Node* plate = make<Node>();
+    plate->setName("plate");
+    expectEndings({
+        {[&] { layout->getSubNode("Cup"); }, "the node screen.json:Cup is missing"},
+        // A layout of another screen has other nodes of the same names.
+        {[&] { layout->getSubSprite("tray"); }, "the node screen.json:tray is missing"},
+        {[&] { layout->getSubSkeleton("cup"); }, "the node screen.json:cup is missing"},
+        // Its own files are at fault.
+        {[&] { layout->getSubSkeleton("cub"); }, "since lost.json or lost.atlas is missing or broken"},
+        {[&] { layout->getSubSprite("cup"); }, nullptr},
+        // A child that a node of the file needs; one that the code made itself is known by its own name.
+        {[&] { layout->getSubNode("tray")->requireChild("lid"); }, "the node screen.json:lid is missing"},
+        {[&] { plate->requireChild("crumb"); }, "the node plate:crumb is missing"},
+    });
+    setAskedNameListener({});
+    EXPECT_THAT(asked, ElementsAre("screen.json node crumb", "screen.json node Cup", "screen.json node tray",
+                                   "screen.json node cup", "screen.json node cup", "screen.json node tray",
+                                   "screen.json node lid", "plate node crumb"));
+    EXPECT_EQ(layout->getSubSprite("cup")->getContentSize(), (Size{40, 20}));
+
+    // What the game goes on without is logged, unless its own files have been named already.
+    EXPECT_TRUE(layout->expectSubNode("tray"));
+    EXPECT_FALSE(layout->expectSubNode("Tray"));
+    EXPECT_FALSE(layout->expectSubNode("cub"));
+    EXPECT_THAT(getMissing(), ElementsAre("atlas lost.atlas", "node screen.json:Tray"));
 }
 
 TEST_F(LayoutReaderTest, BuildsTextsSkeletonsAndParticles) {

@@ -1,3 +1,4 @@
+#include "ZuFramework/toolkit/BrokenInstall.h"
 #include "ZuFramework/toolkit/PreloadJsonResourceInfo.h"
 #include "ZuFramework/toolkit/QoButton.h"
 #include "ZuFramework/toolkit/QoLayerJson1x.h"
@@ -104,8 +105,7 @@ TEST_F(OlderLayoutTest, AnimationsPlayTheirStepsAndOutliveTheirNodes) {
     step();
     layout->playAllAnimation(true);
     layout->stopAllAnimation();
-    EXPECT_FALSE(layout->isAnimationPlaying("typo"));
-    EXPECT_THAT(getMissing(), ElementsAre("clip old/screen.json:typo"));
+    EXPECT_THROW(layout->isAnimationPlaying("typo"), BrokenInstall);
 }
 
 }

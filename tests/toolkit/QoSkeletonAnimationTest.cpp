@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "tests/support/Damage.h"
+#include "tests/support/Endings.h"
 #include "tests/support/SkeletonFixture.h"
 
 namespace pellora {
@@ -145,8 +146,7 @@ TEST_F(QoSkeletonTest, TracksTellWhatPlaysAndWhatPlayedLast) {
     EXPECT_TRUE(fox->isSkeletonAniCompleted(1));
     EXPECT_EQ(fox->playAnimation("slide", false, 1)->getDuration(), 0.5f);
     fox->addAnimation("droop", false, 1);
-    EXPECT_FALSE(fox->playAnimation("fly", false, 1));
-    EXPECT_EQ(countLogged("fly"), 1);
+    EXPECT_THROW(fox->playAnimation("fly", false, 1), BrokenInstall);
     EXPECT_FALSE(fox->isSkeletonAniCompleted(1));
     EXPECT_EQ(fox->getAnimationName(1), "slide");
     wait(1);
@@ -159,6 +159,28 @@ TEST_F(QoSkeletonTest, TracksTellWhatPlaysAndWhatPlayedLast) {
     EXPECT_EQ(fox->getAnimationEventTime("raise", "give", "heart", 1), 0.75f);
     EXPECT_EQ(fox->getAnimationEventTime("raise", "give", {}, 0), -1);
     EXPECT_EQ(fox->getAnimationEventTime("raise", "give", {}, 9), -1);
+}
+
+TEST_F(QoSkeletonTest, AnAnimationOrAnEventThatTheCodeNeedsAndTheFileLacksEndsTheGameNamingBoth) {
+    QoSkeletonAnimation* fox = addFox();
+    expectEndings({
+        {[&] { fox->playAnimation("Slide"); }, "the animation fox/fox.json:Slide is missing"},
+        {[&] { fox->addAnimation("fly", true, 1, 2); }, "the animation fox/fox.json:fly is missing"},
+        {[&] { fox->playAnimationReverse("fly"); }, "the animation fox/fox.json:fly is missing"},
+        {[&] {
+             fox->setAnimationMix({"slide", "droop", "fly"}, 0.1f);
+         },
+         "the animation fox/fox.json:fly is missing"},
+        // A wait for an event that never comes is decided as it starts.
+        {[&] { fox->requireEvent("raise", "take"); }, "the event fox/fox.json:take is missing"},
+        {[&] { fox->requireEvent("slide", "give"); }, "the event fox/fox.json:give is missing"},
+        {[&] { fox->requireEvent("fly", "give"); }, "the animation fox/fox.json:fly is missing"},
+        {[&] { fox->requireEvent("raise", "give"); }, nullptr},
+        {[&] { fox->requireEvent("raise", "last"); }, nullptr},
+    });
+    // Nothing was left half done.
+    EXPECT_TRUE(fox->isSkeletonAniCompleted(1));
+    EXPECT_EQ(fox->getTimeScale(), 1);
 }
 
 TEST_F(QoSkeletonTest, AReversePlayRunsFromTheEndAndTheNextPlayRunsForwards) {
