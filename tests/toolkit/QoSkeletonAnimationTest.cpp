@@ -94,6 +94,7 @@ TEST_F(QoSkeletonTest, ABrokenFileGivesNullAndIsReportedOnceByName) {
         {"skinObject.json", with(kJson, "[\"green\", \"Empty\"]", "{\"green\": \"Empty\"}")},
         {"keysObject.json", with(kJson, "\"keys\": [{\"time\": 0, \"value\": -90}]", "\"keys\": {\"time\": 0}")},
         {"late.json", with(kJson, "\"time\": 1, \"name\": \"last\"", "\"time\": 2147483648, \"name\": \"last\"")},
+        {"anHourLate.json", with(kJson, "\"time\": 1, \"name\": \"last\"", "\"time\": 3600.01, \"name\": \"last\"")},
         {"early.json", with(kJson, "[{\"time\": 0, \"value\": -90}]", "[{\"time\": -0.01, \"value\": -90}]")},
         {"endless.json", with(kJson, "\"duration\": 1", "\"duration\": 90000")},
         {"manyBones.json", with(kJson, "{\"name\": \"root\"}", "{\"name\": \"root\"}" + manyBones)},
@@ -139,6 +140,16 @@ TEST_F(QoSkeletonTest, ABrokenFileGivesNullAndIsReportedOnceByName) {
         std::erase_if(log_, [](const LogLine& line) { return line.level == LogLevel::Debug; });
         EXPECT_EQ(countLogged(file), 1);
     }
+}
+
+// A key or event may come an hour into its animation, and no later (above).
+TEST_F(QoSkeletonTest, AnEventAnHourIntoItsAnimationIsRead) {
+    constexpr std::string_view kLast = "\"time\": 1, \"name\": \"last\"";
+    std::string json = kJson;
+    json.replace(json.find(kLast), kLast.size(), "\"time\": 3600, \"name\": \"last\"");
+    assets_.write("fox/hour.json", json);
+    EXPECT_TRUE(QoSkeletonAnimation::createWithFile("fox/hour.json", kAtlasFile));
+    EXPECT_EQ(countLogged("hour.json"), 0);
 }
 
 TEST_F(QoSkeletonTest, TracksTellWhatPlaysAndWhatPlayedLast) {
