@@ -25,6 +25,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <thread>
 #include <tuple>
 
 #include "ZuFramework/services/XmlTable.h"
@@ -50,8 +51,9 @@ constexpr const char* kStories[] = {"home", "hall",     "build",  "costume", "bo
                                     "ice",  "icecream", "icepop", "juice",   "recipes", "career"};
 /// The story of the files that no story reads: they go through their loaders, in a game that has launched.
 constexpr char kThroughLoaders[] = "";
-/// The machine is shared with other builds and tests.
-constexpr int kChildrenAtOnce = 3;
+/// Children at once: three quarters of the machine, and at least three. The walk outlasts by far the other tests that
+/// ctest runs beside it, and then has the machine to itself.
+const std::size_t kChildrenAtOnce = std::max(std::size_t{3}, std::size_t{std::thread::hardware_concurrency()} * 3 / 4);
 /// Every wait of a story has a limit in game time; this catches a frame that never ends. The walk runs in release
 /// builds only, whose longest frame, a scene's loads, takes a second or two.
 constexpr unsigned kMostRealSecondsInAFrame = 60;
